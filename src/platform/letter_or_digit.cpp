@@ -1,0 +1,31 @@
+#include "platform/letter_or_digit.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace quendal {
+namespace {
+
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+
+constexpr CodePointRange kLetterOrDigitRanges[] = {
+#include "platform/letter_digit_ranges.inc"
+};
+
+}  // namespace
+
+bool isLetterOrDigit(char32_t c) {
+    if (c < 0x80) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    }
+    const auto* end = std::end(kLetterOrDigitRanges);
+    const auto* it =
+        std::upper_bound(std::begin(kLetterOrDigitRanges), end, c,
+                         [](char32_t v, const CodePointRange& r) { return v < r.first; });
+    return it != std::begin(kLetterOrDigitRanges) && c <= std::prev(it)->last;
+}
+
+}  // namespace quendal

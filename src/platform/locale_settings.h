@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace quendal {
+
+/// What the user's regional settings decide for text: the character set files are read and
+/// written in when they carry no byte-order mark, and the decimal separator of shown numbers.
+/// Tests build these directly, so no installed locale is needed.
+struct LocaleSettings {
+    std::string charset = "ANSI_X3.4-1968";
+    std::string decimalSeparator = ".";
+
+    /// Adopts the user's locale (setlocale(LC_ALL, "")) and reads both settings from it.
+    static LocaleSettings fromUserLocale();
+
+    bool charsetIsUtf8() const;
+};
+
+}  // namespace quendal

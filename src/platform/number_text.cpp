@@ -1,0 +1,151 @@
+#include "platform/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+namespace quendal {
+namespace {
+
+// Every double has an exact decimal expansion of at most this many fractional digits.
+constexpr int kExactFractionDigits = 1074;
+constexpr int kMaxDoubleIntegerDigits = 309;
+
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t pos, std::string& into) {
+    while (pos < text.size() && isAsciiDigit(text[pos])) {
+        into.push_back(text[pos++]);
+    }
+    return pos;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Rounds a string of digits at `keep` fractional digits, halves away from zero.
+std::string roundDigits(const std::string& exact, int keep) {
+    const std::size_t point = exact.find('.');
+    std::string integerPart = exact.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : exact.substr(point + 1);
+    fraction.resize(std::max<std::size_t>(fraction.size(), keep + 1), '0');
+    const bool roundUp = fraction[keep] >= '5';
+    std::string digits = integerPart + fraction.substr(0, keep);
+    if (roundUp) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    return digits;
+}
+
+int patternDecimals(std::string_view pattern) {
+    if (pattern == "0") {
+        return 0;
+    }
+    if (pattern.size() < 3 || pattern.substr(0, 2) != "0." ||
+        pattern.find_first_not_of('0', 2) != std::string_view::npos) {
+        throw std::invalid_argument("unsupported number pattern");
+    }
+    return static_cast<int>(pattern.size() - 2);
+}
+
+}  // namespace
+
+std::optional<double> parseReal(std::string_view text, std::string_view decimalSeparator) {
+    text = trimBlanks(text);
+    std::size_t pos = 0;
+    std::string canonical;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        if (text[pos] == '-') {
+            canonical.push_back('-');
+        }
+        ++pos;
+    }
+    std::string integerDigits;
+    pos = skipDigits(text, pos, integerDigits);
+    std::string fractionDigits;
+    bool hasSeparator = false;
+    if (!decimalSeparator.empty() &&
+        text.substr(pos, decimalSeparator.size()) == decimalSeparator) {
+        hasSeparator = true;
+        pos = skipDigits(text, pos + decimalSeparator.size(), fractionDigits);
+    }
+    if (integerDigits.empty() && fractionDigits.empty() && !hasSeparator) {
+        return std::nullopt;
+    }
+    std::string exponentDigits;
+    bool negativeExponent = false;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+            negativeExponent = text[pos] == '-';
+            ++pos;
+        }
+        pos = skipDigits(text, pos, exponentDigits);
+    }
+    if (pos != text.size()) {
+        return std::nullopt;
+    }
+    canonical += (integerDigits.empty() ? "0" : integerDigits) + "." + fractionDigits + "0";
+    if (!exponentDigits.empty()) {
+        canonical += std::string(negativeExponent ? "e-" : "e") + exponentDigits;
+    }
+    double value = 0.0;
+    const char* first = canonical.data();
+    const auto [end, error] = std::from_chars(first, first + canonical.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        const auto significant = integerDigits.find_first_not_of('0');
+        const auto integerLength =
+            significant == std::string::npos ? 0 : integerDigits.size() - significant;
+        if (negativeExponent && integerLength <= kMaxDoubleIntegerDigits) {
+            return 0.0;  // too small for a double
+        }
+        return std::nullopt;
+    }
+    if (error != std::errc() || end != first + canonical.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string formatReal(std::string_view pattern, double value, std::string_view decimalSeparator) {
+    const int decimals = patternDecimals(pattern);
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    char exact[kMaxDoubleIntegerDigits + kExactFractionDigits + 8];
+    const auto result = std::to_chars(std::begin(exact), std::end(exact), std::fabs(value),
+                                      std::chars_format::fixed, kExactFractionDigits);
+    const std::string digits = roundDigits(std::string(exact, result.ptr), decimals);
+    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out = (value < 0 && !allZero) ? "-" : "";
+    const std::size_t integerLength = digits.size() - decimals;
+    out.append(digits, 0, integerLength);
+    if (decimals > 0) {
+        out.append(decimalSeparator);
+        out.append(digits, integerLength, std::string::npos);
+    }
+    return out;
+}
+
+}  // namespace quendal

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quendal {
+
+/// Reads a real written with ASCII digits, `decimalSeparator`, an optional sign and an optional
+/// exponent. No thousands separators. An exponent letter without digits is ignored ("1.5E" is 1.5)
+/// and a lone separator reads as 0. Returns nothing for anything else, or a value too large for a
+/// double; a value too small for one reads as 0.
+std::optional<double> parseReal(std::string_view text, std::string_view decimalSeparator);
+
+/// Formats `value` by a pattern "0" or "0." followed by zeros: at least one digit before the
+/// separator, exactly as many after it as the pattern has. Rounds the exact decimal expansion of
+/// the double, halves away from zero. Throws std::invalid_argument for any other pattern.
+std::string formatReal(std::string_view pattern, double value, std::string_view decimalSeparator);
+
+}  // namespace quendal

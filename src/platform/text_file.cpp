@@ -1,0 +1,178 @@
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+namespace quendal {
+namespace fs = std::filesystem;
+namespace {
+
+// Links are followed at most this deep, as the operating system does.
+constexpr int kMaxLinkDepth = 40;
+constexpr int kTemporaryNameAttempts = 16;
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+std::string reasonOf(int error) {
+    return std::generic_category().message(error);
+}
+
+[[noreturn]] void failOpen(const std::string& path, int error) {
+    throw std::runtime_error("Cannot open file \"" + path + "\". " + reasonOf(error));
+}
+
+std::string readAll(const std::string& path) {
+    errno = 0;
+    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        failOpen(path, errno);
+    }
+    std::string bytes;
+    char chunk[kReadChunkBytes];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        if (bytes.size() + got > kMaxTextFileBytes) {
+            throw std::runtime_error("The file \"" + path + "\" is too large to be a density file");
+        }
+        bytes.append(chunk, got);
+    }
+    if (std::ferror(file.get()) != 0) {
+        throw std::runtime_error("Cannot read file \"" + path + "\"");
+    }
+    return bytes;
+}
+
+fs::path resolveLinks(fs::path path) {
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return path;
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            throw std::runtime_error("Cannot follow link \"" + path.string() + "\"");
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw std::runtime_error("Too many levels of links at \"" + path.string() + "\"");
+}
+
+void writeAllTo(std::FILE* file, std::string_view bytes, const fs::path& path) {
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (!written || std::fflush(file) != 0) {
+        throw std::runtime_error("Cannot write file \"" + path.string() + "\"");
+    }
+}
+
+void writeDirectly(const fs::path& path, std::string_view bytes) {
+    errno = 0;
+    File file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (!file) {
+        failOpen(path.string(), errno);
+    }
+    writeAllTo(file.get(), bytes, path);
+    if (std::fclose(file.release()) != 0) {
+        throw std::runtime_error("Cannot write file \"" + path.string() + "\"");
+    }
+}
+
+// Creates a new file beside `target` that no one else has opened.
+std::pair<fs::path, File> createTemporaryBeside(const fs::path& target) {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    int error = 0;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        const fs::path candidate =
+            target.parent_path() /
+            ("." + target.filename().string() + ".tmp-" + std::to_string(random() % 1000000000));
+        errno = 0;
+        File file(std::fopen(candidate.c_str(), "wbx"), &std::fclose);
+        if (file) {
+            return {candidate, std::move(file)};
+        }
+        error = errno;
+        if (error != EEXIST) {
+            break;
+        }
+    }
+    failOpen(target.string(), error);
+}
+
+void replaceThroughTemporary(const fs::path& target, std::string_view bytes, bool targetExists) {
+    auto [temporary, file] = createTemporaryBeside(target);
+    try {
+        writeAllTo(file.get(), bytes, target);
+        if (std::fclose(file.release()) != 0) {
+            throw std::runtime_error("Cannot write file \"" + target.string() + "\"");
+        }
+        if (targetExists) {
+            fs::permissions(temporary, fs::status(target).permissions());
+        }
+        fs::rename(temporary, target);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw std::runtime_error(error.what());
+    }
+}
+
+}  // namespace
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return !ec && fs::exists(status) && !fs::is_directory(status);
+}
+
+TextList splitLines(std::string_view text) {
+    TextList lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) {
+        lines.emplace_back(text.substr(start));
+    }
+    return lines;
+}
+
+TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
+                      std::string_view charset) {
+    return splitLines(decodeText(readAll(path), chosen, charset));
+}
+
+std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    std::string bytes = locale.charsetIsUtf8() ? "\xEF\xBB\xBF" : "";
+    return bytes + encodeText(text, locale.charset);
+}
+
+void writeFileReplacing(const std::string& path, std::string_view bytes) {
+    const fs::path target = resolveLinks(path);
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    const bool exists = !ec && fs::exists(status);
+    if (exists && !fs::is_regular_file(status)) {
+        writeDirectly(target, bytes);
+        return;
+    }
+    replaceThroughTemporary(target, bytes, exists);
+}
+
+}  // namespace quendal
