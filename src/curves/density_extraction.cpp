@@ -1,0 +1,83 @@
+#include "curves/density_extraction.h"
+
+#include <cmath>
+
+#include "curves/word_splitter.h"
+#include "input/density_file_markers.h"
+#include "platform/number_text.h"
+#include "platform/unicode.h"
+
+namespace quendal {
+namespace {
+
+constexpr std::size_t kFirstReadingWord = 2;
+constexpr std::size_t kReadingCount = 4;
+
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < count && pos < text.size(); ++n) {
+        nextCodePoint(text, pos);
+    }
+    return text.substr(0, pos);
+}
+
+}  // namespace
+
+std::optional<double> rowDensity(std::string_view row) {
+    TextList lineWords;
+    SplitTextIntoWords(firstCharacters(row, kMaxRowCharacters), lineWords);
+    if (lineWords.size() < kFirstReadingWord + kReadingCount) {
+        return std::nullopt;
+    }
+    long double sum = 0.0L;
+    for (std::size_t k = 0; k < kReadingCount; ++k) {
+        const auto reading = parseReal(lineWords[kFirstReadingWord + k], kReadingDecimalSeparator);
+        if (!reading) {
+            return std::nullopt;
+        }
+        sum += *reading;
+    }
+    return static_cast<double>(sum / static_cast<long double>(kReadingCount));
+}
+
+bool extractInkDensities(const TextList& densityText, std::int32_t patchCount,
+                         DensityList& cyanArray, DensityList& magentaArray,
+                         DensityList& yellowArray, DensityList& blackArray) {
+    const std::int64_t beginData = indexOfLine(densityText, kBeginDataLine);
+    const auto iSets = static_cast<std::int32_t>(std::nearbyint(patchCount / 4.0));
+    if (iSets <= 0) {
+        return false;
+    }
+    std::int64_t i = beginData;
+    for (std::int32_t number_of_patches = patchCount; number_of_patches > 0; --number_of_patches) {
+        ++i;
+        if (i < 0 || i >= static_cast<std::int64_t>(densityText.size())) {
+            return false;
+        }
+        const auto density = rowDensity(densityText[static_cast<std::size_t>(i)]);
+        if (!density) {
+            return false;
+        }
+        const double testFloat = static_cast<double>(number_of_patches) / iSets;
+        // Counting down, the first iSets rows select 4 (black), the last iSets 1 (yellow).
+        switch (static_cast<int>(std::ceil(testFloat))) {
+            case 4:
+                blackArray.push_back(*density);
+                break;
+            case 3:
+                cyanArray.push_back(*density);
+                break;
+            case 2:
+                magentaArray.push_back(*density);
+                break;
+            case 1:
+                yellowArray.push_back(*density);
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace quendal
