@@ -1,0 +1,169 @@
+#include "app/calibration_curves_window.h"
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/encoding_entries.h"
+#include "app/messages.h"
+#include "app/product_info.h"
+#include "curves/auto_correction.h"
+#include "curves/density_extraction.h"
+#include "input/density_file_markers.h"
+#include "input/patch_count.h"
+#include "output/curves_file.h"
+
+namespace quendal {
+namespace {
+
+std::int32_t patchesPerInkOf(std::int32_t patchCount) {
+    return static_cast<std::int32_t>(std::nearbyint(patchCount / 4.0));
+}
+
+std::string fullPath(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
+}
+
+bool allHoldAtLeast(const InkDensities& inks, std::int32_t count) {
+    const auto size = static_cast<std::size_t>(count);
+    return inks.cyanArray.size() >= size && inks.magentaArray.size() >= size &&
+           inks.yellowArray.size() >= size && inks.blackArray.size() >= size;
+}
+
+}  // namespace
+
+void TfCalibrationCurves::FormCreate() {
+    state_.LabelNumberOFPatches.clear();
+}
+
+void TfCalibrationCurves::resetForOpen() {
+    state_.buildEnabled = true;
+    state_.labelErrorsVisible = false;
+    state_.MemoCalibration = {std::string(kCalibrationTextInitial)};
+    state_.MemoDensity = {std::string(kDensityTextInitial)};
+    state_.labelRealFileName.clear();
+    state_.labelDensityFileName.clear();
+}
+
+void TfCalibrationCurves::buttonCGATS_OpenClick() {
+    resetForOpen();
+    const OpenDialogResult choice = platform_.openDensityFileDialog();
+    if (!choice.accepted) {
+        return;
+    }
+    state_.Encoding = encodingOfEntry(choice.encodingIndex);
+    if (!platform_.fileExists(choice.path)) {
+        showError(messages::kDensityFileError);
+        return;
+    }
+    state_.MemoDensity = platform_.loadText(choice.path, state_.Encoding);
+    state_.labelRealFileName = fullPath(choice.path);
+    state_.labelDensityFileName = std::filesystem::path(choice.path).filename().string();
+    if (findNumberOfPatches() > 0) {
+        state_.buildEnabled = true;
+    }
+}
+
+std::int32_t TfCalibrationCurves::findNumberOfPatches() {
+    const std::int32_t patchCount = detectPatchCount(state_.MemoDensity);
+    if (patchCount == 0) {
+        showError(messages::kDensityFileError);
+        state_.buildEnabled = false;
+        return 0;
+    }
+    state_.patchCount = patchCount;
+    state_.LabelNumberOFPatches =
+        std::string(messages::kMeasuredPatchesPrefix) + std::to_string(patchCount);
+    return patchCount;
+}
+
+void TfCalibrationCurves::buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
+                                            DensityList& yellowArray, DensityList& blackArray) {
+    if (!extractInkDensities(state_.MemoDensity, state_.patchCount, cyanArray, magentaArray,
+                             yellowArray, blackArray)) {
+        showError(messages::kDensityFileError);
+        state_.buildEnabled = false;
+        return;
+    }
+    autoCorrectDensity(cyanArray);
+    autoCorrectDensity(magentaArray);
+    autoCorrectDensity(yellowArray);
+    autoCorrectDensity(blackArray);
+}
+
+void TfCalibrationCurves::autoCorrectDensity(DensityList& densityArray) {
+    if (!state_.cbAutoCorrect) {
+        return;
+    }
+    const CorrectionOutcome outcome = correctRamp(densityArray);
+    if (outcome.status == CorrectionStatus::LeftAsMeasured) {
+        state_.labelErrors = messages::kRampLeftAsMeasured;
+        state_.labelErrorsVisible = true;
+    } else if (outcome.status == CorrectionStatus::Corrected) {
+        state_.labelErrors =
+            std::string(messages::kErrorsCorrectedPrefix) + std::to_string(outcome.maxErrorCount);
+        state_.labelErrorsVisible = true;
+    }
+}
+
+void TfCalibrationCurves::displayPressCurvesFile(const TextList* list) {
+    if (list != nullptr) {
+        state_.MemoCalibration = *list;
+    } else {
+        state_.MemoCalibration.emplace_back("No Data");
+    }
+}
+
+void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
+    state_.labelCalibrationFilename.clear();
+    if (state_.labelDensityFileName.empty()) {
+        showError(messages::kDensityFileNotSelected);
+        return;
+    }
+    if (indexOfLine(state_.MemoDensity, kBeginDataLine) <= 0) {
+        showError(messages::kDensityFileError);
+        return;
+    }
+    const std::int32_t iSets = patchesPerInkOf(state_.patchCount);
+    if (iSets <= 0) {
+        showError(messages::kIncorrectNumberOfPatches);
+        state_.buildEnabled = false;
+        return;
+    }
+    InkDensities inks;
+    buildColorDensity(inks.cyanArray, inks.magentaArray, inks.yellowArray, inks.blackArray);
+    if (!allHoldAtLeast(inks, iSets)) {
+        showError(messages::kDensityCalculationError);
+        state_.buildEnabled = false;
+        return;
+    }
+    const TextList contents =
+        buildCurveSections(inks, iSets, [this](std::string_view pattern, double value) {
+            return platform_.formatReal(pattern, value);
+        });
+    displayPressCurvesFile(&contents);
+
+    const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog();
+    if (!choice.accepted) {
+        return;
+    }
+    try {
+        platform_.saveText(choice.path, contents);
+    } catch (const std::runtime_error&) {
+        showError(messages::kCalibrationFileError);
+        return;
+    }
+    state_.labelCalibrationFilename = fullPath(choice.path);
+}
+
+void TfCalibrationCurves::btnHelpClick() {
+    platform_.openAddress(product::kHelpAddress);
+}
+
+void TfCalibrationCurves::showError(std::string_view firstLine) {
+    platform_.errorBox(messages::errorBoxText(firstLine));
+}
+
+}  // namespace quendal

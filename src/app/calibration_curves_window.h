@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/window_state.h"
+#include "curves/ink_densities.h"
+#include "platform/platform.h"
+
+namespace quendal {
+
+/// The main window's behaviour: its event handlers and the methods behind them. It holds the
+/// window state and reaches dialogs, message box and shell only through the platform, so any
+/// front (the desktop window, the converter, a test) can drive it. An exception that leaves a
+/// handler is the front's to show, as the application's default handler.
+class TfCalibrationCurves {
+  public:
+    explicit TfCalibrationCurves(Platform& platform) : platform_(platform) {}
+
+    const WindowState& state() const { return state_; }
+    WindowState& state() { return state_; }
+
+    // Event handlers
+    void FormCreate();
+    void buttonCGATS_OpenClick();
+    void buttonBuildQuendalCalibrationClick();
+    void btnHelpClick();
+
+    /// The patch count of the loaded density text, or 0 after telling the user why not.
+    std::int32_t findNumberOfPatches();
+    /// Fills the four lists from the data rows; on a bad row tells the user, disables the build
+    /// button and leaves the lists short.
+    void buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
+                           DensityList& yellowArray, DensityList& blackArray);
+    /// Makes one ramp rise when Auto Correct is checked, and says so in the corrections label.
+    void autoCorrectDensity(DensityList& densityArray);
+    /// Shows `list` in the calibration text, or adds "No Data" to it when there is none.
+    void displayPressCurvesFile(const TextList* list);
+
+  private:
+    void showError(std::string_view firstLine);
+    void resetForOpen();
+
+    Platform& platform_;
+    WindowState state_;
+};
+
+}  // namespace quendal

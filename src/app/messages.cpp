@@ -1,0 +1,30 @@
+#include "app/messages.h"
+
+#include "app/product_info.h"
+
+namespace quendal::messages {
+
+std::string errorBoxText(std::string_view firstLine) {
+    std::string text(firstLine);
+    text += kErrorBoxLineBreak;
+    text += "Press the Help Button or";
+    text += kErrorBoxLineBreak;
+    text += "Contact ";
+    text += product::kSupportEmail;
+    text += " for assistance";
+    return text;
+}
+
+std::string_view firstLineOf(std::string_view message) {
+    return message.substr(0, message.find_first_of("\r\n"));
+}
+
+std::string unexpectedErrorText(std::string_view what) {
+    std::string text(what);
+    if (text.empty() || text.back() != '.') {
+        text += '.';
+    }
+    return text;
+}
+
+}  // namespace quendal::messages
