@@ -1,0 +1,45 @@
+#include "cli/console_platform.h"
+
+#include <stdexcept>
+
+#include "app/messages.h"
+#include "platform/text_file.h"
+
+namespace quendal::cli {
+
+ConsolePlatform::ConsolePlatform(LocaleSettings locale, std::string input, std::string output)
+    : Platform(std::move(locale)), input_(std::move(input)), output_(std::move(output)) {}
+
+OpenDialogResult ConsolePlatform::openDensityFileDialog() {
+    return {true, input_, 0};
+}
+
+SaveDialogResult ConsolePlatform::saveCalibrationCurvesDialog() {
+    return {true, output_};
+}
+
+void ConsolePlatform::errorBox(const std::string& message) {
+    report(message);
+}
+
+void ConsolePlatform::openAddress(const std::string& /*address*/) {}
+
+void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
+    if (path != kStandardOutputPath) {
+        Platform::saveText(path, lines);
+        return;
+    }
+    const std::string bytes = textFileBytes(lines, locale());
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+        throw std::runtime_error("Cannot write to standard output");
+    }
+}
+
+void ConsolePlatform::report(const std::string& message) const {
+    const std::string line =
+        "quendal-convert: " + input_ + ": " + std::string(messages::firstLineOf(message)) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+}  // namespace quendal::cli

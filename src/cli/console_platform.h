@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace quendal::cli {
+
+/// The converter's stand-in for the window's surroundings: the open dialog answers with the
+/// input file, the save dialog with the output path ("-" is standard output), and each error box
+/// becomes one line on standard error.
+class ConsolePlatform : public Platform {
+  public:
+    ConsolePlatform(LocaleSettings locale, std::string input, std::string output);
+
+    OpenDialogResult openDensityFileDialog() override;
+    SaveDialogResult saveCalibrationCurvesDialog() override;
+    void errorBox(const std::string& message) override;
+    void openAddress(const std::string& address) override;
+    void saveText(const std::string& path, const TextList& lines) override;
+
+    /// One line "quendal-convert: INPUT: " and the first line of `message` on standard error.
+    void report(const std::string& message) const;
+
+  private:
+    std::string input_;
+    std::string output_;
+};
+
+inline constexpr char kStandardOutputPath[] = "-";
+
+}  // namespace quendal::cli

@@ -1,0 +1,32 @@
+#include "cli/output_naming.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
+namespace quendal::cli {
+namespace {
+
+constexpr std::string_view kDensityExtension = ".den.txt";
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    return text.size() > suffix.size() &&
+           std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+}  // namespace
+
+std::string calibrationNameFor(const std::string& densityPath) {
+    const std::filesystem::path path(densityPath);
+    const std::string name = path.filename().string();
+    const std::string base = endsWithIgnoringCase(name, kDensityExtension)
+                                 ? name.substr(0, name.size() - kDensityExtension.size())
+                                 : path.stem().string();
+    return base + kCalibrationSuffix;
+}
+
+}  // namespace quendal::cli
