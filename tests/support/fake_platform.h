@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace quendal::test {
+
+/// A platform whose dialogs answer from queues the test fills, and which records every error
+/// box and opened address. Files and numbers go through the real services.
+class FakePlatform : public Platform {
+public:
+    explicit FakePlatform(LocaleSettings locale = {});
+
+    OpenDialogResult openDensityFileDialog() override;
+    SaveDialogResult saveCalibrationCurvesDialog() override;
+    void errorBox(const std::string& message) override;
+    void openAddress(const std::string& address) override;
+
+    /// Queue answers; an empty queue answers "cancelled".
+    void willOpen(const std::string& path, int encodingIndex = 0);
+    void willSave(const std::string& path);
+    void willCancelOpen();
+    void willCancelSave();
+
+    /// First lines of the error boxes shown so far.
+    std::vector<std::string> errorFirstLines() const;
+
+    std::vector<std::string> errorBoxes;
+    std::vector<std::string> openedAddresses;
+    int openDialogs = 0;
+    int saveDialogs = 0;
+
+private:
+    std::deque<OpenDialogResult> openAnswers_;
+    std::deque<SaveDialogResult> saveAnswers_;
+};
+
+}  // namespace quendal::test
