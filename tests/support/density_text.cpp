@@ -16,7 +16,9 @@ std::string twoDecimals(double value) {
 
 }  // namespace
 
-double sampleDensity(int row) { return 0.05 + 0.01 * row; }
+double sampleDensity(int row) {
+    return 0.05 + 0.01 * row;
+}
 
 std::string dataRow(int id, const std::string& name, double red, double green, double blue,
                     double vis) {
@@ -25,9 +27,14 @@ std::string dataRow(int id, const std::string& name, double red, double green, d
 }
 
 TextList densityText(std::int32_t dataRows) {
-    TextList text = {"CGATS.17", "ORIGINATOR\t\"test\"", "NUMBER_OF_FIELDS\t6",
-                     "BEGIN_DATA_FORMAT", std::string(kColumnHeaderLine), "END_DATA_FORMAT",
-                     "NUMBER_OF_SETS\t" + std::to_string(dataRows), std::string(kBeginDataLine)};
+    TextList text = {"CGATS.17",
+                     "ORIGINATOR\t\"test\"",
+                     "NUMBER_OF_FIELDS\t6",
+                     "BEGIN_DATA_FORMAT",
+                     std::string(kColumnHeaderLine),
+                     "END_DATA_FORMAT",
+                     "NUMBER_OF_SETS\t" + std::to_string(dataRows),
+                     std::string(kBeginDataLine)};
     for (int row = 0; row < dataRows; ++row) {
         const double d = sampleDensity(row);
         text.push_back(dataRow(row + 1, "P" + std::to_string(row + 1), d, d, d, d));

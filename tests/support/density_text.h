@@ -16,7 +16,9 @@ double sampleDensity(int row);
 TextList densityText(std::int32_t dataRows);
 
 /// The same for four ramps of `perInk` patches.
-inline TextList densityTextPerInk(std::int32_t perInk) { return densityText(perInk * 4); }
+inline TextList densityTextPerInk(std::int32_t perInk) {
+    return densityText(perInk * 4);
+}
 
 /// A data row "ID<TAB>NAME<TAB>r<TAB>g<TAB>b<TAB>v" with readings in two decimals.
 std::string dataRow(int id, const std::string& name, double red, double green, double blue,

@@ -26,19 +26,29 @@ SaveDialogResult FakePlatform::saveCalibrationCurvesDialog() {
     return answer;
 }
 
-void FakePlatform::errorBox(const std::string& message) { errorBoxes.push_back(message); }
+void FakePlatform::errorBox(const std::string& message) {
+    errorBoxes.push_back(message);
+}
 
-void FakePlatform::openAddress(const std::string& address) { openedAddresses.push_back(address); }
+void FakePlatform::openAddress(const std::string& address) {
+    openedAddresses.push_back(address);
+}
 
 void FakePlatform::willOpen(const std::string& path, int encodingIndex) {
     openAnswers_.push_back({true, path, encodingIndex});
 }
 
-void FakePlatform::willSave(const std::string& path) { saveAnswers_.push_back({true, path}); }
+void FakePlatform::willSave(const std::string& path) {
+    saveAnswers_.push_back({true, path});
+}
 
-void FakePlatform::willCancelOpen() { openAnswers_.push_back({}); }
+void FakePlatform::willCancelOpen() {
+    openAnswers_.push_back({});
+}
 
-void FakePlatform::willCancelSave() { saveAnswers_.push_back({}); }
+void FakePlatform::willCancelSave() {
+    saveAnswers_.push_back({});
+}
 
 std::vector<std::string> FakePlatform::errorFirstLines() const {
     std::vector<std::string> lines;

@@ -11,7 +11,7 @@ namespace quendal::test {
 /// A platform whose dialogs answer from queues the test fills, and which records every error
 /// box and opened address. Files and numbers go through the real services.
 class FakePlatform : public Platform {
-public:
+  public:
     explicit FakePlatform(LocaleSettings locale = {});
 
     OpenDialogResult openDensityFileDialog() override;
@@ -33,7 +33,7 @@ public:
     int openDialogs = 0;
     int saveDialogs = 0;
 
-private:
+  private:
     std::deque<OpenDialogResult> openAnswers_;
     std::deque<SaveDialogResult> saveAnswers_;
 };
