@@ -1,0 +1,291 @@
+#include "app/calibration_curves_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/messages.h"
+#include "app/product_info.h"
+#include "support/density_text.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+
+namespace quendal {
+namespace {
+
+using test::FakePlatform;
+using Lines = std::vector<std::string>;
+
+const std::string kFileError(messages::kDensityFileError);
+const std::string kNotSelected(messages::kDensityFileNotSelected);
+
+class CalibrationCurvesWindow : public ::testing::Test {
+  protected:
+    CalibrationCurvesWindow() : window(platform) { window.FormCreate(); }
+
+    // Writes a density file into the test folder and returns its path.
+    std::string densityFile(const TextList& lines, const std::string& name = "ramps.den.txt") {
+        const std::string path = dir.file(name);
+        test::writeBytes(path, test::joinLines(lines, "\r\n"));
+        return path;
+    }
+
+    void open(const std::string& path, int encodingIndex = 0) {
+        platform.willOpen(path, encodingIndex);
+        window.buttonCGATS_OpenClick();
+    }
+
+    void openValid(std::int32_t rows = 68) { open(densityFile(test::densityText(rows))); }
+
+    const WindowState& state() const { return window.state(); }
+
+    test::TempDir dir;
+    FakePlatform platform;
+    TfCalibrationCurves window;
+};
+
+TEST_F(CalibrationCurvesWindow, StartsInTheInitialState) {
+    EXPECT_EQ(state().LabelNumberOFPatches, "");
+    EXPECT_EQ(state().labelCalibrationFilename, "densitometry_calibrationCurves");
+    EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
+    EXPECT_EQ(state().MemoCalibration, TextList{"Quendal Densitometry Calibration Curves"});
+    EXPECT_EQ(state().patchCount, 0);
+    EXPECT_FALSE(state().buildEnabled);
+    EXPECT_FALSE(state().cbAutoCorrect);
+    EXPECT_FALSE(state().labelErrorsVisible);
+}
+
+TEST_F(CalibrationCurvesWindow, DisplayWithoutAListAddsNoData) {
+    window.displayPressCurvesFile(nullptr);
+    EXPECT_EQ(state().MemoCalibration,
+              (TextList{"Quendal Densitometry Calibration Curves", "No Data"}));
+    const TextList curves = {"cyan 17"};
+    window.displayPressCurvesFile(&curves);
+    EXPECT_EQ(state().MemoCalibration, curves);
+}
+
+TEST_F(CalibrationCurvesWindow, OpenLoadsTheFileAndCountsPatches) {
+    const std::string path = densityFile(test::densityText(132));
+    open(path);
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoDensity, test::densityText(132));
+    EXPECT_EQ(state().labelDensityFileName, "ramps.den.txt");
+    EXPECT_EQ(state().labelRealFileName, path);
+    EXPECT_EQ(state().patchCount, 132);
+    EXPECT_EQ(state().LabelNumberOFPatches, "Measured Patches: 132");
+    EXPECT_TRUE(state().buildEnabled);
+}
+
+TEST_F(CalibrationCurvesWindow, CancelledOpenResetsTheWindowAndEnablesBuild) {
+    openValid();
+    window.state().labelErrorsVisible = true;
+    platform.willCancelOpen();
+    window.buttonCGATS_OpenClick();
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
+    EXPECT_EQ(state().MemoCalibration, TextList{"Quendal Densitometry Calibration Curves"});
+    EXPECT_EQ(state().labelDensityFileName, "");
+    EXPECT_EQ(state().labelRealFileName, "");
+    EXPECT_FALSE(state().labelErrorsVisible);
+    EXPECT_TRUE(state().buildEnabled);
+
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(platform.errorFirstLines(), Lines{kNotSelected});
+}
+
+TEST_F(CalibrationCurvesWindow, OpenOfAMissingFileOrAFolderReportsAFileError) {
+    for (const std::string& path : {dir.file("missing.den.txt"), dir.path().string()}) {
+        SCOPED_TRACE(path);
+        platform.errorBoxes.clear();
+        open(path);
+        EXPECT_EQ(platform.errorFirstLines(), Lines{kFileError});
+        EXPECT_EQ(state().labelDensityFileName, "");
+        EXPECT_TRUE(state().buildEnabled);
+        window.buttonBuildQuendalCalibrationClick();
+        EXPECT_EQ(platform.errorFirstLines(), (Lines{kFileError, kNotSelected}));
+    }
+}
+
+TEST_F(CalibrationCurvesWindow, FailedDetectionKeepsTheLastCountAndDisablesBuild) {
+    openValid(132);
+    TextList noHeader = test::densityText(68);
+    noHeader.erase(noHeader.begin() + 4);
+    open(densityFile(noHeader, "other.den.txt"));
+    EXPECT_EQ(platform.errorFirstLines(), Lines{kFileError});
+    EXPECT_FALSE(state().buildEnabled);
+    EXPECT_EQ(state().patchCount, 132);
+    EXPECT_EQ(state().LabelNumberOFPatches, "Measured Patches: 132");
+    EXPECT_EQ(state().labelDensityFileName, "other.den.txt");
+}
+
+TEST_F(CalibrationCurvesWindow, AnUnreadableFileRaisesOutOfTheHandlerAfterTheReset) {
+    openValid();
+    const std::string path = dir.file("broken.den.txt");
+    test::writeBytes(path,
+                     "\xEF\xBB\xBF"
+                     "CGATS\xFF\xFE\r\n");
+    platform.willOpen(path);
+    EXPECT_THROW(window.buttonCGATS_OpenClick(), std::runtime_error);
+    EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
+    EXPECT_EQ(state().labelDensityFileName, "");
+    EXPECT_TRUE(platform.errorBoxes.empty());
+}
+
+TEST_F(CalibrationCurvesWindow, TheChosenEncodingReadsAFileWithoutAMark) {
+    // UTF-16 little-endian without a mark: read as ANSI its header never matches.
+    std::string utf16;
+    for (const char c : test::joinLines(test::densityText(68), "\r\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    const std::string path = dir.file("wide.den.txt");
+    test::writeBytes(path, utf16);
+    open(path, 2);  // "Unicode"
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().patchCount, 68);
+    EXPECT_EQ(state().Encoding, TextEncoding::Utf16LittleEndian);
+
+    open(path, 0);  // "ANSI"
+    EXPECT_EQ(platform.errorFirstLines(), Lines{kFileError});
+    EXPECT_EQ(state().Encoding, std::nullopt);
+}
+
+TEST_F(CalibrationCurvesWindow, BuildWritesTheCurvesAndShowsThePath) {
+    openValid();
+    const std::string out = dir.file("curves");
+    platform.willSave(out);
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    ASSERT_EQ(state().MemoCalibration.size(), 72u);
+    EXPECT_EQ(state().MemoCalibration[0], "cyan 17");
+    EXPECT_EQ(state().MemoCalibration[1], "0.003906 0.220 255");  // first cyan row is row 17
+    EXPECT_EQ(state().labelCalibrationFilename, out);
+    EXPECT_EQ(test::readBytes(out), test::joinLines(state().MemoCalibration, "\r\n"));
+}
+
+TEST_F(CalibrationCurvesWindow, BuildingTwiceWritesTheSameAgain) {
+    openValid();
+    const std::string out = dir.file("curves");
+    platform.willSave(out);
+    window.buttonBuildQuendalCalibrationClick();
+    const std::string first = test::readBytes(out);
+    platform.willSave(out);
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(test::readBytes(out), first);
+    EXPECT_EQ(platform.saveDialogs, 2);
+}
+
+TEST_F(CalibrationCurvesWindow, CancelledSaveKeepsTheCurvesShownAndTheLabelEmpty) {
+    openValid();
+    platform.willCancelSave();
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(state().MemoCalibration.size(), 72u);
+    EXPECT_EQ(state().labelCalibrationFilename, "");
+    EXPECT_TRUE(platform.errorBoxes.empty());
+}
+
+TEST_F(CalibrationCurvesWindow, FailedWriteReportsAndKeepsAnExistingFile) {
+    openValid();
+    const std::string blocked = dir.file("no-such-folder/curves");
+    platform.willSave(blocked);
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(platform.errorFirstLines(), Lines{std::string(messages::kCalibrationFileError)});
+    EXPECT_EQ(state().MemoCalibration.size(), 72u);
+    EXPECT_EQ(state().labelCalibrationFilename, "");
+    EXPECT_TRUE(state().buildEnabled);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "no-such-folder"));
+}
+
+TEST_F(CalibrationCurvesWindow, BuildStopsAtTheFirstFailedCheck) {
+    // Each case starts from a loaded valid file and breaks one thing.
+    const struct {
+        const char* what;
+        void (*breakIt)(WindowState&);
+        Lines boxes;
+        bool buildEnabledAfter;
+    } cases[] = {
+        {"no file name",
+         [](WindowState& s) { s.labelDensityFileName.clear(); },
+         {kNotSelected},
+         true},
+        {"no BEGIN_DATA",
+         [](WindowState& s) { s.MemoDensity.erase(s.MemoDensity.begin() + 7); },
+         {kFileError},
+         true},
+        {"BEGIN_DATA on the first line",
+         [](WindowState& s) { s.MemoDensity.insert(s.MemoDensity.begin(), "BEGIN_DATA"); },
+         {kFileError},
+         true},
+        {"no patches",
+         [](WindowState& s) { s.patchCount = 1; },
+         {std::string(messages::kIncorrectNumberOfPatches)},
+         false},
+        {"a bad row",
+         [](WindowState& s) { s.MemoDensity[20] = "13\tK12\t0.1\t0.2"; },
+         {kFileError, std::string(messages::kDensityCalculationError)},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform fresh;
+        TfCalibrationCurves subject(fresh);
+        fresh.willOpen(densityFile(test::densityText(68)));
+        subject.buttonCGATS_OpenClick();
+        ASSERT_TRUE(fresh.errorBoxes.empty());
+        c.breakIt(subject.state());
+        fresh.willSave(dir.file("never-written"));
+        subject.buttonBuildQuendalCalibrationClick();
+        EXPECT_EQ(fresh.errorFirstLines(), c.boxes);
+        EXPECT_EQ(subject.state().buildEnabled, c.buildEnabledAfter);
+        EXPECT_EQ(subject.state().labelCalibrationFilename, "");
+        EXPECT_EQ(subject.state().MemoCalibration,
+                  TextList{"Quendal Densitometry Calibration Curves"});
+        EXPECT_EQ(fresh.saveDialogs, 0);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "never-written"));
+    }
+}
+
+TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
+    TextList text = test::densityText(68);
+    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
+    text[firstRow + 17 + 5] = test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9);  // a cyan spike
+    const std::string path = densityFile(text);
+
+    open(path);
+    platform.willSave(dir.file("as-measured"));
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_FALSE(state().labelErrorsVisible);
+    EXPECT_EQ(state().MemoCalibration[6], "0.316406 0.900 175");
+
+    window.state().cbAutoCorrect = true;
+    open(path);
+    platform.willSave(dir.file("corrected"));
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_TRUE(state().labelErrorsVisible);
+    EXPECT_EQ(state().labelErrors, "Errors corrected: 1");
+    EXPECT_EQ(state().MemoCalibration[6], "0.316406 0.270 175");  // between 0.26 and 0.28
+
+    open(path);
+    EXPECT_FALSE(state().labelErrorsVisible);
+}
+
+TEST_F(CalibrationCurvesWindow, AutoCorrectReportsARampLeftAsMeasured) {
+    window.state().cbAutoCorrect = true;
+    DensityList flat(17, 0.05);
+    window.autoCorrectDensity(flat);
+    EXPECT_EQ(flat, DensityList(17, 0.05));
+    EXPECT_TRUE(state().labelErrorsVisible);
+    EXPECT_EQ(state().labelErrors, messages::kRampLeftAsMeasured);
+}
+
+TEST_F(CalibrationCurvesWindow, HelpOpensTheHelpPage) {
+    window.btnHelpClick();
+    ASSERT_EQ(platform.openedAddresses.size(), 1u);
+    const std::string& address = platform.openedAddresses[0];
+    EXPECT_EQ(address.rfind("http", 0), 0u);
+    EXPECT_TRUE(address.ends_with("/quendal-linearization.html"));
+    EXPECT_TRUE(platform.errorBoxes.empty());
+}
+
+}  // namespace
+}  // namespace quendal
