@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/converter_process.h"
+#include "support/temp_dir.h"
+
+namespace quendal::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExamples = QUENDAL_EXAMPLES_DIR;
+const std::string kFixtures = QUENDAL_FIXTURES_DIR;
+using Lines = std::vector<std::string>;
+
+std::string expected(const std::string& name) {
+    return readBytes(kFixtures + "/expected/" + name + "_calibrationCurves");
+}
+
+class Converter : public ::testing::Test {
+  protected:
+    TempDir work;
+};
+
+TEST_F(Converter, WritesEveryExampleToTheDefaultName) {
+    for (const std::string name : {"ramps-17", "ramps-33"}) {
+        SCOPED_TRACE(name);
+        const ConverterRun run = runConverter({kExamples + "/" + name + ".den.txt"}, work.path());
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.standardError, "");
+        EXPECT_EQ(run.standardOutput, "");
+        EXPECT_EQ(readBytes(work.path() / "densitometry_calibrationCurves"), expected(name));
+    }
+}
+
+TEST_F(Converter, MarksUtf8OutputUnderAUtf8Locale) {
+    const ConverterRun run =
+        runConverter({"-o", "-", kExamples + "/ramps-17.den.txt"}, work.path(), "C.UTF-8");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, "\xEF\xBB\xBF" + expected("ramps-17"));
+}
+
+TEST_F(Converter, WritesToStandardOutputOnRequest) {
+    const ConverterRun run =
+        runConverter({"-o", "-", kExamples + "/ramps-33.den.txt"}, work.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, expected("ramps-33"));
+    EXPECT_TRUE(fs::is_empty(work.path()));
+}
+
+TEST_F(Converter, ReportsABadRowTwiceAndWritesNothing) {
+    const std::string input = kExamples + "/ramps-17-bad-row.den.txt";
+    const ConverterRun run = runConverter({"-o", "out", input}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(linesOf(run.standardError),
+              (Lines{"quendal-convert: " + input + ": Density (input) file error.",
+                     "quendal-convert: " + input + ": Density (input) calculation error."}));
+    EXPECT_FALSE(fs::exists(work.path() / "out"));
+}
+
+TEST_F(Converter, BadInputLeavesAnExistingOutputAlone) {
+    writeBytes(work.path() / "out", "keep me");
+    const struct {
+        const char* what;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"missing file", "missing.den.txt", "Density (input) file error."},
+        {"folder", ".", "Density (input) file error."},
+        {"no header", kExamples + "/../README.md", "Density (input) file error."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConverterRun run = runConverter({"-o", "out", c.input}, work.path());
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(linesOf(run.standardError),
+                  Lines{"quendal-convert: " + c.input + ": " + c.message});
+        EXPECT_EQ(readBytes(work.path() / "out"), "keep me");
+    }
+}
+
+TEST_F(Converter, ReportsAnUnreadableFileAsTheWindowsDefaultHandlerWould) {
+    writeBytes(work.path() / "broken.den.txt", "\xEF\xBB\xBF\xC3\x28");
+    const ConverterRun run = runConverter({"broken.den.txt"}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(linesOf(run.standardError),
+              Lines{"quendal-convert: broken.den.txt: The file is not valid UTF-8 text."});
+}
+
+TEST_F(Converter, ReportsAFailedWrite) {
+    const ConverterRun run =
+        runConverter({"-o", "no/such/folder/out", kExamples + "/ramps-17.den.txt"}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(linesOf(run.standardError),
+              Lines{"quendal-convert: " + kExamples +
+                    "/ramps-17.den.txt: Quendal Calibration (output) file error."});
+}
+
+TEST_F(Converter, ConvertsSeveralInputsAndCarriesOnPastAFailure) {
+    fs::create_directory(work.path() / "out");
+    const ConverterRun run = runConverter({"-d", "out", kExamples + "/ramps-17.den.txt",
+                                           "missing.den.txt", kExamples + "/ramps-33.den.txt"},
+                                          work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(linesOf(run.standardError),
+              Lines{"quendal-convert: missing.den.txt: Density (input) file error."});
+    EXPECT_EQ(readBytes(work.path() / "out/ramps-17_calibrationCurves"), expected("ramps-17"));
+    EXPECT_EQ(readBytes(work.path() / "out/ramps-33_calibrationCurves"), expected("ramps-33"));
+    EXPECT_FALSE(fs::exists(work.path() / "out/missing_calibrationCurves"));
+}
+
+TEST_F(Converter, SeveralInputsDefaultToTheCurrentFolder) {
+    const ConverterRun run = runConverter(
+        {kExamples + "/ramps-17.den.txt", kExamples + "/ramps-33.den.txt"}, work.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(fs::exists(work.path() / "ramps-17_calibrationCurves"));
+    EXPECT_TRUE(fs::exists(work.path() / "ramps-33_calibrationCurves"));
+}
+
+TEST_F(Converter, RefusesAnInputWhoseOutputAnEarlierOneWrote) {
+    fs::create_directory(work.path() / "other");
+    fs::copy_file(kExamples + "/ramps-33.den.txt", work.path() / "other/ramps-17.den.txt");
+    const ConverterRun run =
+        runConverter({kExamples + "/ramps-17.den.txt", "other/ramps-17.den.txt"}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    ASSERT_EQ(linesOf(run.standardError).size(), 1u);
+    EXPECT_NE(run.standardError.find("other/ramps-17.den.txt: not written"), std::string::npos);
+    EXPECT_EQ(readBytes(work.path() / "ramps-17_calibrationCurves"), expected("ramps-17"));
+}
+
+TEST_F(Converter, AutoCorrectMakesTheMeasuredRampsRiseAndSaysSo) {
+    const std::string input = kFixtures + "/measured-black-falls.den.txt";
+    const ConverterRun plain = runConverter({"-o", "-", input}, work.path());
+    EXPECT_EQ(plain.exitStatus, 0);
+    EXPECT_EQ(plain.standardError, "");
+
+    const ConverterRun corrected = runConverter({"--auto-correct", "-o", "-", input}, work.path());
+    EXPECT_EQ(corrected.exitStatus, 0);
+    EXPECT_EQ(linesOf(corrected.standardError),
+              Lines{"quendal-convert: " + input + ": Errors corrected: 1"});
+    EXPECT_EQ(corrected.standardOutput, expected("measured-black-falls-corrected"));
+    EXPECT_NE(corrected.standardOutput, plain.standardOutput);
+}
+
+TEST_F(Converter, UsageErrorsExitWithTwo) {
+    const std::vector<Lines> cases = {
+        {},
+        {"--no-such-option", kExamples + "/ramps-17.den.txt"},
+        {"-o", "a", kExamples + "/ramps-17.den.txt", kExamples + "/ramps-33.den.txt"},
+        {"-o", "a", "-d", "b", kExamples + "/ramps-17.den.txt"},
+    };
+    for (const auto& args : cases) {
+        const ConverterRun run = runConverter(args, work.path());
+        EXPECT_EQ(run.exitStatus, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(run.standardError, "") << ::testing::PrintToString(args);
+    }
+    EXPECT_TRUE(fs::is_empty(work.path()));
+}
+
+TEST_F(Converter, TellsItsVersionAndHelp) {
+    const ConverterRun version = runConverter({"--version"}, work.path());
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.standardOutput,
+              "Quendal Extended Linearization 1.1 (file version 1.3.0.1)\n");
+    const ConverterRun help = runConverter({"--help"}, work.path());
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_NE(help.standardOutput.find("--auto-correct"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quendal::test
