@@ -3,27 +3,31 @@
 #include "app/messages.h"
 
 namespace quendal::test {
+namespace {
+
+// The next queued answer, or a cancelled dialog when none is left.
+template <typename Answer>
+Answer nextAnswer(std::deque<Answer>& answers) {
+    if (answers.empty()) {
+        return {};
+    }
+    Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
 
 FakePlatform::FakePlatform(LocaleSettings locale) : Platform(std::move(locale)) {}
 
 OpenDialogResult FakePlatform::openDensityFileDialog() {
     ++openDialogs;
-    if (openAnswers_.empty()) {
-        return {};
-    }
-    OpenDialogResult answer = openAnswers_.front();
-    openAnswers_.pop_front();
-    return answer;
+    return nextAnswer(openAnswers_);
 }
 
 SaveDialogResult FakePlatform::saveCalibrationCurvesDialog() {
     ++saveDialogs;
-    if (saveAnswers_.empty()) {
-        return {};
-    }
-    SaveDialogResult answer = saveAnswers_.front();
-    saveAnswers_.pop_front();
-    return answer;
+    return nextAnswer(saveAnswers_);
 }
 
 void FakePlatform::errorBox(const std::string& message) {
