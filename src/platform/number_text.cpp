@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -31,6 +32,28 @@ std::string_view trimBlanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+// The power of ten of the first significant digit, saturated; only its sign is used.
+long long decimalMagnitude(const std::string& integerDigits, const std::string& fractionDigits,
+                           const std::string& exponentDigits, bool negativeExponent) {
+    constexpr long long kSaturated = 1'000'000'000;
+    long long exponent = 0;
+    for (const char c : exponentDigits) {
+        exponent = std::min(exponent * 10 + (c - '0'), kSaturated);
+    }
+    if (negativeExponent) {
+        exponent = -exponent;
+    }
+    const auto significant = integerDigits.find_first_not_of('0');
+    if (significant != std::string::npos) {
+        return exponent + static_cast<long long>(integerDigits.size() - significant) - 1;
+    }
+    const auto firstFraction = fractionDigits.find_first_not_of('0');
+    if (firstFraction == std::string::npos) {
+        return 0;  // zero never leaves the range
+    }
+    return exponent - static_cast<long long>(firstFraction) - 1;
 }
 
 // Rounds a string of digits at `keep` fractional digits, halves away from zero.
@@ -111,10 +134,7 @@ std::optional<double> parseReal(std::string_view text, std::string_view decimalS
     const char* first = canonical.data();
     const auto [end, error] = std::from_chars(first, first + canonical.size(), value);
     if (error == std::errc::result_out_of_range) {
-        const auto significant = integerDigits.find_first_not_of('0');
-        const auto integerLength =
-            significant == std::string::npos ? 0 : integerDigits.size() - significant;
-        if (negativeExponent && integerLength <= kMaxDoubleIntegerDigits) {
+        if (decimalMagnitude(integerDigits, fractionDigits, exponentDigits, negativeExponent) < 0) {
             return 0.0;  // too small for a double
         }
         return std::nullopt;

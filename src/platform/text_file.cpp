@@ -16,6 +16,9 @@ namespace {
 constexpr int kMaxLinkDepth = 40;
 constexpr int kTemporaryNameAttempts = 16;
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
+constexpr char kTemporaryPrefix[] = ".quendal-save-";
+constexpr fs::perms kAnyWrite =
+    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -27,7 +30,15 @@ std::string reasonOf(int error) {
     throw std::runtime_error("Cannot open file \"" + path + "\". " + reasonOf(error));
 }
 
+[[noreturn]] void failTooLarge(const std::string& path) {
+    throw std::runtime_error("The file \"" + path + "\" is too large to be a density file");
+}
+
 std::string readAll(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > kMaxTextFileBytes && !ec) {
+        failTooLarge(path);
+    }
     errno = 0;
     File file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
@@ -38,7 +49,7 @@ std::string readAll(const std::string& path) {
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
         if (bytes.size() + got > kMaxTextFileBytes) {
-            throw std::runtime_error("The file \"" + path + "\" is too large to be a density file");
+            failTooLarge(path);  // a device or pipe that never ends
         }
         bytes.append(chunk, got);
     }
@@ -88,9 +99,11 @@ std::pair<fs::path, File> createTemporaryBeside(const fs::path& target) {
     std::mt19937_64 random(seed());
     int error = 0;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const fs::path candidate =
-            target.parent_path() /
-            ("." + target.filename().string() + ".tmp-" + std::to_string(random() % 1000000000));
+        // A short name of its own, so that a target at the longest name the folder allows
+        // still has room for its temporary.
+        std::string name = kTemporaryPrefix;
+        name.append(std::to_string(random() % 1000000000));
+        const fs::path candidate = target.parent_path() / name;
         errno = 0;
         File file(std::fopen(candidate.c_str(), "wbx"), &std::fclose);
         if (file) {
@@ -171,6 +184,10 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
     if (exists && !fs::is_regular_file(status)) {
         writeDirectly(target, bytes);
         return;
+    }
+    // Renaming over a file would replace it even where its owner made it read-only.
+    if (exists && (status.permissions() & kAnyWrite) == fs::perms::none) {
+        throw std::runtime_error("Cannot write file \"" + target.string() + "\": it is read-only");
     }
     replaceThroughTemporary(target, bytes, exists);
 }
