@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/calibration_curves_window.h"
+#include "platform/locale_settings.h"
+#include "platform/qt/modal_seams.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/window_controls.h"
+
+class QResizeEvent;
+
+namespace quendal::qt {
+
+/// The main window on the desktop. Its behaviour is the core's TfCalibrationCurves; this class
+/// only lays out the controls, forwards their clicks to the handlers and shows the window state
+/// the handlers hold, after every handler and before every modal dialog or box.
+class TfCalibrationCurves : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TfCalibrationCurves(LocaleSettings locale, ModalSeams seams = {},
+                                 QWidget* parent = nullptr);
+
+    /// What the handlers hold; the controls always show this.
+    const WindowState& state() const { return handlers_.state(); }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    using Handler = void (quendal::TfCalibrationCurves::*)();
+
+    /// Runs one handler. An exception that leaves it goes to the application's default handler,
+    /// and the window carries on.
+    void handle(Handler handler);
+    void showState();
+    void connectEvents();
+
+    WindowControls controls_;
+    QtPlatform platform_;
+    quendal::TfCalibrationCurves handlers_;
+};
+
+}  // namespace quendal::qt

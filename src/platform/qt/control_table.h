@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The window's control table: names, places at 96 DPI, texts and look. Widgets are created from
+// this in window_controls.cpp; nothing else should hard-code a position or a caption.
+
+namespace quendal::qt {
+
+/// Edges of the client area a control keeps its distance to when the window is resized. A
+/// control held by two opposite edges stretches between them.
+struct Anchors {
+    bool left = true;
+    bool top = true;
+    bool right = false;
+    bool bottom = false;
+};
+
+inline constexpr Anchors kAnchorTopLeft{true, true, false, false};
+inline constexpr Anchors kAnchorTopRight{false, true, true, false};
+inline constexpr Anchors kAnchorAllSides{true, true, true, true};
+inline constexpr Anchors kAnchorTopRightBottom{false, true, true, true};
+
+/// A control's place in the client area, in pixels at 96 DPI.
+struct ControlPlace {
+    std::string_view name;  // object name
+    int left;
+    int top;
+    int width;   // for labels: the width of the design caption
+    int height;  // for labels: the height of the design caption
+    Anchors anchors;
+    bool sizedToCaption;  // labels follow their caption; the size above is only the design one
+};
+
+inline constexpr std::string_view kWindowCaption =
+    "Marrowick: Convert Density to Quendal Linearization";
+inline constexpr int kClientWidth = 651;
+inline constexpr int kClientHeight = 486;
+inline constexpr int kWindowLeft = 0;
+inline constexpr int kWindowTop = 0;
+
+inline constexpr std::string_view kFontFamily = "Tahoma";
+inline constexpr int kFontPointSize = 8;
+inline constexpr int kCaptionBlue = 0x0000FF;  // RGB of the blue labels
+
+namespace place {
+// clang-format off
+inline constexpr ControlPlace buttonCGATS_Open             {"buttonCGATS_Open",               8,   8, 137,  25, kAnchorTopLeft,        false};
+inline constexpr ControlPlace buttonBuildQuendalCalibration{"buttonBuildQuendalCalibration",  8,  31, 137,  25, kAnchorTopLeft,        false};
+inline constexpr ControlPlace btnHelp                      {"btnHelp",                      599,   8,  44,  25, kAnchorTopRight,       false};
+inline constexpr ControlPlace cbAutoCorrect                {"cbAutoCorrect",                  8,  58,  97,  17, kAnchorTopLeft,        false};
+inline constexpr ControlPlace labelDensityFileName         {"labelDensityFileName",         151,  14,   0,  13, kAnchorTopLeft,        true};
+inline constexpr ControlPlace labelCalibrationFilename     {"labelCalibrationFilename",     151,  39, 152,  13, kAnchorTopLeft,        true};
+inline constexpr ControlPlace LabelNumberOFPatches         {"LabelNumberOFPatches",         151,  62,  38,  13, kAnchorTopLeft,        true};
+inline constexpr ControlPlace labelErrors                  {"labelErrors",                  309,  62,  29,  13, kAnchorTopLeft,        true};
+inline constexpr ControlPlace labelRealFileName            {"labelRealFileName",              8, 255,  86,  13, kAnchorTopLeft,        true};
+inline constexpr ControlPlace MemoDensity                  {"MemoDensity",                    8,  81, 385, 397, kAnchorAllSides,       false};
+inline constexpr ControlPlace MemoCalibration              {"MemoCalibration",              399,  81, 244, 397, kAnchorTopRightBottom, false};
+// clang-format on
+}  // namespace place
+
+inline constexpr std::string_view kOpenDialogName = "dlgOpenDensity_File";
+inline constexpr std::string_view kSaveDialogName = "dlgSaveCalibrationCurves";
+
+inline constexpr std::string_view kOpenButtonText = "Open Density File";
+inline constexpr std::string_view kBuildButtonText = "Build Quendal File";
+inline constexpr std::string_view kHelpButtonText = "Help";
+inline constexpr std::string_view kAutoCorrectText = "Auto Correct";
+inline constexpr std::string_view kAutoCorrectToolTip = "Correct measurement errors";
+
+/// The order Tab walks the controls in.
+inline constexpr std::array<std::string_view, 6> kTabOrder = {
+    place::buttonCGATS_Open.name,
+    place::MemoDensity.name,
+    place::buttonBuildQuendalCalibration.name,
+    place::MemoCalibration.name,
+    place::btnHelp.name,
+    place::cbAutoCorrect.name,
+};
+
+}  // namespace quendal::qt

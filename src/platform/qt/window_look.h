@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+
+class QLabel;
+class QWidget;
+
+namespace quendal::qt {
+
+/// Tahoma at 8 points, or the desktop's sans font where Tahoma is not installed.
+QFont controlFont();
+/// The same face in bold, for the push buttons.
+QFont buttonFont();
+
+/// Gives the window the button-face colour as its background and the control font.
+void applyWindowLook(QWidget& window);
+/// Draws a label's caption in blue.
+void makeBlue(QLabel& label);
+
+}  // namespace quendal::qt
