@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --preset dev >/dev/null
+cmake --build --preset dev
 
 if [ -x build/bin/quendal-linearization ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
     exec build/bin/quendal-linearization "$@"
