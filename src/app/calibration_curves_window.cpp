@@ -54,13 +54,27 @@ void TfCalibrationCurves::buttonCGATS_OpenClick() {
         return;
     }
     state_.Encoding = encodingOfEntry(choice.encodingIndex);
-    if (!platform_.fileExists(choice.path)) {
+    loadDensityFile(choice.path);
+}
+
+bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
+    std::error_code ec;
+    if (paths.size() != 1 || std::filesystem::is_directory(paths.front(), ec)) {
+        return false;
+    }
+    resetForOpen();
+    loadDensityFile(paths.front());
+    return true;
+}
+
+void TfCalibrationCurves::loadDensityFile(const std::string& path) {
+    if (!platform_.fileExists(path)) {
         showError(messages::kDensityFileError);
         return;
     }
-    state_.MemoDensity = platform_.loadText(choice.path, state_.Encoding);
-    state_.labelRealFileName = fullPath(choice.path);
-    state_.labelDensityFileName = std::filesystem::path(choice.path).filename().string();
+    state_.MemoDensity = platform_.loadText(path, state_.Encoding);
+    state_.labelRealFileName = fullPath(path);
+    state_.labelDensityFileName = std::filesystem::path(path).filename().string();
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
     }

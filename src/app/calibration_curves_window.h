@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/window_state.h"
 #include "curves/ink_densities.h"
@@ -25,6 +27,10 @@ class TfCalibrationCurves {
     void buttonCGATS_OpenClick();
     void buttonBuildQuendalCalibrationClick();
     void btnHelpClick();
+    /// Opens a file dropped on the window (or named at start) as "Open Density File" opens the
+    /// file chosen in its dialog. Several files or a folder are refused, leaving the window as it
+    /// was; returns whether the drop was taken.
+    bool FormDropFiles(const std::vector<std::string>& paths);
 
     /// The patch count of the loaded density text, or 0 after telling the user why not.
     std::int32_t findNumberOfPatches();
@@ -40,6 +46,7 @@ class TfCalibrationCurves {
   private:
     void showError(std::string_view firstLine);
     void resetForOpen();
+    void loadDensityFile(const std::string& path);
 
     Platform& platform_;
     WindowState state_;

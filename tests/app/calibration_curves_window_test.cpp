@@ -278,6 +278,49 @@ TEST_F(CalibrationCurvesWindow, AutoCorrectReportsARampLeftAsMeasured) {
     EXPECT_EQ(state().labelErrors, messages::kRampLeftAsMeasured);
 }
 
+TEST_F(CalibrationCurvesWindow, ADroppedFileOpensAsTheDialogsChoiceWould) {
+    openValid(132);
+    window.state().labelErrorsVisible = true;
+    const std::string path = densityFile(test::densityText(68), "dropped.den.txt");
+    EXPECT_TRUE(window.FormDropFiles({path}));
+    EXPECT_EQ(platform.openDialogs, 1);
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_FALSE(state().labelErrorsVisible);
+    EXPECT_EQ(state().MemoDensity, test::densityText(68));
+    EXPECT_EQ(state().labelDensityFileName, "dropped.den.txt");
+    EXPECT_EQ(state().labelRealFileName, path);
+    EXPECT_EQ(state().LabelNumberOFPatches, "Measured Patches: 68");
+    EXPECT_TRUE(state().buildEnabled);
+}
+
+TEST_F(CalibrationCurvesWindow, ADroppedFileFailsAsTheDialogsChoiceWould) {
+    openValid(132);
+    EXPECT_TRUE(window.FormDropFiles({dir.file("missing.den.txt")}));
+    EXPECT_EQ(platform.errorFirstLines(), Lines{kFileError});
+    EXPECT_EQ(state().labelDensityFileName, "");
+
+    TextList noHeader = test::densityText(68);
+    noHeader.erase(noHeader.begin() + 4);
+    EXPECT_TRUE(window.FormDropFiles({densityFile(noHeader, "other.den.txt")}));
+    EXPECT_EQ(platform.errorFirstLines(), (Lines{kFileError, kFileError}));
+    EXPECT_FALSE(state().buildEnabled);
+}
+
+TEST_F(CalibrationCurvesWindow, SeveralFilesOrAFolderDroppedAreRefusedWithNoChange) {
+    openValid(132);
+    const WindowState before = state();
+    const std::string other = densityFile(test::densityText(68), "other.den.txt");
+    const std::vector<std::vector<std::string>> refused = {
+        {}, {dir.path().string()}, {other, other}};
+    for (const auto& paths : refused) {
+        EXPECT_FALSE(window.FormDropFiles(paths));
+    }
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoDensity, before.MemoDensity);
+    EXPECT_EQ(state().labelRealFileName, before.labelRealFileName);
+    EXPECT_EQ(state().patchCount, 132);
+}
+
 TEST_F(CalibrationCurvesWindow, HelpOpensTheHelpPage) {
     window.btnHelpClick();
     ASSERT_EQ(platform.openedAddresses.size(), 1u);
