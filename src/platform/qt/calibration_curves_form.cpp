@@ -37,13 +37,25 @@ void TfCalibrationCurves::connectEvents() {
             [this](bool checked) { handlers_.state().cbAutoCorrect = checked; });
 }
 
-void TfCalibrationCurves::handle(Handler handler) {
+template <typename Action>
+void TfCalibrationCurves::guarded(Action&& action) {
     try {
-        (handlers_.*handler)();
+        action();
     } catch (const std::exception& error) {
         platform_.unexpectedErrorBox(messages::unexpectedErrorText(error.what()));
     }
     showState();
+}
+
+void TfCalibrationCurves::handle(Handler handler) {
+    guarded([this, handler] { (handlers_.*handler)(); });
+}
+
+bool TfCalibrationCurves::openFiles(const std::vector<std::string>& paths) {
+    // A refusal never throws, so a file that fails to load still counts as taken.
+    bool taken = true;
+    guarded([&] { taken = handlers_.FormDropFiles(paths); });
+    return taken;
 }
 
 void TfCalibrationCurves::showState() {

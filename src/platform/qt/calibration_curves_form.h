@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "app/calibration_curves_window.h"
 #include "platform/locale_settings.h"
@@ -25,6 +27,9 @@ class TfCalibrationCurves : public QWidget {
     /// What the handlers hold; the controls always show this.
     const WindowState& state() const { return handlers_.state(); }
 
+    /// Opens files dropped on the window, or named when the program starts; false when refused.
+    bool openFiles(const std::vector<std::string>& paths);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -34,6 +39,8 @@ class TfCalibrationCurves : public QWidget {
     /// Runs one handler. An exception that leaves it goes to the application's default handler,
     /// and the window carries on.
     void handle(Handler handler);
+    template <typename Action>
+    void guarded(Action&& action);
     void showState();
     void connectEvents();
 
