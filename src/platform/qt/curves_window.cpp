@@ -20,11 +20,11 @@ namespace {
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 620;
 constexpr int kChartStretch = 3;
-constexpr int kReportStretch = 2;
+constexpr int kReportStretch = 1;
 constexpr int kCoverageTicks = 11;    // every tenth of full coverage
 constexpr double kDensityGrid = 0.5;  // the density axis ends on the next half above the top
 constexpr qreal kLineWidth = 2.0;
-constexpr qreal kMarkerSize = 6.0;
+constexpr qreal kMarkerSize = 5.0;
 
 constexpr char kCoverageTitle[] = "Coverage fraction";
 constexpr char kDensityTitle[] = "Density";
