@@ -12,6 +12,7 @@
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 #include "output/curves_file.h"
+#include "output/step_ladder.h"
 
 namespace quendal {
 namespace {
@@ -32,6 +33,16 @@ bool allHoldAtLeast(const InkDensities& inks, std::int32_t count) {
            inks.yellowArray.size() >= size && inks.blackArray.size() >= size;
 }
 
+// The steps the curves file holds: a longer list's extra values are never written.
+InkDensities firstSteps(InkDensities inks, std::int32_t iSets) {
+    const auto size = static_cast<std::size_t>(iSets);
+    for (DensityList* list :
+         {&inks.cyanArray, &inks.magentaArray, &inks.yellowArray, &inks.blackArray}) {
+        list->resize(size);
+    }
+    return inks;
+}
+
 }  // namespace
 
 void TfCalibrationCurves::FormCreate() {
@@ -39,6 +50,7 @@ void TfCalibrationCurves::FormCreate() {
 }
 
 void TfCalibrationCurves::resetForOpen() {
+    setBuiltCurves(std::nullopt);
     state_.buildEnabled = true;
     state_.labelErrorsVisible = false;
     state_.MemoCalibration = {std::string(kCalibrationTextInitial)};
@@ -94,12 +106,16 @@ std::int32_t TfCalibrationCurves::findNumberOfPatches() {
 }
 
 void TfCalibrationCurves::buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
-                                            DensityList& yellowArray, DensityList& blackArray) {
+                                            DensityList& yellowArray, DensityList& blackArray,
+                                            InkDensities* asMeasured) {
     if (!extractInkDensities(state_.MemoDensity, state_.patchCount, cyanArray, magentaArray,
                              yellowArray, blackArray)) {
         showError(messages::kDensityFileError);
         state_.buildEnabled = false;
         return;
+    }
+    if (asMeasured != nullptr) {
+        *asMeasured = {cyanArray, magentaArray, yellowArray, blackArray};
     }
     autoCorrectDensity(cyanArray);
     autoCorrectDensity(magentaArray);
@@ -130,8 +146,17 @@ void TfCalibrationCurves::displayPressCurvesFile(const TextList* list) {
     }
 }
 
+void TfCalibrationCurves::setBuiltCurves(std::optional<BuiltCurves> curves) {
+    if (!curves && !state_.builtCurves) {
+        return;
+    }
+    state_.builtCurves = std::move(curves);
+    ++state_.builtCurvesGeneration;
+}
+
 void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     state_.labelCalibrationFilename.clear();
+    setBuiltCurves(std::nullopt);
     if (state_.labelDensityFileName.empty()) {
         showError(messages::kDensityFileNotSelected);
         return;
@@ -147,7 +172,9 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         return;
     }
     InkDensities inks;
-    buildColorDensity(inks.cyanArray, inks.magentaArray, inks.yellowArray, inks.blackArray);
+    InkDensities measured;
+    buildColorDensity(inks.cyanArray, inks.magentaArray, inks.yellowArray, inks.blackArray,
+                      &measured);
     if (!allHoldAtLeast(inks, iSets)) {
         showError(messages::kDensityCalculationError);
         state_.buildEnabled = false;
@@ -158,6 +185,8 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
             return platform_.formatReal(pattern, value);
         });
     displayPressCurvesFile(&contents);
+    setBuiltCurves(BuiltCurves{buildLadder(iSets), firstSteps(std::move(measured), iSets),
+                               firstSteps(std::move(inks), iSets), state_.cbAutoCorrect});
 
     const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog();
     if (!choice.accepted) {

@@ -35,9 +35,11 @@ class TfCalibrationCurves {
     /// The patch count of the loaded density text, or 0 after telling the user why not.
     std::int32_t findNumberOfPatches();
     /// Fills the four lists from the data rows; on a bad row tells the user, disables the build
-    /// button and leaves the lists short.
+    /// button and leaves the lists short. When `asMeasured` is given it receives the lists as
+    /// read, before any auto-correction.
     void buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
-                           DensityList& yellowArray, DensityList& blackArray);
+                           DensityList& yellowArray, DensityList& blackArray,
+                           InkDensities* asMeasured = nullptr);
     /// Makes one ramp rise when Auto Correct is checked, and says so in the corrections label.
     void autoCorrectDensity(DensityList& densityArray);
     /// Shows `list` in the calibration text, or adds "No Data" to it when there is none.
@@ -47,6 +49,7 @@ class TfCalibrationCurves {
     void showError(std::string_view firstLine);
     void resetForOpen();
     void loadDensityFile(const std::string& path);
+    void setBuiltCurves(std::optional<BuiltCurves> curves);
 
     Platform& platform_;
     WindowState state_;

@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "curves/ink_densities.h"
+#include "output/step_ladder.h"
 #include "platform/text_encoding.h"
 #include "platform/text_list.h"
 
@@ -14,6 +17,15 @@ inline constexpr std::string_view kDensityTextInitial = "*.den.txt";
 inline constexpr std::string_view kCalibrationTextInitial =
     "Quendal Densitometry Calibration Curves";
 inline constexpr std::string_view kDefaultCalibrationFileName = "densitometry_calibrationCurves";
+
+/// What a build laid out, for views that draw the ramps: every list holds one density per step
+/// of the ladder, the same steps and coverage fractions the curves file gets.
+struct BuiltCurves {
+    std::vector<LadderStep> ladder;
+    InkDensities measured;       // as read from the density file
+    InkDensities asBuilt;        // as written: after auto-correction when it ran
+    bool autoCorrected = false;  // whether auto-correction ran on the ramps
+};
 
 /// Everything the window shows or keeps between clicks, named after the control that shows it.
 /// The handlers read and write only this; a front mirrors it on screen.
@@ -30,6 +42,8 @@ struct WindowState {
     bool buildEnabled = false;             // of buttonBuildQuendalCalibration
     bool cbAutoCorrect = false;            // the box stays hidden, so only a front option checks it
     std::optional<TextEncoding> Encoding;  // of the last load; none is the ANSI character set
+    std::optional<BuiltCurves> builtCurves;   // of the last build; none after an open or a failure
+    std::uint32_t builtCurvesGeneration = 0;  // counts changes of builtCurves, so views redraw
 };
 
 }  // namespace quendal

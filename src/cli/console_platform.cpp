@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/messages.h"
+#include "platform/text_encoding.h"
 #include "platform/text_file.h"
 
 namespace quendal::cli {
@@ -34,6 +35,16 @@ void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
         std::fflush(stdout) != 0) {
         throw std::runtime_error("Cannot write to standard output");
     }
+}
+
+bool ConsolePlatform::printUnderInput(const TextList& lines) const {
+    std::string text = input_ + "\n";
+    for (const std::string& line : lines) {
+        text += encodeText(line, locale().charset) + "\n";
+    }
+    text += "\n";
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+           std::fflush(stdout) == 0;
 }
 
 void ConsolePlatform::report(const std::string& message) const {

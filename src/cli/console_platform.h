@@ -22,6 +22,9 @@ class ConsolePlatform : public Platform {
 
     /// One line "quendal-convert: INPUT: " and the first line of `message` on standard error.
     void report(const std::string& message) const;
+    /// The input's name on a line of its own, then `lines` in the user's character set, then an
+    /// empty line, on standard output; false when standard output cannot take them.
+    bool printUnderInput(const TextList& lines) const;
 
   private:
     std::string input_;

@@ -5,8 +5,27 @@
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
 #include "cli/console_platform.h"
+#include "output/ramp_report_text.h"
 
 namespace quendal::cli {
+namespace {
+
+constexpr char kReportNotPrinted[] = "The ramp report could not be written to standard output.";
+
+bool printRampReport(const ConsolePlatform& platform, const BuiltCurves& curves) {
+    const TextList lines = rampReportLines(
+        curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
+        [&platform](std::string_view pattern, double value) {
+            return platform.formatReal(pattern, value);
+        });
+    if (!platform.printUnderInput(lines)) {
+        platform.report(kReportNotPrinted);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
     ConsolePlatform platform(locale, request.input, request.output);
@@ -27,7 +46,11 @@ bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) 
     if (window.state().labelErrorsVisible) {
         platform.report(window.state().labelErrors);
     }
-    return !window.state().labelCalibrationFilename.empty();
+    const bool written = !window.state().labelCalibrationFilename.empty();
+    if (request.report && window.state().builtCurves) {
+        return printRampReport(platform, *window.state().builtCurves) && written;
+    }
+    return written;
 }
 
 }  // namespace quendal::cli

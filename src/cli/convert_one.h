@@ -10,10 +10,13 @@ struct ConversionRequest {
     std::string input;
     std::string output;  // a path, or "-" for standard output
     bool autoCorrect = false;
+    bool report = false;  // print the ramp report of what was built to standard output
 };
 
 /// Runs one density file through the window's handlers as a user would: open, then build and
-/// save where the build button would be usable. Returns whether the output was written.
+/// save where the build button would be usable. With `report`, the ramp report follows on
+/// standard output whenever the build laid out curves, saved or not. Returns whether the output
+/// was written (and the report printed, when asked for).
 bool convertOne(const ConversionRequest& request, const LocaleSettings& locale);
 
 }  // namespace quendal::cli

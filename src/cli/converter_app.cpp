@@ -18,6 +18,7 @@ namespace {
 
 struct Options {
     bool autoCorrect = false;
+    bool report = false;
     std::string output = std::string(kDefaultCalibrationFileName);
     std::string directory;
     std::vector<std::string> inputs;
@@ -32,6 +33,9 @@ std::string versionText() {
 void describe(CLI::App& app, Options& options, CLI::Option*& output, CLI::Option*& directory) {
     app.add_flag("--auto-correct", options.autoCorrect,
                  "Force every ink ramp to rise before writing (the window's Auto Correct box)");
+    app.add_flag("--report", options.report,
+                 "Also print each input's ramp report to standard output: lowest and highest "
+                 "density, range, and the steps that do not rise");
     output = app.add_option("-o,--output", options.output,
                             "Output file for a single input (default: "
                             "densitometry_calibrationCurves); - writes to standard output");
@@ -84,6 +88,10 @@ int runConverter(int argc, char** argv) {
         complain("-o takes a single input; use -d for several");
         return kExitUsage;
     }
+    if (options.report && options.output == kStandardOutputPath) {
+        complain("--report prints to standard output, so the curves cannot go there too");
+        return kExitUsage;
+    }
     options.singleOutput = options.inputs.size() == 1 && directory->count() == 0;
 
     std::set<std::string> claimed;
@@ -95,7 +103,7 @@ int runConverter(int argc, char** argv) {
             status = kExitSomeFailed;
             continue;
         }
-        if (!convertOne({input, target, options.autoCorrect}, locale)) {
+        if (!convertOne({input, target, options.autoCorrect, options.report}, locale)) {
             status = kExitSomeFailed;
         }
     }

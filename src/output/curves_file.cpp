@@ -1,7 +1,6 @@
 #include "output/curves_file.h"
 
 #include <array>
-#include <utility>
 
 #include "output/step_ladder.h"
 
@@ -9,12 +8,7 @@ namespace quendal {
 
 TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
                             const RealFormatter& formatReal) {
-    const std::array<std::pair<std::string_view, const DensityList*>, 4> sections = {{
-        {"cyan", &inks.cyanArray},
-        {"magenta", &inks.magentaArray},
-        {"yellow", &inks.yellowArray},
-        {"black", &inks.blackArray},
-    }};
+    const std::array<NamedRamp, 4> sections = rampsInFileOrder(inks);
     const std::vector<LadderStep> ladder = buildLadder(iSets);
     TextList contents;
     contents.reserve(sections.size() * (ladder.size() + 1));

@@ -321,6 +321,76 @@ TEST_F(CalibrationCurvesWindow, SeveralFilesOrAFolderDroppedAreRefusedWithNoChan
     EXPECT_EQ(state().patchCount, 132);
 }
 
+TEST_F(CalibrationCurvesWindow, ABuildKeepsItsCurvesOnTheFilesLadder) {
+    openValid();
+    const std::uint32_t before = state().builtCurvesGeneration;
+    platform.willCancelSave();  // the curves are shown, and drawn, whether saved or not
+    window.buttonBuildQuendalCalibrationClick();
+    ASSERT_TRUE(state().builtCurves.has_value());
+    EXPECT_NE(state().builtCurvesGeneration, before);
+    const BuiltCurves& curves = *state().builtCurves;
+    ASSERT_EQ(curves.ladder.size(), 17u);
+    EXPECT_EQ(curves.ladder.front().hexPercent, 1.0f / 256.0f);
+    EXPECT_EQ(curves.ladder.back().hexPercent, 1.0f);
+    EXPECT_EQ(curves.ladder[1].hexSets, 239);
+    EXPECT_FALSE(curves.autoCorrected);
+    // Black is the file's first block, cyan its second.
+    ASSERT_EQ(curves.asBuilt.blackArray.size(), 17u);
+    ASSERT_EQ(curves.asBuilt.cyanArray.size(), 17u);
+    EXPECT_NEAR(curves.asBuilt.blackArray[0], test::sampleDensity(0), 1e-9);
+    EXPECT_NEAR(curves.asBuilt.cyanArray[0], test::sampleDensity(17), 1e-9);
+    EXPECT_NEAR(curves.asBuilt.yellowArray[16], test::sampleDensity(67), 1e-9);
+    EXPECT_EQ(curves.measured.cyanArray, curves.asBuilt.cyanArray);
+    EXPECT_EQ(curves.measured.blackArray, curves.asBuilt.blackArray);
+}
+
+TEST_F(CalibrationCurvesWindow, AutoCorrectedCurvesKeepTheMeasuredBesideThem) {
+    TextList text = test::densityText(68);
+    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
+    text[firstRow + 17 + 5] = test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9);  // a cyan spike
+    window.state().cbAutoCorrect = true;
+    open(densityFile(text));
+    platform.willCancelSave();
+    window.buttonBuildQuendalCalibrationClick();
+    ASSERT_TRUE(state().builtCurves.has_value());
+    const BuiltCurves& curves = *state().builtCurves;
+    EXPECT_TRUE(curves.autoCorrected);
+    EXPECT_NEAR(curves.measured.cyanArray[5], 0.9, 1e-9);
+    EXPECT_NEAR(curves.asBuilt.cyanArray[5], 0.27, 1e-9);
+    EXPECT_EQ(curves.measured.magentaArray, curves.asBuilt.magentaArray);
+}
+
+TEST_F(CalibrationCurvesWindow, CurvesGoWithAFailedBuildAndANewOpenButNotARefusedDrop) {
+    const auto built = [this] {
+        platform.willCancelSave();
+        window.buttonBuildQuendalCalibrationClick();
+        return state().builtCurves.has_value();
+    };
+    openValid();
+    ASSERT_TRUE(built());
+    std::uint32_t generation = state().builtCurvesGeneration;
+    EXPECT_FALSE(window.FormDropFiles({dir.path().string()}));
+    EXPECT_TRUE(state().builtCurves.has_value());
+    EXPECT_EQ(state().builtCurvesGeneration, generation);
+
+    window.state().MemoDensity[20] = "13\tK12\t0.1\t0.2";  // a bad row
+    EXPECT_FALSE(built());
+    EXPECT_NE(state().builtCurvesGeneration, generation);
+
+    openValid();
+    ASSERT_TRUE(built());
+    generation = state().builtCurvesGeneration;
+    platform.willCancelOpen();
+    window.buttonCGATS_OpenClick();
+    EXPECT_FALSE(state().builtCurves.has_value());
+    EXPECT_NE(state().builtCurvesGeneration, generation);
+
+    openValid();
+    ASSERT_TRUE(built());
+    EXPECT_TRUE(window.FormDropFiles({densityFile(test::densityText(68), "dropped.den.txt")}));
+    EXPECT_FALSE(state().builtCurves.has_value());
+}
+
 TEST_F(CalibrationCurvesWindow, HelpOpensTheHelpPage) {
     window.btnHelpClick();
     ASSERT_EQ(platform.openedAddresses.size(), 1u);

@@ -143,12 +143,59 @@ TEST_F(Converter, AutoCorrectMakesTheMeasuredRampsRiseAndSaysSo) {
     EXPECT_NE(corrected.standardOutput, plain.standardOutput);
 }
 
+// The reports' numbers were checked by hand against the fixtures: the falling black ramp ends
+// with K19 = (1.603 + 1.58 + 1.547 + 1.562) / 4 = 1.573 and K20 = 6.282 / 4 = 1.5705.
+std::string expectedReport(const std::string& name) {
+    return readBytes(kFixtures + "/expected/" + name + ".report");
+}
+
+TEST_F(Converter, PrintsEachInputsRampReportBesideItsFile) {
+    const std::string clean = kExamples + "/ramps-17.den.txt";
+    const std::string falling = kFixtures + "/measured-black-falls.den.txt";
+    const std::string flat = kFixtures + "/yellow-flat.den.txt";
+    const ConverterRun run =
+        runConverter({"--report", "-d", ".", clean, falling, flat}, work.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.standardOutput, clean + "\n" + expectedReport("ramps-17") + falling + "\n" +
+                                      expectedReport("measured-black-falls") + flat + "\n" +
+                                      expectedReport("yellow-flat"));
+    EXPECT_EQ(readBytes(work.path() / "ramps-17_calibrationCurves"), expected("ramps-17"));
+}
+
+TEST_F(Converter, ReportsTheCorrectedRampsWhenAutoCorrecting) {
+    const std::string input = kFixtures + "/measured-black-falls.den.txt";
+    const ConverterRun run = runConverter({"--auto-correct", "--report", input}, work.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, input + "\n" + expectedReport("measured-black-falls-corrected"));
+    EXPECT_EQ(readBytes(work.path() / "densitometry_calibrationCurves"),
+              expected("measured-black-falls-corrected"));
+}
+
+TEST_F(Converter, ReportsOnlyWhatWasBuilt) {
+    const std::string badRow = kExamples + "/ramps-17-bad-row.den.txt";
+    const std::string clean = kExamples + "/ramps-17.den.txt";
+    const ConverterRun failed = runConverter({"--report", badRow}, work.path());
+    EXPECT_EQ(failed.exitStatus, 1);
+    EXPECT_EQ(failed.standardOutput, "");
+    EXPECT_EQ(linesOf(failed.standardError).size(), 2u);
+
+    // Ramps that were read are reported even when their file cannot be written.
+    const ConverterRun unwritten =
+        runConverter({"--report", "-o", "no/such/folder/out", clean}, work.path());
+    EXPECT_EQ(unwritten.exitStatus, 1);
+    EXPECT_EQ(unwritten.standardOutput, clean + "\n" + expectedReport("ramps-17"));
+    EXPECT_EQ(linesOf(unwritten.standardError),
+              Lines{"quendal-convert: " + clean + ": Quendal Calibration (output) file error."});
+}
+
 TEST_F(Converter, UsageErrorsExitWithTwo) {
     const std::vector<Lines> cases = {
         {},
         {"--no-such-option", kExamples + "/ramps-17.den.txt"},
         {"-o", "a", kExamples + "/ramps-17.den.txt", kExamples + "/ramps-33.den.txt"},
         {"-o", "a", "-d", "b", kExamples + "/ramps-17.den.txt"},
+        {"--report", "-o", "-", kExamples + "/ramps-17.den.txt"},
     };
     for (const auto& args : cases) {
         const ConverterRun run = runConverter(args, work.path());

@@ -1,15 +1,35 @@
 #include "platform/qt/calibration_curves_form.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <exception>
 
 #include "app/messages.h"
+#include "platform/qt/curves_window.h"
+#include "platform/qt/file_drops.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/show_curves_action.h"
 #include "platform/qt/window_look.h"
 
 namespace quendal::qt {
+namespace {
+
+// The no-entry cursor shows over the window for anything but one file.
+void takeOnlyASingleFile(QDropEvent& event) {
+    if (singleDroppedFile(*event.mimeData())) {
+        event.acceptProposedAction();
+    } else {
+        event.ignore();
+    }
+}
+
+}  // namespace
 
 TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams, QWidget* parent)
     : QWidget(parent),
@@ -22,6 +42,7 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
     resize(kClientWidth, kClientHeight);
     move(kWindowLeft, kWindowTop);
     connectEvents();
+    offerCurves();
     handle(&quendal::TfCalibrationCurves::FormCreate);
 }
 
@@ -35,6 +56,30 @@ void TfCalibrationCurves::connectEvents() {
     // The box is hidden, but should it ever be shown the handlers must see what it shows.
     connect(controls_.cbAutoCorrect, &QCheckBox::toggled, this,
             [this](bool checked) { handlers_.state().cbAutoCorrect = checked; });
+}
+
+void TfCalibrationCurves::offerCurves() {
+    showCurvesAction_ = createShowCurvesAction(*this);
+    connect(showCurvesAction_, &QAction::triggered, this, [this] { showCurves(); });
+    for (QPlainTextEdit* memo : {controls_.MemoDensity, controls_.MemoCalibration}) {
+        offerInContextMenu(*memo, *showCurvesAction_);
+        // Read-only text takes no drops; a file dropped on it goes to the window instead.
+        memo->setAcceptDrops(false);
+        memo->viewport()->setAcceptDrops(false);
+    }
+    setAcceptDrops(true);
+}
+
+void TfCalibrationCurves::showCurves() {
+    if (curvesWindow_ == nullptr) {
+        curvesWindow_ = new CurvesWindow(*this, [this](std::string_view pattern, double value) {
+            return platform_.formatReal(pattern, value);
+        });
+        curvesWindow_->showCurves(state());
+    }
+    curvesWindow_->show();
+    curvesWindow_->raise();
+    curvesWindow_->activateWindow();
 }
 
 template <typename Action>
@@ -60,6 +105,30 @@ bool TfCalibrationCurves::openFiles(const std::vector<std::string>& paths) {
 
 void TfCalibrationCurves::showState() {
     showWindowState(controls_, handlers_.state());
+    if (curvesWindow_ != nullptr) {
+        curvesWindow_->showCurves(handlers_.state());
+    }
+}
+
+void TfCalibrationCurves::dragEnterEvent(QDragEnterEvent* event) {
+    takeOnlyASingleFile(*event);
+}
+
+void TfCalibrationCurves::dragMoveEvent(QDragMoveEvent* event) {
+    takeOnlyASingleFile(*event);
+}
+
+void TfCalibrationCurves::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> path = singleDroppedFile(*event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop has returned: the program the file came from waits for it, and the
+    // open may show an error box.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { openFiles({file}); }, Qt::QueuedConnection);
 }
 
 void TfCalibrationCurves::resizeEvent(QResizeEvent* event) {

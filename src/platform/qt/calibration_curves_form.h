@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -10,9 +11,15 @@
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/window_controls.h"
 
+class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QResizeEvent;
 
 namespace quendal::qt {
+
+class CurvesWindow;
 
 /// The main window on the desktop. Its behaviour is the core's TfCalibrationCurves; this class
 /// only lays out the controls, forwards their clicks to the handlers and shows the window state
@@ -30,8 +37,14 @@ class TfCalibrationCurves : public QWidget {
     /// Opens files dropped on the window, or named when the program starts; false when refused.
     bool openFiles(const std::vector<std::string>& paths);
 
+    /// Shows the Curves window, creating it the first time, over the main window.
+    void showCurves();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     using Handler = void (quendal::TfCalibrationCurves::*)();
@@ -43,10 +56,13 @@ class TfCalibrationCurves : public QWidget {
     void guarded(Action&& action);
     void showState();
     void connectEvents();
+    void offerCurves();
 
     WindowControls controls_;
     QtPlatform platform_;
     quendal::TfCalibrationCurves handlers_;
+    QAction* showCurvesAction_ = nullptr;
+    QPointer<CurvesWindow> curvesWindow_;  // none until first shown; the window owns it
 };
 
 }  // namespace quendal::qt

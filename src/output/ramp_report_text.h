@@ -1,0 +1,20 @@
+#pragma once
+
+#include "curves/ink_densities.h"
+#include "output/curves_file.h"
+#include "platform/text_list.h"
+
+namespace quendal {
+
+/// Which densities a report describes: with auto-correction on, the corrected ones are written.
+enum class RampSource { Measured, AutoCorrected };
+
+/// The ramp report of the four inks as a plain table, in the curves file's ink order: a title
+/// naming the densities and the steps per ink, one row per ink (lowest, highest, range, how many
+/// steps do not rise), then every step that does not rise with its density and the one before,
+/// or a line saying every step rises. Densities are formatted as in the curves file ("0.000"
+/// under the regional decimal separator); columns are padded with blanks.
+TextList rampReportLines(const InkDensities& inks, RampSource source,
+                         const RealFormatter& formatReal);
+
+}  // namespace quendal
