@@ -161,9 +161,14 @@ TextList splitLines(std::string_view text) {
     return lines;
 }
 
+TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
+                         std::string_view charset) {
+    return splitLines(decodeText(bytes, chosen, charset));
+}
+
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
                       std::string_view charset) {
-    return splitLines(decodeText(readAll(path), chosen, charset));
+    return decodeTextLines(readAll(path), chosen, charset);
 }
 
 std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
