@@ -59,7 +59,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             const std::string name = run.run_name.str();
             const double perIteration =
                 run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            if (name.starts_with(kWhole) && !times_.contains(name)) {
+            if (name.starts_with(kWhole) &&
+                std::find(wholeNames_.begin(), wholeNames_.end(), name) == wholeNames_.end()) {
                 wholeNames_.push_back(name);
             }
             if (run.run_type == Run::RT_Iteration) {

@@ -220,7 +220,10 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
         text += line;
         text += kLineEnd;
     }
-    return utf8 ? text : encodeText(text, locale.charset);
+    if (utf8) {
+        return text;
+    }
+    return encodeText(text, locale.charset);
 }
 
 void writeFileReplacing(const std::string& path, std::string_view bytes) {
