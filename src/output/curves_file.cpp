@@ -18,6 +18,12 @@ TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
     const std::vector<LadderStep> ladder = buildLadder(iSets);
     TextList contents;
     contents.reserve(sections.size() * (ladder.size() + 1));
+    // Every section walks the same steps, so each fraction is formatted once.
+    std::vector<std::string> fractions;
+    fractions.reserve(ladder.size());
+    for (const LadderStep& step : ladder) {
+        fractions.push_back(formatReal(kFractionPattern, step.hexPercent));
+    }
     for (const auto& [ink, densities] : sections) {
         contents.push_back(std::string(ink) + " " + std::to_string(iSets));
         for (std::size_t p = 0; p < ladder.size(); ++p) {
@@ -26,7 +32,7 @@ TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
             constexpr std::size_t kStepLineCapacity = 32;
             std::string& line = contents.emplace_back();
             line.reserve(kStepLineCapacity);
-            line += formatReal(kFractionPattern, ladder[p].hexPercent);
+            line += fractions[p];
             line += ' ';
             line += formatReal(kDensityPattern, densities->at(p));
             line += ' ';
