@@ -10,9 +10,16 @@
 
 namespace quendal::bench {
 
+/// Patches per ink of the density files the conversion benchmarks read: the smallest ramp, a
+/// middle one and the largest (68, 260 and 964 data rows).
+inline constexpr std::int64_t kSmallPerInk = 17;
+inline constexpr std::int64_t kMiddlePerInk = 65;
+inline constexpr std::int64_t kLargePerInk = 241;
+
 /// The bytes of a density file as a densitometer writes it: four ramps of `perInk` patches,
-/// CR LF line ends, readings with three decimals and a little measurement noise.
-inline std::string densityFileBytes(std::int32_t perInk) {
+/// CR LF line ends, readings with three decimals and a little measurement noise. The CGATS
+/// keywords NUMBER_OF_FIELDS and NUMBER_OF_SETS are present, so general CGATS readers take it.
+inline std::string densityFileBytes(std::int64_t perInk) {
     std::mt19937 random(17);
     std::uniform_real_distribution<double> noise(-0.004, 0.004);
     std::string text =
@@ -21,12 +28,13 @@ inline std::string densityFileBytes(std::int32_t perInk) {
     text += std::string(kColumnHeaderLine) + "\r\nEND_DATA_FORMAT\r\nNUMBER_OF_SETS\t" +
             std::to_string(4 * perInk) + "\r\n" + std::string(kBeginDataLine) + "\r\n";
     const char* kInks[] = {"K", "C", "M", "Y"};
-    for (std::int32_t row = 0; row < 4 * perInk; ++row) {
-        const double level = static_cast<double>(row % perInk) / (perInk - 1);
+    for (std::int64_t row = 0; row < 4 * perInk; ++row) {
+        const double level = static_cast<double>(row % perInk) / static_cast<double>(perInk - 1);
         char line[160];
         const double d = 0.05 + 1.45 * level;
-        std::snprintf(line, sizeof line, "%d\t%s%d\t%.3f\t%.3f\t%.3f\t%.3f\r\n", row + 1,
-                      kInks[row / perInk], row % perInk, d + noise(random), d + noise(random),
+        std::snprintf(line, sizeof line, "%lld\t%s%lld\t%.3f\t%.3f\t%.3f\t%.3f\r\n",
+                      static_cast<long long>(row + 1), kInks[row / perInk],
+                      static_cast<long long>(row % perInk), d + noise(random), d + noise(random),
                       d + noise(random), d + noise(random));
         text += line;
     }

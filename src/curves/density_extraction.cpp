@@ -1,9 +1,12 @@
 #include "curves/density_extraction.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "curves/word_splitter.h"
 #include "input/density_file_markers.h"
+#include "platform/exact_decimal.h"
 #include "platform/number_text.h"
 #include "platform/unicode.h"
 
@@ -12,6 +15,7 @@ namespace {
 
 constexpr std::size_t kFirstReadingWord = 2;
 constexpr std::size_t kReadingCount = 4;
+static_assert(kReadingDecimalSeparator == ".", "the short way reads a full stop");
 
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
     std::size_t pos = 0;
@@ -24,14 +28,24 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
 }  // namespace
 
 std::optional<double> rowDensity(std::string_view row) {
-    TextList lineWords;
-    SplitTextIntoWords(firstCharacters(row, kMaxRowCharacters), lineWords);
-    if (lineWords.size() < kFirstReadingWord + kReadingCount) {
+    // A row of no more bytes than that has no more characters either.
+    if (row.size() > kMaxRowCharacters) {
+        row = firstCharacters(row, kMaxRowCharacters);
+    }
+    // The words up to the last reading, as SplitTextIntoWords would list them, without copies.
+    std::array<std::string_view, kFirstReadingWord + kReadingCount> lineWords;
+    if (firstWords(row, lineWords) < lineWords.size()) {
         return std::nullopt;
     }
     long double sum = 0.0L;
     for (std::size_t k = 0; k < kReadingCount; ++k) {
-        const auto reading = parseReal(lineWords[kFirstReadingWord + k], kReadingDecimalSeparator);
+        const std::string_view word = lineWords[kFirstReadingWord + k];
+        // Plain readings ("0.052") take the short way, as parseReal would after checks that a
+        // word never needs (it holds no blanks).
+        auto reading = readShortDecimal(word);
+        if (!reading) {
+            reading = parseReal(word, kReadingDecimalSeparator);
+        }
         if (!reading) {
             return std::nullopt;
         }
@@ -47,6 +61,11 @@ bool extractInkDensities(const TextList& densityText, std::int32_t patchCount,
     const auto iSets = static_cast<std::int32_t>(std::nearbyint(patchCount / 4.0));
     if (iSets <= 0) {
         return false;
+    }
+    // Room for one ink block each, never more than the text has lines.
+    const std::size_t blockRows = std::min(static_cast<std::size_t>(iSets), densityText.size());
+    for (DensityList* list : {&blackArray, &cyanArray, &magentaArray, &yellowArray}) {
+        list->reserve(list->size() + blockRows);
     }
     std::int64_t i = beginData;
     for (std::int32_t number_of_patches = patchCount; number_of_patches > 0; --number_of_patches) {

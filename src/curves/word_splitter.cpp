@@ -1,29 +1,99 @@
 #include "curves/word_splitter.h"
 
+#include <array>
+
 #include "platform/letter_or_digit.h"
 #include "platform/unicode.h"
 
 namespace quendal {
+namespace {
+
+constexpr char32_t period = U'.';
+constexpr unsigned kFirstNonAscii = 0x80;
+constexpr unsigned kByteValues = 256;
+
+constexpr bool isWordCharacter(char32_t c) {
+    return c == period || isLetterOrDigit(c);
+}
+
+// What each byte is to the splitter: ASCII is classified at once, a byte from 0x80 on starts a
+// character that has to be decoded first.
+enum class ByteKind : unsigned char { Separator, WordCharacter, Decode };
+
+constexpr std::array<ByteKind, kByteValues> kByteKinds = [] {
+    std::array<ByteKind, kByteValues> kinds{};
+    for (unsigned b = 0; b < kByteValues; ++b) {
+        if (b >= kFirstNonAscii) {
+            kinds[b] = ByteKind::Decode;
+        } else {
+            kinds[b] = isWordCharacter(b) ? ByteKind::WordCharacter : ByteKind::Separator;
+        }
+    }
+    return kinds;
+}();
+
+// Whether the character at `pos`, from 0x80 on, is a word character; moves `pos` past it.
+[[gnu::noinline]] bool decodeWordCharacter(std::string_view S, std::size_t& pos) {
+    return isWordCharacter(nextCodePoint(S, pos));
+}
+
+// Where the run of word characters (or of separators) that starts at `pos` ends. ASCII bytes
+// are classified by table, one at a time, without decoding. Inlined: a row has a dozen runs,
+// each a few bytes long, so a call would cost more than the run.
+template <bool word>
+[[gnu::always_inline]] inline std::size_t endOfRun(std::string_view S, std::size_t pos) {
+    constexpr ByteKind wanted = word ? ByteKind::WordCharacter : ByteKind::Separator;
+    while (pos < S.size()) {
+        const ByteKind kind = kByteKinds[static_cast<unsigned char>(S[pos])];
+        if (kind == wanted) {
+            ++pos;
+            continue;
+        }
+        std::size_t next = pos;
+        if (kind != ByteKind::Decode || decodeWordCharacter(S, next) != word) {
+            break;
+        }
+        pos = next;
+    }
+    return pos;
+}
+
+// Hands each word of `S` to `take`, in order, until `take` returns false or no word is left.
+template <typename Take>
+void forEachWord(std::string_view S, Take take) {
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t wordStart = endOfRun<false>(S, pos);
+        if (wordStart == S.size()) {
+            return;
+        }
+        pos = endOfRun<true>(S, wordStart);
+        if (!take(S.substr(wordStart, pos - wordStart))) {
+            return;
+        }
+    }
+}
+
+}  // namespace
 
 void SplitTextIntoWords(std::string_view S, TextList& words) {
-    constexpr char32_t period = U'.';
     words.clear();
-    std::size_t wordStart = 0;
-    bool inWord = false;
-    for (std::size_t pos = 0; pos < S.size();) {
-        const std::size_t charStart = pos;
-        const char32_t c = nextCodePoint(S, pos);
-        const bool isWordChar = c == period || isLetterOrDigit(c);
-        if (isWordChar && !inWord) {
-            wordStart = charStart;
-        } else if (!isWordChar && inWord) {
-            words.emplace_back(S.substr(wordStart, charStart - wordStart));
-        }
-        inWord = isWordChar;
+    forEachWord(S, [&words](std::string_view word) {
+        words.emplace_back(word);
+        return true;
+    });
+}
+
+std::size_t firstWords(std::string_view S, std::span<std::string_view> words) {
+    std::size_t count = 0;
+    if (words.empty()) {
+        return 0;
     }
-    if (inWord) {
-        words.emplace_back(S.substr(wordStart));
-    }
+    forEachWord(S, [&](std::string_view word) {
+        words[count++] = word;
+        return count < words.size();
+    });
+    return count;
 }
 
 }  // namespace quendal

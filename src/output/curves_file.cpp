@@ -12,12 +12,25 @@ TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
     const std::vector<LadderStep> ladder = buildLadder(iSets);
     TextList contents;
     contents.reserve(sections.size() * (ladder.size() + 1));
+    // Every section walks the same steps, so each fraction is formatted once.
+    std::vector<std::string> fractions;
+    fractions.reserve(ladder.size());
+    for (const LadderStep& step : ladder) {
+        fractions.push_back(formatReal(kFractionPattern, step.hexPercent));
+    }
     for (const auto& [ink, densities] : sections) {
         contents.push_back(std::string(ink) + " " + std::to_string(iSets));
         for (std::size_t p = 0; p < ladder.size(); ++p) {
-            contents.push_back(formatReal(kFractionPattern, ladder[p].hexPercent) + " " +
-                               formatReal(kDensityPattern, densities->at(p)) + " " +
-                               std::to_string(ladder[p].hexSets));
+            // Room for a step line as densities make it ("0.003906 1.234 255"), so that it is
+            // built in one piece; a longer one still fits, after growing.
+            constexpr std::size_t kStepLineCapacity = 32;
+            std::string& line = contents.emplace_back();
+            line.reserve(kStepLineCapacity);
+            line += fractions[p];
+            line += ' ';
+            line += formatReal(kDensityPattern, densities->at(p));
+            line += ' ';
+            line += std::to_string(ladder[p].hexSets);
         }
     }
     return contents;

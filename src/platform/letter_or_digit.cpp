@@ -17,10 +17,7 @@ constexpr CodePointRange kLetterOrDigitRanges[] = {
 
 }  // namespace
 
-bool isLetterOrDigit(char32_t c) {
-    if (c < 0x80) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    }
+bool isNonAsciiLetterOrDigit(char32_t c) {
     const auto* end = std::end(kLetterOrDigitRanges);
     const auto* it =
         std::upper_bound(std::begin(kLetterOrDigitRanges), end, c,

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/exact_decimal.h"
 
 namespace quendal {
 namespace {
@@ -12,6 +15,9 @@ namespace {
 // Every double has an exact decimal expansion of at most this many fractional digits.
 constexpr int kExactFractionDigits = 1074;
 constexpr int kMaxDoubleIntegerDigits = 309;
+constexpr std::size_t kMaxUint64Digits = 20;
+constexpr std::size_t kFixedTextBytes = 48;
+constexpr std::uint64_t kDecimalBase = 10;
 
 bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
@@ -78,6 +84,36 @@ std::string roundDigits(const std::string& exact, int keep) {
     return digits;
 }
 
+// The text of a rounded value: an optional minus sign, the integer digits, and the separator
+// and fraction digits when there are decimals. Written into a buffer first, so that the string
+// is made in one piece; a separator too long for the buffer takes the slower way.
+std::string fixedText(bool negative, const RoundedDecimal& rounded, int decimals,
+                      std::string_view decimalSeparator) {
+    const auto fractionLength = static_cast<std::size_t>(decimals);
+    const std::size_t separatorLength = decimals > 0 ? decimalSeparator.size() : 0;
+    char text[kFixedTextBytes];
+    if (1 + kMaxUint64Digits + separatorLength + fractionLength > sizeof text) {
+        std::string out = negative ? "-" : "";
+        out += std::to_string(rounded.integerPart);
+        out.append(decimalSeparator.substr(0, separatorLength));
+        const std::string fraction = std::to_string(rounded.fraction);
+        out.append(fractionLength - fraction.size(), '0');
+        return out + fraction;
+    }
+    char* at = text;
+    if (negative) {
+        *at++ = '-';
+    }
+    at = std::to_chars(at, std::end(text), rounded.integerPart).ptr;
+    at = std::copy_n(decimalSeparator.data(), separatorLength, at);
+    std::uint64_t fraction = rounded.fraction;
+    for (std::size_t i = fractionLength; i > 0; --i) {
+        at[i - 1] = static_cast<char>('0' + fraction % kDecimalBase);
+        fraction /= kDecimalBase;
+    }
+    return std::string(text, at + fractionLength);
+}
+
 int patternDecimals(std::string_view pattern) {
     if (pattern == "0") {
         return 0;
@@ -93,6 +129,11 @@ int patternDecimals(std::string_view pattern) {
 
 std::optional<double> parseReal(std::string_view text, std::string_view decimalSeparator) {
     text = trimBlanks(text);
+    if (decimalSeparator.size() == 1 && decimalSeparator.front() == '.') {
+        if (const auto plain = readShortDecimal(text)) {
+            return plain;  // as density files write readings
+        }
+    }
     std::size_t pos = 0;
     std::string canonical;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -153,6 +194,10 @@ std::string formatReal(std::string_view pattern, double value, std::string_view 
     if (std::isinf(value)) {
         return value < 0 ? "-INF" : "INF";
     }
+    if (const auto rounded = roundExactly(std::fabs(value), decimals)) {
+        return fixedText(value < 0 && !rounded->isZero(), *rounded, decimals, decimalSeparator);
+    }
+    // Beyond the short way: write out the whole expansion and round that.
     char exact[kMaxDoubleIntegerDigits + kExactFractionDigits + 8];
     const auto result = std::to_chars(std::begin(exact), std::end(exact), std::fabs(value),
                                       std::chars_format::fixed, kExactFractionDigits);

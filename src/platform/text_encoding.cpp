@@ -10,6 +10,7 @@ namespace quendal {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr unsigned char kFirstNonAscii = 0x80;
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
@@ -65,6 +66,9 @@ std::string decodeUtf8Exactly(std::string_view bytes) {
 }
 
 std::string decodeUtf8Replacing(std::string_view bytes) {
+    if (isValidUtf8(bytes)) {
+        return std::string(bytes);  // nothing to replace
+    }
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t pos = 0; pos < bytes.size();) {
@@ -76,8 +80,13 @@ std::string decodeUtf8Replacing(std::string_view bytes) {
 std::string decodeSingleByte(std::string_view bytes, CharsetKind kind) {
     std::string out;
     out.reserve(bytes.size());
-    for (char b : bytes) {
-        appendUtf8(out, singleByteToCodePoint(static_cast<unsigned char>(b), kind));
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (byte < kFirstNonAscii) {
+            out.push_back(b);
+        } else {
+            appendUtf8(out, singleByteToCodePoint(byte, kind));
+        }
     }
     return out;
 }
@@ -161,7 +170,11 @@ std::string encodeText(std::string_view utf8, std::string_view charset) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
-        out.push_back(codePointToSingleByte(nextCodePoint(utf8, pos), kind));
+        if (static_cast<unsigned char>(utf8[pos]) < kFirstNonAscii) {
+            out.push_back(utf8[pos++]);
+        } else {
+            out.push_back(codePointToSingleByte(nextCodePoint(utf8, pos), kind));
+        }
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -135,6 +137,40 @@ void replaceThroughTemporary(const fs::path& target, std::string_view bytes, boo
     }
 }
 
+// Finds line ends with memchr, which scans far faster than a loop over bytes. It remembers the
+// next CR and the next LF it has found, and looks for either again only once it is passed.
+class LineEndFinder {
+  public:
+    explicit LineEndFinder(std::string_view text)
+        : text_(text), nextCr_(find('\r', 0)), nextLf_(find('\n', 0)) {}
+
+    // The index of the first CR or LF at or after `from`, or the size of the text.
+    std::size_t next(std::size_t from) {
+        if (nextCr_ < from) {
+            nextCr_ = find('\r', from);
+        }
+        if (nextLf_ < from) {
+            nextLf_ = find('\n', from);
+        }
+        return std::min(nextCr_, nextLf_);
+    }
+
+  private:
+    std::size_t find(char c, std::size_t from) const {
+        if (from >= text_.size()) {
+            return text_.size();
+        }
+        const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
+        return found == nullptr
+                   ? text_.size()
+                   : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
+    }
+
+    std::string_view text_;
+    std::size_t nextCr_;
+    std::size_t nextLf_;
+};
+
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -145,15 +181,14 @@ bool fileExists(const std::string& path) {
 
 TextList splitLines(std::string_view text) {
     TextList lines;
+    LineEndFinder lineEnds(text);
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
+    for (std::size_t i = lineEnds.next(0); i < text.size(); i = lineEnds.next(start)) {
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
         }
+        start = i + 1;
     }
     if (start < text.size()) {
         lines.emplace_back(text.substr(start));
@@ -161,19 +196,34 @@ TextList splitLines(std::string_view text) {
     return lines;
 }
 
+TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
+                         std::string_view charset) {
+    return splitLines(decodeText(bytes, chosen, charset));
+}
+
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
                       std::string_view charset) {
-    return splitLines(decodeText(readAll(path), chosen, charset));
+    return decodeTextLines(readAll(path), chosen, charset);
 }
 
 std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
-    std::string text;
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    constexpr std::string_view kLineEnd = "\r\n";
+    const bool utf8 = locale.charsetIsUtf8();
+    std::string text(utf8 ? kUtf8Mark : "");
+    std::size_t size = text.size();
+    for (const std::string& line : lines) {
+        size += line.size() + kLineEnd.size();
+    }
+    text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
-        text += "\r\n";
+        text += kLineEnd;
     }
-    std::string bytes = locale.charsetIsUtf8() ? "\xEF\xBB\xBF" : "";
-    return bytes + encodeText(text, locale.charset);
+    if (utf8) {
+        return text;
+    }
+    return encodeText(text, locale.charset);
 }
 
 void writeFileReplacing(const std::string& path, std::string_view bytes) {

@@ -21,6 +21,10 @@ bool fileExists(const std::string& path);
 /// adds no empty line.
 TextList splitLines(std::string_view text);
 
+/// The lines of a text file's bytes: decoded by the rule of decodeText, then split.
+TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
+                         std::string_view charset);
+
 /// Reads a text file into lines (see decodeText for the encoding rule). Throws
 /// std::runtime_error with a message for the user when the file cannot be read or decoded.
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,

@@ -1,7 +1,19 @@
 #include "platform/unicode.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace quendal {
 namespace {
+
+constexpr std::uint64_t kHighBitOfEachByte = 0x8080808080808080u;
+
+// Whether the eight bytes at `bytes` are all ASCII.
+bool isAsciiBlock(const char* bytes) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, bytes, sizeof block);
+    return (block & kHighBitOfEachByte) == 0;
+}
 
 bool isContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -63,6 +75,10 @@ bool isValidUtf8(std::string_view text) {
     std::size_t pos = 0;
     std::size_t length = 0;
     while (pos < text.size()) {
+        if (pos + sizeof(std::uint64_t) <= text.size() && isAsciiBlock(text.data() + pos)) {
+            pos += sizeof(std::uint64_t);
+            continue;
+        }
         if (!wellFormedAt(text, pos, length)) {
             return false;
         }

@@ -1,0 +1,103 @@
+#include "platform/exact_decimal.h"
+
+#include <array>
+#include <bit>
+
+namespace quendal {
+namespace {
+
+constexpr std::size_t kMaxShortDigits = 19;  // below 10^19, the digits fit in 64 bits
+constexpr std::uint64_t kExactDoubleLimit = std::uint64_t{1} << 53;
+constexpr std::uint64_t kDecimalBase = 10;
+
+constexpr int kMantissaBits = 52;
+constexpr int kExponentBias = 1075;  // exponent field of 1.0 plus the mantissa bits
+constexpr std::uint64_t kExponentMask = 0x7FF;
+
+// Powers of ten that doubles hold exactly: 10^0 ... 10^22.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Powers of ten that fit in 64 bits: 10^0 ... 10^19.
+constexpr std::array<std::uint64_t, kMaxShortDigits + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kMaxShortDigits + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= kDecimalBase;
+    }
+    return powers;
+}();
+
+}  // namespace
+
+std::optional<double> readShortDecimal(std::string_view text) {
+    std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
+    std::size_t point = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto digit = static_cast<unsigned>(text[i]) - '0';
+        if (digit < kDecimalBase) {
+            digits = digits * kDecimalBase + digit;
+        } else if (text[i] == '.' && point == text.size()) {
+            point = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const bool hasPoint = point < text.size();
+    const std::size_t digitCount = text.size() - (hasPoint ? 1 : 0);
+    const std::size_t fractionDigits = hasPoint ? text.size() - point - 1 : 0;
+    if (digitCount == 0 || digitCount > kMaxShortDigits) {
+        return std::nullopt;
+    }
+    if (digits <= kExactDoubleLimit && fractionDigits < kExactPowersOfTen.size()) {
+        // Both operands are exact and the division rounds correctly, so the quotient is the
+        // double nearest to the decimal number.
+        return static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+    }
+    return std::nullopt;
+}
+
+#ifdef __SIZEOF_INT128__
+__extension__ using Wide = unsigned __int128;
+constexpr int kWideBits = 128;
+
+std::optional<RoundedDecimal> roundExactly(double magnitude, int decimals) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    if (bits == 0 && decimals >= 0 && decimals <= static_cast<int>(kMaxShortDigits)) {
+        return RoundedDecimal{};  // zero
+    }
+    const auto exponentField = static_cast<int>((bits >> kMantissaBits) & kExponentMask);
+    // A normal double is exactly mantissa * 2^-shift.
+    const int shift = kExponentBias - exponentField;
+    if (decimals < 0 || decimals > static_cast<int>(kMaxShortDigits) || exponentField == 0 ||
+        shift < 0 || shift >= kWideBits) {
+        return std::nullopt;
+    }
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << kMantissaBits) - 1)) | (std::uint64_t{1} << kMantissaBits);
+    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    // mantissa * 10^decimals < 2^53 * 2^64 fits; shifting it right by `shift` gives the value
+    // times 10^decimals, and the highest bit shifted out says whether what is dropped reaches
+    // one half.
+    const Wide scaled = Wide{mantissa} * scale;
+    Wide rounded = scaled >> shift;
+    if (shift > 0 && ((scaled >> (shift - 1)) & 1) != 0) {
+        ++rounded;
+    }
+    // rounded / scale is at most magnitude + 1 < 2^53 + 1, so both parts fit in 64 bits.
+    if (rounded >> (kWideBits / 2) == 0) {
+        const auto narrow = static_cast<std::uint64_t>(rounded);
+        return RoundedDecimal{narrow / scale, narrow % scale};
+    }
+    return RoundedDecimal{static_cast<std::uint64_t>(rounded / scale),
+                          static_cast<std::uint64_t>(rounded % scale)};
+}
+#else
+std::optional<RoundedDecimal> roundExactly(double /*magnitude*/, int /*decimals*/) {
+    return std::nullopt;
+}
+#endif
+
+}  // namespace quendal
