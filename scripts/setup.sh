@@ -9,6 +9,8 @@ packages=(
   libcli11-dev
   qt6-base-dev qt6-qpa-plugins
   xvfb xauth fonts-dejavu-core
+  desktop-file-utils appstream shared-mime-info xdotool
+  g++-mingw-w64-x86-64 googletest wine wine64
 )
 
 missing=()
