@@ -8,3 +8,10 @@ set(QUENDAL_SUPPORT_EMAIL "support@marrowick.com" CACHE STRING
     "Support e-mail address named in every error message")
 set(QUENDAL_HELP_URL "http://www.marrowick.com/quendal-linearization.html" CACHE STRING
     "Help page opened by the Help button")
+
+# How the desktop knows the program: the application id names the desktop entry, the metainfo
+# and the icon; density files get a MIME type of their own so file managers offer the program.
+set(QUENDAL_APP_ID "com.marrowick.QuendalLinearization")
+set(QUENDAL_DENSITY_MIME_TYPE "text/x-quendal-density")
+set(QUENDAL_PACKAGE_NAME "quendal-linearization")
+set(QUENDAL_RELEASE_DATE "2026-12-14")

@@ -7,3 +7,5 @@ scripts/setup.sh
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev --parallel "$(nproc)"
+scripts/test-windows.sh
+scripts/test-package.sh

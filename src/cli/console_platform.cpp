@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/messages.h"
+#include "platform/native_file.h"
 #include "platform/text_encoding.h"
 #include "platform/text_file.h"
 
@@ -31,6 +32,7 @@ void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
         return;
     }
     const std::string bytes = textFileBytes(lines, locale());
+    useBinaryMode(stdout);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
         throw std::runtime_error("Cannot write to standard output");

@@ -3,34 +3,44 @@
 #include <clocale>
 
 #include "platform/text_encoding.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <langinfo.h>
-#endif
+#include "platform/user_locale.h"
 
 namespace quendal {
+namespace {
+
+constexpr unsigned kCodePageUtf8 = 65001;
+constexpr unsigned kCodePageWindows1252 = 1252;
+constexpr unsigned kCodePageLatin1 = 28591;
+
+}  // namespace
 
 LocaleSettings LocaleSettings::fromUserLocale() {
     std::setlocale(LC_ALL, "");
     LocaleSettings settings;
-#ifdef _WIN32
-    settings.charset = GetACP() == 65001 ? "UTF-8" : "CP" + std::to_string(GetACP());
-#else
-    if (const char* codeset = nl_langinfo(CODESET); codeset != nullptr && *codeset != '\0') {
-        settings.charset = codeset;
+    if (std::optional<std::string> charset = userCharset()) {
+        settings.charset = std::move(*charset);
     }
-#endif
-    if (const std::lconv* conv = std::localeconv();
-        conv != nullptr && conv->decimal_point != nullptr && *conv->decimal_point != '\0') {
-        settings.decimalSeparator = decodeText(conv->decimal_point, std::nullopt, settings.charset);
+    if (std::optional<std::string> separator = userDecimalSeparator(settings.charset)) {
+        settings.decimalSeparator = std::move(*separator);
     }
     return settings;
 }
 
 bool LocaleSettings::charsetIsUtf8() const {
     return charsetKindOf(charset) == CharsetKind::Utf8;
+}
+
+std::string charsetOfCodePage(unsigned codePage) {
+    switch (codePage) {
+        case kCodePageUtf8:
+            return "UTF-8";
+        case kCodePageWindows1252:
+            return "CP1252";
+        case kCodePageLatin1:
+            return "ISO-8859-1";
+        default:
+            return "CP" + std::to_string(codePage);
+    }
 }
 
 }  // namespace quendal

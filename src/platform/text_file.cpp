@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/native_file.h"
+
 namespace quendal {
 namespace fs = std::filesystem;
 namespace {
@@ -42,7 +44,7 @@ std::string readAll(const std::string& path) {
         failTooLarge(path);
     }
     errno = 0;
-    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    File file(openFile(fs::path(path), "rb"), &std::fclose);
     if (!file) {
         failOpen(path, errno);
     }
@@ -85,7 +87,7 @@ void writeAllTo(std::FILE* file, std::string_view bytes, const fs::path& path) {
 
 void writeDirectly(const fs::path& path, std::string_view bytes) {
     errno = 0;
-    File file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    File file(openFile(path, "wb"), &std::fclose);
     if (!file) {
         failOpen(path.string(), errno);
     }
@@ -107,7 +109,7 @@ std::pair<fs::path, File> createTemporaryBeside(const fs::path& target) {
         name.append(std::to_string(random() % 1000000000));
         const fs::path candidate = target.parent_path() / name;
         errno = 0;
-        File file(std::fopen(candidate.c_str(), "wbx"), &std::fclose);
+        File file(createNewFile(candidate), &std::fclose);
         if (file) {
             return {candidate, std::move(file)};
         }

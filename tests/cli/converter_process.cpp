@@ -1,6 +1,8 @@
 #include "cli/converter_process.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <sstream>
@@ -11,6 +13,31 @@
 namespace quendal::test {
 namespace {
 
+#ifdef _WIN32
+
+// cmd.exe: double quotes around every word; the locale is the system's and cannot be chosen.
+std::string quoted(const std::string& word) {
+    return "\"" + word + "\"";
+}
+
+std::string commandIn(const std::filesystem::path& workDir, const std::string& /*locale*/) {
+    return "cd /d " + quoted(workDir.string()) + " && " +
+           quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert.exe");
+}
+
+std::string noInput() {
+    return " <NUL";
+}
+
+int exitStatusOf(int raw, const std::string& command) {
+    if (raw == -1) {
+        throw std::runtime_error("the converter did not run: " + command);
+    }
+    return raw;
+}
+
+#else
+
 std::string quoted(const std::string& word) {
     std::string out = "'";
     for (const char c : word) {
@@ -19,6 +46,24 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
+std::string commandIn(const std::filesystem::path& workDir, const std::string& locale) {
+    return "cd " + quoted(workDir.string()) + " && env -u LANGUAGE LC_ALL=" + quoted(locale) + " " +
+           quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert");
+}
+
+std::string noInput() {
+    return " </dev/null";
+}
+
+int exitStatusOf(int raw, const std::string& command) {
+    if (raw == -1 || !WIFEXITED(raw)) {
+        throw std::runtime_error("the converter did not run: " + command);
+    }
+    return WEXITSTATUS(raw);
+}
+
+#endif
+
 }  // namespace
 
 ConverterRun runConverter(const std::vector<std::string>& args,
@@ -26,24 +71,22 @@ ConverterRun runConverter(const std::vector<std::string>& args,
     const TempDir capture;
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";
-    std::string command = "cd " + quoted(workDir.string()) +
-                          " && env -u LANGUAGE LC_ALL=" + quoted(locale) + " " +
-                          quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert");
+    std::string command = commandIn(workDir, locale);
     for (const auto& arg : args) {
         command += " " + quoted(arg);
     }
-    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
-    const int raw = std::system(command.c_str());
-    if (raw == -1 || !WIFEXITED(raw)) {
-        throw std::runtime_error("the converter did not run: " + command);
-    }
-    return {WEXITSTATUS(raw), readBytes(out), readBytes(err)};
+    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + noInput();
+    const int status = exitStatusOf(std::system(command.c_str()), command);
+    return {status, readBytes(out), readBytes(err)};
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();  // a Windows console program ends its lines in CR LF
+        }
         lines.push_back(line);
     }
     return lines;

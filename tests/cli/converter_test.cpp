@@ -34,12 +34,14 @@ TEST_F(Converter, WritesEveryExampleToTheDefaultName) {
     }
 }
 
+#ifndef _WIN32  // Windows takes its code page from the system, never from LC_ALL
 TEST_F(Converter, MarksUtf8OutputUnderAUtf8Locale) {
     const ConverterRun run =
         runConverter({"-o", "-", kExamples + "/ramps-17.den.txt"}, work.path(), "C.UTF-8");
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardOutput, "\xEF\xBB\xBF" + expected("ramps-17"));
 }
+#endif
 
 TEST_F(Converter, WritesToStandardOutputOnRequest) {
     const ConverterRun run =
@@ -208,8 +210,9 @@ TEST_F(Converter, UsageErrorsExitWithTwo) {
 TEST_F(Converter, TellsItsVersionAndHelp) {
     const ConverterRun version = runConverter({"--version"}, work.path());
     EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(version.standardOutput,
-              "Quendal Extended Linearization 1.1 (file version 1.3.0.1)\n");
+    EXPECT_EQ(
+        version.standardOutput,
+        std::string("Quendal Extended Linearization 1.1 (file version 1.3.0.1)") + kConsoleLineEnd);
     const ConverterRun help = runConverter({"--help"}, work.path());
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_NE(help.standardOutput.find("--auto-correct"), std::string::npos);

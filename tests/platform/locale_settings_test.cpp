@@ -22,6 +22,37 @@ TEST(LocaleSettings, Utf8IsRecognisedByAnyOfItsNames) {
     }
 }
 
+TEST(CharsetOfCodePage, KnownCodePagesGetTheNamesTheTextServicesKnow) {
+    const std::pair<unsigned, const char*> kCodePages[] = {
+        {65001, "UTF-8"}, {1252, "CP1252"}, {28591, "ISO-8859-1"}, {1251, "CP1251"}, {932, "CP932"},
+    };
+    for (const auto& [codePage, charset] : kCodePages) {
+        SCOPED_TRACE(codePage);
+        EXPECT_EQ(charsetOfCodePage(codePage), charset);
+    }
+    LocaleSettings locale;
+    locale.charset = charsetOfCodePage(65001);
+    EXPECT_TRUE(locale.charsetIsUtf8());
+}
+
+#ifdef _WIN32
+
+// Windows takes both settings from the system, not from the C library. Wine derives them from
+// the locale it was started under, so ctest runs this once per locale and says what to expect
+// (tests/platform/CMakeLists.txt); without those expectations there is nothing to compare.
+TEST(WindowsUserLocale, CodePageAndSeparatorComeFromTheRegionalSettings) {
+    const char* charset = std::getenv("QUENDAL_EXPECTED_CHARSET");
+    const char* separator = std::getenv("QUENDAL_EXPECTED_DECIMAL_SEPARATOR");
+    if (charset == nullptr || separator == nullptr) {
+        GTEST_SKIP() << "run by ctest under a chosen locale";
+    }
+    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+    EXPECT_EQ(locale.charset, charset);
+    EXPECT_EQ(locale.decimalSeparator, separator);
+}
+
+#else
+
 // Reads the settings of the locale named by LC_ALL, and puts the C locale back afterwards.
 class UserLocale : public ::testing::Test {
   protected:
@@ -59,6 +90,8 @@ TEST_F(UserLocale, TheDecimalSeparatorComesFromTheLocale) {
     }
     EXPECT_EQ(LocaleSettings::fromUserLocale().decimalSeparator, ",");
 }
+
+#endif
 
 }  // namespace
 }  // namespace quendal

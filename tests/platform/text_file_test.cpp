@@ -1,8 +1,11 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -229,6 +232,49 @@ TEST(WriteFileReplacing, CreatesANewFileWithTheUsualPermissions) {
     EXPECT_EQ(fs::status(path).permissions(), fs::status(dir.file("reference")).permissions());
 }
 
+#ifdef _WIN32
+
+// Windows knows only read-only or not, which the refusal of read-only files covers; the rename
+// over the old file must replace it, which Windows does only when asked to.
+TEST(WriteFileReplacing, ReplacesAnExistingFile) {
+    TempDir dir;
+    const std::string path = dir.file("out.txt");
+    writeBytes(path, "old contents that are longer than the new ones");
+    writeFileReplacing(path, "new");
+    writeFileReplacing(path, "newer");
+    EXPECT_EQ(readBytes(path), "newer");
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out.txt"});
+}
+
+TEST(WriteFileReplacing, SavesUnderTheLongestNameTheFolderAllows) {
+    constexpr std::size_t kLongestWindowsName = 255;
+    TempDir dir;
+    const std::string path = dir.file(std::string(kLongestWindowsName, 'n'));
+    writeFileReplacing(path, "new");
+    EXPECT_EQ(readBytes(path), "new");
+}
+
+TEST(WriteFileReplacing, TakesDriveLettersAndEitherSeparator) {
+    TempDir dir;
+    const std::string folder = dir.path().string();
+    ASSERT_TRUE(folder.size() > 2 && folder[1] == ':' && folder.find('\\') != std::string::npos)
+        << folder;
+    fs::create_directory(dir.path() / "sub");
+    const std::string kPaths[] = {folder + "\\sub\\back.txt", folder + "/sub/forward.txt",
+                                  folder + "\\sub/mixed.txt"};
+    for (const std::string& path : kPaths) {
+        SCOPED_TRACE(path);
+        writeFileReplacing(path, "old");
+        writeFileReplacing(path, "new");
+        EXPECT_EQ(readBytes(path), "new");
+        EXPECT_EQ(loadTextFile(path, std::nullopt, kCLocale), TextList{"new"});
+    }
+    EXPECT_EQ(namesIn(dir.path() / "sub"),
+              (std::set<std::string>{"back.txt", "forward.txt", "mixed.txt"}));
+}
+
+#else
+
 TEST(WriteFileReplacing, ReplacesAnExistingFileAndKeepsItsPermissions) {
     using fs::perms;
     const perms kModes[] = {
@@ -250,6 +296,8 @@ TEST(WriteFileReplacing, ReplacesAnExistingFileAndKeepsItsPermissions) {
     }
 }
 
+#endif
+
 TEST(WriteFileReplacing, RefusesToReplaceAReadOnlyFile) {
     TempDir dir;
     const std::string path = dir.file("out.txt");
@@ -266,6 +314,8 @@ TEST(WriteFileReplacing, WritesEmptyContents) {
     writeFileReplacing(dir.file("out.txt"), "");
     EXPECT_EQ(readBytes(dir.file("out.txt")), "");
 }
+
+#ifndef _WIN32
 
 // A name as long as the folder allows must be savable, however the replacement is made.
 TEST(WriteFileReplacing, SavesUnderTheLongestNameTheFolderAllows) {
@@ -317,6 +367,8 @@ TEST(WriteFileReplacing, TargetsThatAreNoRegularFileAreWrittenDirectly) {
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"sink"});
 }
 
+#endif
+
 void expectWriteFails(const std::string& path, const std::string& wantedInMessage,
                       std::string_view bytes = "new") {
     try {
@@ -333,20 +385,26 @@ TEST(WriteFileReplacing, FailuresThrowAndLeaveTheFolderAsItWas) {
     writeBytes(dir.file("plain"), "old");
     fs::create_directories(dir.path() / "folder");
     writeBytes(dir.path() / "folder" / "inside", "old");
+#ifndef _WIN32
     fs::create_symlink("loop-b", dir.path() / "loop-a");
     fs::create_symlink("loop-a", dir.path() / "loop-b");
+#endif
     const std::set<std::string> before = namesIn(dir.path());
 
     expectWriteFails(dir.file("no-such-folder/out.txt"), dir.file("no-such-folder/out.txt"));
     expectWriteFails(dir.file("plain/out.txt"), dir.file("plain/out.txt"));  // parent is a file
     expectWriteFails(dir.file("folder"), dir.file("folder"));                // target is a folder
+#ifndef _WIN32
     expectWriteFails(dir.file("loop-a"), dir.file("loop-"));
+#endif
 
     EXPECT_EQ(namesIn(dir.path()), before);
     EXPECT_EQ(namesIn(dir.path() / "folder"), std::set<std::string>{"inside"});
     EXPECT_EQ(readBytes(dir.file("plain")), "old");
     EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
 }
+
+#ifndef _WIN32
 
 TEST(WriteFileReplacing, AWriteFailingHalfwayLeavesTheOldFileWhole) {
     // A file size limit makes the write fail after part of it went to disk.
@@ -376,6 +434,8 @@ TEST(WriteFileReplacing, AWriteFailingHalfwayLeavesTheOldFileWhole) {
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out.txt"});
 }
 
+#endif
+
 TEST(WriteFileReplacing, AFailingDeviceIsReported) {
     if (!fs::is_character_file("/dev/full")) {
         GTEST_SKIP() << "no /dev/full here";
@@ -390,14 +450,17 @@ TEST(FileExists, AFileOrALinkToOneExistsAFolderDoesNot) {
     TempDir dir;
     writeBytes(dir.file("file"), "x");
     fs::create_directories(dir.path() / "folder");
+#ifndef _WIN32
     fs::create_symlink(dir.path() / "file", dir.path() / "link-to-file");
     fs::create_symlink(dir.path() / "folder", dir.path() / "link-to-folder");
     fs::create_symlink(dir.path() / "gone", dir.path() / "dangling-link");
+#endif
 
     const std::pair<const char*, bool> kCases[] = {
-        {"file", true},           {"link-to-file", true},
-        {"folder", false},        {"link-to-folder", false},
-        {"dangling-link", false}, {"missing", false},
+        {"file", true},         {"folder", false},         {"missing", false},
+#ifndef _WIN32
+        {"link-to-file", true}, {"link-to-folder", false}, {"dangling-link", false},
+#endif
     };
     for (const auto& [name, exists] : kCases) {
         SCOPED_TRACE(name);

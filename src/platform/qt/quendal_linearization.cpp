@@ -1,13 +1,49 @@
 // The program module QuendalLinearization: start the application, create the one window and
-// run the event loop until it is closed. Nothing happens at start or exit beyond that.
+// run the event loop until it is closed. A density file named on the command line (as a file
+// manager passes it) opens as if it had been dropped on the window.
 
 #include <QApplication>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/locale_settings.h"
 #include "platform/qt/application_info.h"
 #include "platform/qt/calibration_curves_form.h"
+#include "platform/qt/qt_text.h"
 
 quendal::qt::TfCalibrationCurves* fCalibrationCurves = nullptr;
+
+namespace {
+
+// The arguments left after Qt has taken its own options, the program name dropped.
+std::vector<std::string> namedFiles() {
+    QStringList arguments = QCoreApplication::arguments();
+    std::vector<std::string> paths;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        paths.push_back(quendal::qt::toFileName(arguments.at(i)));
+    }
+    return paths;
+}
+
+void openNamedFiles(quendal::qt::TfCalibrationCurves& window, std::vector<std::string> paths) {
+    if (paths.empty()) {
+        return;
+    }
+    // Once the loop runs, so that an error box has a shown window to sit over.
+    QTimer::singleShot(0, &window, [&window, paths = std::move(paths)] {
+        if (!window.openFiles(paths)) {
+            std::fputs(
+                "quendal-linearization: only one density file can be opened, not a folder "
+                "or several files\n",
+                stderr);
+        }
+    });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // Read before Qt starts: Qt may switch the C library to a UTF-8 character set of its own,
@@ -20,6 +56,7 @@ int main(int argc, char* argv[]) {
     quendal::qt::TfCalibrationCurves window(std::move(locale));
     fCalibrationCurves = &window;
     window.show();
+    openNamedFiles(window, namedFiles());
     const int status = QApplication::exec();
     fCalibrationCurves = nullptr;
     return status;

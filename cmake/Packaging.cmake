@@ -1,0 +1,22 @@
+# The Debian package: `cpack -G DEB` in a build folder (scripts/test-package.sh builds, installs
+# and tries it). Library dependencies are found by dpkg-shlibdeps from the installed programs, so
+# a newly linked library needs no edit here.
+set(CPACK_PACKAGE_NAME "${QUENDAL_PACKAGE_NAME}")
+set(CPACK_PACKAGE_VENDOR "${QUENDAL_COMPANY_NAME}")
+set(CPACK_PACKAGE_VERSION "${QUENDAL_FILE_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "${QUENDAL_PRODUCT_NAME}: densitometer readings to Quendal calibration curves")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Turns densitometer readings of printed black, cyan, magenta and yellow ink ramps (density
+files, *.den.txt) into a Quendal calibration curves file for the RIP. The package holds the
+desktop program quendal-linearization and the command-line converter quendal-convert.")
+set(CPACK_PACKAGE_CONTACT "${QUENDAL_COMPANY_NAME} <${QUENDAL_SUPPORT_EMAIL}>")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUENDAL_HELP_URL}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+set(CPACK_GENERATOR DEB)
+include(CPack)
