@@ -19,20 +19,31 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
+// Shell commands that set the limits of the process they then exec.
+std::string limitsSetUp(const ConverterLimits& limits) {
+    std::string setUp;
+    if (limits.fileSizeBlocks) {
+        // An ignored signal stays ignored across exec.
+        setUp += "trap '' XFSZ; ulimit -f " + std::to_string(*limits.fileSizeBlocks) + "; ";
+    }
+    return setUp;
+}
+
 }  // namespace
 
 ConverterRun runConverter(const std::vector<std::string>& args,
-                          const std::filesystem::path& workDir, const std::string& locale) {
+                          const std::filesystem::path& workDir, const std::string& locale,
+                          const ConverterLimits& limits) {
     const TempDir capture;
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";
-    std::string command = "cd " + quoted(workDir.string()) +
-                          " && env -u LANGUAGE LC_ALL=" + quoted(locale) + " " +
+    std::string command = "cd " + quoted(workDir.string()) + " && (" + limitsSetUp(limits) +
+                          "exec env -u LANGUAGE LC_ALL=" + quoted(locale) + " " +
                           quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert");
     for (const auto& arg : args) {
         command += " " + quoted(arg);
     }
-    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
+    command += ") >" + quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null";
     const int raw = std::system(command.c_str());
     if (raw == -1 || !WIFEXITED(raw)) {
         throw std::runtime_error("the converter did not run: " + command);
