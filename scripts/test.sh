@@ -7,3 +7,6 @@ scripts/setup.sh
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev --parallel "$(nproc)"
+
+# The same suite again under the sanitizers.
+scripts/test-sanitizers.sh
