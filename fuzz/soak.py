@@ -95,7 +95,8 @@ def convert(converter, inputs, out, valgrind):
     if valgrind:
         command = ["valgrind", "--error-exitcode=3", "--leak-check=full", "--quiet"] + command
     env = dict(os.environ, LC_ALL="C")
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
+    # A small quarantine: freed memory held back to catch late use would look like growth.
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "detect_leaks=1") + ":quarantine_size_mb=4"
     run = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace")
     return run, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
 

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer (the asan-ubsan preset)
-# and runs every test there, with leak detection on. Leaks reported from inside third-party
-# libraries (fontconfig, Qt's plugin loading) are suppressed by scripts/lsan.supp; leaks of
-# project code are never suppressed.
+# and runs every test there, with leak detection on and no leak suppressed. The converter runs
+# of the tests inherit the same options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset asan-ubsan
 cmake --build --preset asan-ubsan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:check_initialization_order=1
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --preset asan-ubsan --parallel "$(nproc)"
