@@ -183,11 +183,30 @@ def pipeline():
     write("pipeline", "junk", bytes([0x7F]) + bytes(range(256)) * 2)
 
 
+def window():
+    """The examples as users open them, then with the other settings of the window's selector:
+    dropped, comma locale, failing saves, an encoding entry outside the list."""
+    examples = Path(__file__).resolve().parent.parent / "examples"
+    DROPPED, SAVES_FAIL = 0x20, 0x80
+    selectors = {"": CS_C, "_utf8_entry": UTF8 | CS_UTF8, "_dropped_comma": DROPPED | COMMA,
+                 "_saves_fail": SAVES_FAIL | CS_LATIN1, "_entry_outside": 7 | CS_CP1252}
+    for example in sorted(examples.glob("*.den.txt")):
+        stem = example.name.removesuffix(".den.txt").replace("-", "_")
+        for suffix, selector in selectors.items():
+            write("window", stem + suffix, bytes([selector]) + example.read_bytes())
+    write("window", "utf16le_entry", bytes([UTF16LE | CS_C]) + density_text(17).encode("utf-16-le"))
+    write("window", "ramps17_noisy", bytes([CS_C]) + density_text(
+        17, reading=lambda r, p: rising(r, p) - 0.3 if r % 5 == 2 else rising(r, p)).encode())
+    write("window", "empty", b"")
+    write("window", "junk", bytes([0x7F]) + bytes(range(256)) * 2)
+
+
 def main():
     decode_text()
     parse_real()
     word_splitter()
     pipeline()
+    window()
     total = sum(f.stat().st_size for f in CORPUS.rglob("*") if f.is_file())
     print(f"{total} bytes in {CORPUS}")
 

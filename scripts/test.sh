@@ -7,5 +7,8 @@ scripts/setup.sh
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev --parallel "$(nproc)"
+
+# The same suite again under the sanitizers, then the Windows build under Wine, then the package.
+scripts/test-sanitizers.sh
 scripts/test-windows.sh
 scripts/test-package.sh

@@ -63,11 +63,27 @@ std::string readAll(const std::string& path) {
     return bytes;
 }
 
-fs::path resolveLinks(fs::path path) {
+// Links in /proc/<pid>/fd (behind /dev/stdout and /dev/fd/N) name files a process holds open,
+// which may be pipes or deleted files: such a file is written through the link, never replaced.
+bool linksToAnOpenFile(const fs::path& link) {
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(link, ec).parent_path(), ec);
+    return !ec && folder.string().starts_with("/proc/");
+}
+
+struct Target {
+    fs::path path;
+    bool openFile = false;  // reached through a link to a file a process holds open
+};
+
+Target resolveLinks(fs::path path) {
     for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            return path;
+            return {path};
+        }
+        if (linksToAnOpenFile(path)) {
+            return {path, true};
         }
         const fs::path target = fs::read_symlink(path, ec);
         if (ec) {
@@ -229,11 +245,11 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
 }
 
 void writeFileReplacing(const std::string& path, std::string_view bytes) {
-    const fs::path target = resolveLinks(path);
+    const auto [target, openFile] = resolveLinks(path);
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     const bool exists = !ec && fs::exists(status);
-    if (exists && !fs::is_regular_file(status)) {
+    if (openFile || (exists && !fs::is_regular_file(status))) {
         writeDirectly(target, bytes);
         return;
     }

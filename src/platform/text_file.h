@@ -37,8 +37,9 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale);
 /// Replaces the file at `path` with `bytes` without ever leaving it partly written: the bytes go
 /// to a temporary file beside it that is then renamed over it. A link is followed and the file it
 /// points to replaced; an existing file keeps its permissions; an existing target that is not a
-/// regular file (a device, a pipe) is written directly; a read-only file is not replaced. Throws
-/// std::runtime_error on failure.
+/// regular file (a device, a pipe), or a file reached through a descriptor link such as
+/// /dev/stdout, is written directly; a read-only file is not replaced. Throws std::runtime_error
+/// on failure.
 void writeFileReplacing(const std::string& path, std::string_view bytes);
 
 }  // namespace quendal

@@ -20,9 +20,17 @@ std::string quoted(const std::string& word) {
     return "\"" + word + "\"";
 }
 
-std::string commandIn(const std::filesystem::path& workDir, const std::string& /*locale*/) {
+std::string commandIn(const std::filesystem::path& workDir, const std::string& /*locale*/,
+                      const ConverterLimits& limits) {
+    if (limits.fileSizeBlocks) {
+        throw std::logic_error("cmd.exe cannot limit the size of the files a process writes");
+    }
     return "cd /d " + quoted(workDir.string()) + " && " +
            quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert.exe");
+}
+
+std::string commandEnd() {
+    return "";
 }
 
 std::string noInput() {
@@ -46,9 +54,26 @@ std::string quoted(const std::string& word) {
     return out + "'";
 }
 
-std::string commandIn(const std::filesystem::path& workDir, const std::string& locale) {
-    return "cd " + quoted(workDir.string()) + " && env -u LANGUAGE LC_ALL=" + quoted(locale) + " " +
+// Shell commands that set the limits of the process they then exec.
+std::string limitsSetUp(const ConverterLimits& limits) {
+    std::string setUp;
+    if (limits.fileSizeBlocks) {
+        // An ignored signal stays ignored across exec.
+        setUp += "trap '' XFSZ; ulimit -f " + std::to_string(*limits.fileSizeBlocks) + "; ";
+    }
+    return setUp;
+}
+
+// A subshell, so that the limits bind the converter alone.
+std::string commandIn(const std::filesystem::path& workDir, const std::string& locale,
+                      const ConverterLimits& limits) {
+    return "cd " + quoted(workDir.string()) + " && (" + limitsSetUp(limits) +
+           "exec env -u LANGUAGE LC_ALL=" + quoted(locale) + " " +
            quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert");
+}
+
+std::string commandEnd() {
+    return ")";
 }
 
 std::string noInput() {
@@ -67,15 +92,17 @@ int exitStatusOf(int raw, const std::string& command) {
 }  // namespace
 
 ConverterRun runConverter(const std::vector<std::string>& args,
-                          const std::filesystem::path& workDir, const std::string& locale) {
+                          const std::filesystem::path& workDir, const std::string& locale,
+                          const ConverterLimits& limits) {
     const TempDir capture;
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";
-    std::string command = commandIn(workDir, locale);
+    std::string command = commandIn(workDir, locale, limits);
     for (const auto& arg : args) {
         command += " " + quoted(arg);
     }
-    command += " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + noInput();
+    command +=
+        commandEnd() + " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + noInput();
     const int status = exitStatusOf(std::system(command.c_str()), command);
     return {status, readBytes(out), readBytes(err)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,18 @@ struct ConverterRun {
     std::string standardError;
 };
 
+/// What the converter process may use.
+struct ConverterLimits {
+    /// Largest file it may write, in blocks of 512 bytes (RLIMIT_FSIZE). SIGXFSZ is ignored, so
+    /// a write beyond fails with an error, as on a full disk, instead of killing the process.
+    std::optional<unsigned> fileSizeBlocks;
+};
+
 /// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL). Windows has
 /// no such choice: its converter always runs under the system's regional settings.
 ConverterRun runConverter(const std::vector<std::string>& args,
-                          const std::filesystem::path& workDir, const std::string& locale = "C");
+                          const std::filesystem::path& workDir, const std::string& locale = "C",
+                          const ConverterLimits& limits = {});
 
 /// Splits text into its lines (without line ends, LF or CR LF).
 std::vector<std::string> linesOf(const std::string& text);

@@ -8,6 +8,7 @@
 #endif
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -365,6 +366,33 @@ TEST(WriteFileReplacing, TargetsThatAreNoRegularFileAreWrittenDirectly) {
     EXPECT_TRUE(fs::is_symlink(dir.path() / "sink"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"sink"});
+}
+
+TEST(WriteFileReplacing, DescriptorLinksWriteTheOpenFile) {
+    // A pipe, as behind "-o /dev/stdout | program": written into, not replaced.
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    writeFileReplacing("/dev/fd/" + std::to_string(pipeEnds[1]), "through the pipe");
+    close(pipeEnds[1]);
+    char received[64] = {};
+    EXPECT_EQ(read(pipeEnds[0], received, sizeof received), 16);
+    close(pipeEnds[0]);
+    EXPECT_EQ(std::string(received), "through the pipe");
+
+    // A file held open: that very file gets the bytes (a replaced one would leave the holder
+    // reading the old), and its folder no temporary file.
+    TempDir dir;
+    writeBytes(dir.file("held"), "old");
+    std::FILE* held = std::fopen(dir.file("held").c_str(), "r");
+    ASSERT_NE(held, nullptr);
+    const fs::path link = fs::path("/proc/self/fd") / std::to_string(fileno(held));
+    fs::create_symlink(link, dir.path() / "descriptor");
+    writeFileReplacing(dir.file("descriptor"), "new");
+    char seen[8] = {};
+    EXPECT_EQ(std::fread(seen, 1, sizeof seen, held), 3u);
+    std::fclose(held);
+    EXPECT_EQ(std::string(seen), "new");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"descriptor", "held"}));
 }
 
 #endif
