@@ -151,6 +151,15 @@ std::string expectedReport(const std::string& name) {
     return readBytes(kFixtures + "/expected/" + name + ".report");
 }
 
+// Text as the converter prints it to the console, with the console's line ends.
+std::string printed(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        out += c == '\n' ? std::string(kConsoleLineEnd) : std::string(1, c);
+    }
+    return out;
+}
+
 TEST_F(Converter, PrintsEachInputsRampReportBesideItsFile) {
     const std::string clean = kExamples + "/ramps-17.den.txt";
     const std::string falling = kFixtures + "/measured-black-falls.den.txt";
@@ -159,9 +168,9 @@ TEST_F(Converter, PrintsEachInputsRampReportBesideItsFile) {
         runConverter({"--report", "-d", ".", clean, falling, flat}, work.path());
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardError, "");
-    EXPECT_EQ(run.standardOutput, clean + "\n" + expectedReport("ramps-17") + falling + "\n" +
-                                      expectedReport("measured-black-falls") + flat + "\n" +
-                                      expectedReport("yellow-flat"));
+    EXPECT_EQ(run.standardOutput, printed(clean + "\n" + expectedReport("ramps-17") + falling +
+                                          "\n" + expectedReport("measured-black-falls") + flat +
+                                          "\n" + expectedReport("yellow-flat")));
     EXPECT_EQ(readBytes(work.path() / "ramps-17_calibrationCurves"), expected("ramps-17"));
 }
 
@@ -169,7 +178,8 @@ TEST_F(Converter, ReportsTheCorrectedRampsWhenAutoCorrecting) {
     const std::string input = kFixtures + "/measured-black-falls.den.txt";
     const ConverterRun run = runConverter({"--auto-correct", "--report", input}, work.path());
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.standardOutput, input + "\n" + expectedReport("measured-black-falls-corrected"));
+    EXPECT_EQ(run.standardOutput,
+              printed(input + "\n" + expectedReport("measured-black-falls-corrected")));
     EXPECT_EQ(readBytes(work.path() / "densitometry_calibrationCurves"),
               expected("measured-black-falls-corrected"));
 }
@@ -186,7 +196,7 @@ TEST_F(Converter, ReportsOnlyWhatWasBuilt) {
     const ConverterRun unwritten =
         runConverter({"--report", "-o", "no/such/folder/out", clean}, work.path());
     EXPECT_EQ(unwritten.exitStatus, 1);
-    EXPECT_EQ(unwritten.standardOutput, clean + "\n" + expectedReport("ramps-17"));
+    EXPECT_EQ(unwritten.standardOutput, printed(clean + "\n" + expectedReport("ramps-17")));
     EXPECT_EQ(linesOf(unwritten.standardError),
               Lines{"quendal-convert: " + clean + ": Quendal Calibration (output) file error."});
 }
