@@ -10,8 +10,12 @@ TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
                             const RealFormatter& formatReal) {
     const std::array<NamedRamp, 4> sections = rampsInFileOrder(inks);
     const std::vector<LadderStep> ladder = buildLadder(iSets);
+    // Room for every step line as densities make it ("0.003906 1.234 255"), so that the text
+    // is built in one piece; longer lines still fit, after growing.
+    constexpr std::size_t kStepLineLength = 20;
+    const std::size_t lineCount = sections.size() * (ladder.size() + 1);
     TextList contents;
-    contents.reserve(sections.size() * (ladder.size() + 1));
+    contents.reserve(lineCount, lineCount * kStepLineLength);
     // Every section walks the same steps, so each fraction is formatted once.
     std::vector<std::string> fractions;
     fractions.reserve(ladder.size());
@@ -21,16 +25,11 @@ TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
     for (const auto& [ink, densities] : sections) {
         contents.push_back(std::string(ink) + " " + std::to_string(iSets));
         for (std::size_t p = 0; p < ladder.size(); ++p) {
-            // Room for a step line as densities make it ("0.003906 1.234 255"), so that it is
-            // built in one piece; a longer one still fits, after growing.
-            constexpr std::size_t kStepLineCapacity = 32;
-            std::string& line = contents.emplace_back();
-            line.reserve(kStepLineCapacity);
-            line += fractions[p];
-            line += ' ';
-            line += formatReal(kDensityPattern, densities->at(p));
-            line += ' ';
-            line += std::to_string(ladder[p].hexSets);
+            contents.emplace_back(fractions[p]);
+            contents.appendToBack(" ");
+            contents.appendToBack(formatReal(kDensityPattern, densities->at(p)));
+            contents.appendToBack(" ");
+            contents.appendToBack(std::to_string(ladder[p].hexSets));
         }
     }
     return contents;
