@@ -16,20 +16,25 @@ TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
     const std::size_t lineCount = sections.size() * (ladder.size() + 1);
     TextList contents;
     contents.reserve(lineCount, lineCount * kStepLineLength);
-    // Every section walks the same steps, so each fraction is formatted once.
-    std::vector<std::string> fractions;
-    fractions.reserve(ladder.size());
+    // Every section walks the same steps, so what a step line holds around its density (the
+    // coverage fraction before, the step value after) is made once for all four.
+    std::vector<std::string> befores;
+    std::vector<std::string> afters;
+    befores.reserve(ladder.size());
+    afters.reserve(ladder.size());
     for (const LadderStep& step : ladder) {
-        fractions.push_back(formatReal(kFractionPattern, step.hexPercent));
+        befores.push_back(formatReal(kFractionPattern, step.hexPercent) + " ");
+        afters.push_back(" " + std::to_string(step.hexSets));
     }
+    std::string line;
+    line.reserve(kStepLineLength);
     for (const auto& [ink, densities] : sections) {
         contents.push_back(std::string(ink) + " " + std::to_string(iSets));
         for (std::size_t p = 0; p < ladder.size(); ++p) {
-            contents.emplace_back(fractions[p]);
-            contents.appendToBack(" ");
-            contents.appendToBack(formatReal(kDensityPattern, densities->at(p)));
-            contents.appendToBack(" ");
-            contents.appendToBack(std::to_string(ladder[p].hexSets));
+            line = befores[p];
+            line += formatReal(kDensityPattern, densities->at(p));
+            line += afters[p];
+            contents.push_back(line);
         }
     }
     return contents;
