@@ -13,69 +13,76 @@ constexpr std::size_t kWordsBeforeReadings = 2;  // the sample number and name
 constexpr std::size_t kReadingCount = 4;
 constexpr std::uint64_t kDecimalBase = 10;
 
-// Moves `pos` past the run of `kind` bytes it is at; false at a byte that needs decoding.
-bool skipRun(std::string_view row, std::size_t& pos, ByteKind kind) {
-    for (; pos < row.size(); ++pos) {
-        const ByteKind here = byteKind(row[pos]);
+// Where the run of `kind` bytes from `at` ends; nullptr at a byte that needs decoding.
+const char* endOfRun(const char* at, const char* end, ByteKind kind) {
+    for (; at != end; ++at) {
+        const ByteKind here = byteKind(*at);
         if (here != kind) {
-            return here != ByteKind::Decode;
+            return here == ByteKind::Decode ? nullptr : at;
         }
     }
-    return true;
+    return at;
 }
 
-// Moves `pos` to the start of the next word; false when there is none or it is not plain.
-bool toNextWord(std::string_view row, std::size_t& pos) {
-    return skipRun(row, pos, ByteKind::Separator) && pos < row.size();
-}
+// A plain number (digits with at most one full stop) read from the word at `at`.
+struct PlainNumber {
+    std::optional<double> value;  // nothing when the word is not plain
+    const char* end = nullptr;    // where the word ends
+};
 
-// Reads the word at `pos` as plain digits with at most one full stop, moving `pos` past it.
-std::optional<double> readPlainNumber(std::string_view row, std::size_t& pos) {
+PlainNumber readPlainNumber(const char* at, const char* end) {
     std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
     std::size_t digitCount = 0;
     std::size_t fractionDigits = 0;
     bool afterPoint = false;
-    for (; pos < row.size(); ++pos) {
-        const char byte = row[pos];
-        const unsigned digit = static_cast<unsigned char>(byte) - unsigned{'0'};
+    for (; at != end; ++at) {
+        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
         if (digit < kDecimalBase) {
             digits = digits * kDecimalBase + digit;
             ++digitCount;
             fractionDigits += afterPoint ? 1 : 0;
-        } else if (byte == '.' && !afterPoint) {
+        } else if (*at == '.' && !afterPoint) {
             afterPoint = true;
-        } else if (byteKind(byte) == ByteKind::Separator) {
+        } else if (byteKind(*at) == ByteKind::Separator) {
             break;
         } else {
-            return std::nullopt;  // a letter, a second full stop or a byte to decode
+            return {};  // a letter, a second full stop or a byte to decode
         }
     }
     if (digitCount == 0 || digitCount > kMaxShortDigits) {
-        return std::nullopt;
+        return {};
     }
-    return exactQuotient(digits, fractionDigits);
+    return {exactQuotient(digits, fractionDigits), at};
 }
 
 }  // namespace
 
 std::optional<double> plainRowDensity(std::string_view row) {
-    std::size_t pos = 0;
+    const char* at = row.data();
+    const char* const end = at + row.size();
     for (std::size_t w = 0; w < kWordsBeforeReadings; ++w) {
-        if (!toNextWord(row, pos) || !skipRun(row, pos, ByteKind::WordCharacter)) {
+        at = endOfRun(at, end, ByteKind::Separator);
+        if (at == nullptr || at == end) {
+            return std::nullopt;
+        }
+        at = endOfRun(at, end, ByteKind::WordCharacter);
+        if (at == nullptr) {
             return std::nullopt;
         }
     }
     // Summed and divided as the general way does, so that both give the same double.
     long double sum = 0.0L;
     for (std::size_t k = 0; k < kReadingCount; ++k) {
-        if (!toNextWord(row, pos)) {
+        at = endOfRun(at, end, ByteKind::Separator);
+        if (at == nullptr || at == end) {
             return std::nullopt;
         }
-        const auto reading = readPlainNumber(row, pos);
-        if (!reading) {
+        const PlainNumber reading = readPlainNumber(at, end);
+        if (!reading.value) {
             return std::nullopt;
         }
-        sum += *reading;
+        sum += *reading.value;
+        at = reading.end;
     }
     return static_cast<double>(sum / static_cast<long double>(kReadingCount));
 }
