@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quendal {
@@ -76,8 +77,10 @@ class TextList {
 
     TextList() = default;
     TextList(std::initializer_list<std::string_view> lines);
+    // Not for two character pointers, which are iterators too: TextList("a", "b") would read
+    // from one to the other; braces give the list of two lines.
     template <std::input_iterator It>
-    TextList(It first, It last) {
+    requires(!std::is_convertible_v<It, std::string_view>) TextList(It first, It last) {
         for (; first != last; ++first) {
             push_back(*first);
         }
@@ -111,7 +114,8 @@ class TextList {
     const_iterator erase(const_iterator first, const_iterator last);
     const_iterator insert(const_iterator position, std::string_view line);
     template <std::input_iterator It>
-    const_iterator insert(const_iterator position, It first, It last) {
+    requires(!std::is_convertible_v<It, std::string_view>) const_iterator
+        insert(const_iterator position, It first, It last) {
         size_type at = position.index();
         for (; first != last; ++first) {
             insert(const_iterator(this, at++), *first);

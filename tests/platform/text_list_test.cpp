@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "input/density_file_markers.h"
@@ -98,6 +99,11 @@ TEST(TextList, KeepsEachLineApartIncludingEmptyOnes) {
     EXPECT_EQ(list.end() - list.begin(), 5);
     EXPECT_TRUE(TextList{}.empty());
 }
+
+// Two character pointers are iterators too; taken as a range they would read between them.
+static_assert(!std::is_constructible_v<TextList, const char*, const char*>);
+static_assert(std::is_constructible_v<TextList, std::vector<std::string>::const_iterator,
+                                      std::vector<std::string>::const_iterator>);
 
 TEST(TextList, EqualOnlyWithTheSameLines) {
     EXPECT_EQ((TextList{"ab", "c"}), (TextList{"ab", "c"}));
