@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TextList lines = splitLines(text);
     std::string joined;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         QUENDAL_FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
         joined += line;
     }

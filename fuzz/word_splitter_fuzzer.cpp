@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TextList words = {"left over from the last row"};
     SplitTextIntoWords(row, words);
     std::size_t from = 0;
-    for (const std::string& word : words) {
+    for (const std::string_view word : words) {
         QUENDAL_FUZZ_CHECK(!word.empty());
         // Words are maximal runs in order: each is found after the previous one and splits into
         // nothing but itself.

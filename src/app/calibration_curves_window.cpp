@@ -146,6 +146,10 @@ void TfCalibrationCurves::displayPressCurvesFile(const TextList* list) {
     }
 }
 
+void TfCalibrationCurves::displayPressCurvesFile(TextList&& list) {
+    state_.MemoCalibration = std::move(list);
+}
+
 void TfCalibrationCurves::setBuiltCurves(std::optional<BuiltCurves> curves) {
     if (!curves && !state_.builtCurves) {
         return;
@@ -180,11 +184,10 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         state_.buildEnabled = false;
         return;
     }
-    const TextList contents =
+    displayPressCurvesFile(
         buildCurveSections(inks, iSets, [this](std::string_view pattern, double value) {
             return platform_.formatReal(pattern, value);
-        });
-    displayPressCurvesFile(&contents);
+        }));
     setBuiltCurves(BuiltCurves{buildLadder(iSets), firstSteps(std::move(measured), iSets),
                                firstSteps(std::move(inks), iSets), state_.cbAutoCorrect});
 
@@ -193,7 +196,7 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         return;
     }
     try {
-        platform_.saveText(choice.path, contents);
+        platform_.saveText(choice.path, state_.MemoCalibration);
     } catch (const std::runtime_error&) {
         showError(messages::kCalibrationFileError);
         return;

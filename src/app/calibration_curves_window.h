@@ -44,6 +44,8 @@ class TfCalibrationCurves {
     void autoCorrectDensity(DensityList& densityArray);
     /// Shows `list` in the calibration text, or adds "No Data" to it when there is none.
     void displayPressCurvesFile(const TextList* list);
+    /// Shows `list` in the calibration text, taking its lines rather than copying them.
+    void displayPressCurvesFile(TextList&& list);
 
   private:
     void showError(std::string_view firstLine);

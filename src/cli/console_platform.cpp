@@ -41,7 +41,7 @@ void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
 
 bool ConsolePlatform::printUnderInput(const TextList& lines) const {
     std::string text = input_ + "\n";
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         text += encodeText(line, locale().charset) + "\n";
     }
     text += "\n";

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ struct Options {
     std::string output = std::string(kDefaultCalibrationFileName);
     std::string directory;
     std::vector<std::string> inputs;
-    bool singleOutput = true;  // one input without -d: -o names the file
+    bool outputGiven = false;     // -o was on the command line
+    bool directoryGiven = false;  // -d was on the command line
+    bool singleOutput = true;     // one input without -d: -o names the file
 };
 
 std::string versionText() {
@@ -67,15 +70,14 @@ bool claimOutput(std::set<std::string>& claimed, const std::string& output) {
            claimed.insert(std::filesystem::path(output).lexically_normal().string()).second;
 }
 
-}  // namespace
-
-int runConverter(int argc, char** argv) {
-    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+// Fills `options` from the command line; an exit status when the run ends here (help, version,
+// a usage error). The parser goes out of scope on return, and with it the copies it keeps of
+// every argument: with thousands of inputs they would be most of the memory held.
+std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     CLI::App app(
         "Converts densitometer readings of four printed ink ramps (*.den.txt) into a "
         "Quendal calibration curves file.",
         "quendal-convert");
-    Options options;
     CLI::Option* output = nullptr;
     CLI::Option* directory = nullptr;
     describe(app, options, output, directory);
@@ -84,7 +86,20 @@ int runConverter(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? kExitAllWritten : kExitUsage;
     }
-    if (options.inputs.size() > 1 && output->count() > 0) {
+    options.outputGiven = output->count() > 0;
+    options.directoryGiven = directory->count() > 0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int runConverter(int argc, char** argv) {
+    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+    Options options;
+    if (const std::optional<int> exitStatus = parseCommandLine(argc, argv, options)) {
+        return *exitStatus;
+    }
+    if (options.inputs.size() > 1 && options.outputGiven) {
         complain("-o takes a single input; use -d for several");
         return kExitUsage;
     }
@@ -92,7 +107,7 @@ int runConverter(int argc, char** argv) {
         complain("--report prints to standard output, so the curves cannot go there too");
         return kExitUsage;
     }
-    options.singleOutput = options.inputs.size() == 1 && directory->count() == 0;
+    options.singleOutput = options.inputs.size() == 1 && !options.directoryGiven;
 
     std::set<std::string> claimed;
     int status = kExitAllWritten;

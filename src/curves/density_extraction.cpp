@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "curves/plain_row.h"
 #include "curves/word_splitter.h"
 #include "input/density_file_markers.h"
 #include "platform/exact_decimal.h"
@@ -28,6 +29,11 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
 }  // namespace
 
 std::optional<double> rowDensity(std::string_view row) {
+    if (row.size() <= kMaxRowCharacters) {
+        if (const auto density = plainRowDensity(row)) {
+            return density;
+        }
+    }
     // A row of no more bytes than that has no more characters either.
     if (row.size() > kMaxRowCharacters) {
         row = firstCharacters(row, kMaxRowCharacters);

@@ -1,36 +1,10 @@
 #include "curves/word_splitter.h"
 
-#include <array>
-
-#include "platform/letter_or_digit.h"
+#include "curves/word_bytes.h"
 #include "platform/unicode.h"
 
 namespace quendal {
 namespace {
-
-constexpr char32_t period = U'.';
-constexpr unsigned kFirstNonAscii = 0x80;
-constexpr unsigned kByteValues = 256;
-
-constexpr bool isWordCharacter(char32_t c) {
-    return c == period || isLetterOrDigit(c);
-}
-
-// What each byte is to the splitter: ASCII is classified at once, a byte from 0x80 on starts a
-// character that has to be decoded first.
-enum class ByteKind : unsigned char { Separator, WordCharacter, Decode };
-
-constexpr std::array<ByteKind, kByteValues> kByteKinds = [] {
-    std::array<ByteKind, kByteValues> kinds{};
-    for (unsigned b = 0; b < kByteValues; ++b) {
-        if (b >= kFirstNonAscii) {
-            kinds[b] = ByteKind::Decode;
-        } else {
-            kinds[b] = isWordCharacter(b) ? ByteKind::WordCharacter : ByteKind::Separator;
-        }
-    }
-    return kinds;
-}();
 
 // Whether the character at `pos`, from 0x80 on, is a word character; moves `pos` past it.
 [[gnu::noinline]] bool decodeWordCharacter(std::string_view S, std::size_t& pos) {
@@ -44,7 +18,7 @@ template <bool word>
 [[gnu::always_inline]] inline std::size_t endOfRun(std::string_view S, std::size_t pos) {
     constexpr ByteKind wanted = word ? ByteKind::WordCharacter : ByteKind::Separator;
     while (pos < S.size()) {
-        const ByteKind kind = kByteKinds[static_cast<unsigned char>(S[pos])];
+        const ByteKind kind = byteKind(S[pos]);
         if (kind == wanted) {
             ++pos;
             continue;

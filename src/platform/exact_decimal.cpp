@@ -6,7 +6,6 @@
 namespace quendal {
 namespace {
 
-constexpr std::size_t kMaxShortDigits = 19;  // below 10^19, the digits fit in 64 bits
 constexpr std::uint64_t kExactDoubleLimit = std::uint64_t{1} << 53;
 constexpr std::uint64_t kDecimalBase = 10;
 
@@ -51,6 +50,10 @@ std::optional<double> readShortDecimal(std::string_view text) {
     if (digitCount == 0 || digitCount > kMaxShortDigits) {
         return std::nullopt;
     }
+    return exactQuotient(digits, fractionDigits);
+}
+
+std::optional<double> exactQuotient(std::uint64_t digits, std::size_t fractionDigits) {
     if (digits <= kExactDoubleLimit && fractionDigits < kExactPowersOfTen.size()) {
         // Both operands are exact and the division rounds correctly, so the quotient is the
         // double nearest to the decimal number.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,14 @@ namespace quendal {
 /// least one digit) to the nearest double, as a correctly rounding reader would. Nothing for
 /// any other text, or for text with more digits than this short way handles (19).
 std::optional<double> readShortDecimal(std::string_view text);
+
+/// The most digits readShortDecimal takes: below 10^19 they fit in 64 bits.
+inline constexpr std::size_t kMaxShortDigits = 19;
+
+/// `digits` / 10^`fractionDigits` to the nearest double, when both are exact doubles (`digits`
+/// up to 2^53, at most 22 fraction digits): the short way of readShortDecimal for a reader that
+/// has gathered the digits itself. Nothing otherwise.
+std::optional<double> exactQuotient(std::uint64_t digits, std::size_t fractionDigits);
 
 /// A non-negative value rounded to a number of decimals: `integerPart` and then the `fraction`,
 /// which has that many digits once padded with leading zeros.

@@ -199,17 +199,20 @@ bool fileExists(const std::string& path) {
 
 TextList splitLines(std::string_view text) {
     TextList lines;
+    // The lines never hold more than the text; the line count is a guess that fits most files.
+    constexpr std::size_t kTypicalLineLength = 32;
+    lines.reserve(text.size() / kTypicalLineLength + 1, text.size());
     LineEndFinder lineEnds(text);
     std::size_t start = 0;
     for (std::size_t i = lineEnds.next(0); i < text.size(); i = lineEnds.next(start)) {
-        lines.emplace_back(text.substr(start, i - start));
+        lines.push_back(text.substr(start, i - start));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
             ++i;
         }
         start = i + 1;
     }
     if (start < text.size()) {
-        lines.emplace_back(text.substr(start));
+        lines.push_back(text.substr(start));
     }
     return lines;
 }
@@ -230,11 +233,11 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     const bool utf8 = locale.charsetIsUtf8();
     std::string text(utf8 ? kUtf8Mark : "");
     std::size_t size = text.size();
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         size += line.size() + kLineEnd.size();
     }
     text.reserve(size);
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         text += line;
         text += kLineEnd;
     }

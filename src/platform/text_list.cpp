@@ -1,6 +1,7 @@
 #include "platform/text_list.h"
 
 #include <cwctype>
+#include <stdexcept>
 
 #include "platform/unicode.h"
 
@@ -39,6 +40,101 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+TextList::TextList(std::initializer_list<std::string_view> lines) {
+    size_type chars = 0;
+    for (const std::string_view line : lines) {
+        chars += line.size();
+    }
+    reserve(lines.size(), chars);
+    for (const std::string_view line : lines) {
+        push_back(line);
+    }
+}
+
+const std::string_view TextList::at(size_type i) const {
+    if (i >= size()) {
+        throw std::out_of_range("TextList::at: no line " + std::to_string(i));
+    }
+    return (*this)[i];
+}
+
+void TextList::reserve(size_type lines, size_type chars) {
+    ends_.reserve(lines);
+    chars_.reserve(chars);
+}
+
+void TextList::clear() {
+    ends_.clear();
+    chars_.clear();
+}
+
+void TextList::push_back(std::string_view line) {
+    chars_ += line;  // std::string::append copes with `line` viewing chars_ itself
+    ends_.push_back(chars_.size());
+}
+
+std::string_view TextList::emplace_back(std::string_view line) {
+    push_back(line);
+    return back();
+}
+
+void TextList::appendToBack(std::string_view more) {
+    chars_ += more;
+    ends_.back() = chars_.size();
+}
+
+void TextList::pop_back() {
+    ends_.pop_back();
+    chars_.resize(ends_.empty() ? 0 : ends_.back());
+}
+
+TextList::const_iterator TextList::erase(const_iterator position) {
+    return erase(position, position + 1);
+}
+
+TextList::const_iterator TextList::erase(const_iterator first, const_iterator last) {
+    const size_type from = first.index();
+    const size_type to = last.index();
+    if (from == to) {
+        return {this, from};
+    }
+    const size_type start = startOf(from);
+    const size_type removed = ends_[to - 1] - start;
+    chars_.erase(start, removed);
+    ends_.erase(ends_.begin() + static_cast<difference_type>(from),
+                ends_.begin() + static_cast<difference_type>(to));
+    for (size_type i = from; i < ends_.size(); ++i) {
+        ends_[i] -= removed;
+    }
+    return {this, from};
+}
+
+TextList::const_iterator TextList::insert(const_iterator position, std::string_view line) {
+    const size_type at = position.index();
+    const size_type start = startOf(at);
+    chars_.insert(start, std::string(line));  // `line` may view this list's own characters
+    ends_.insert(ends_.begin() + static_cast<difference_type>(at), start + line.size());
+    for (size_type i = at + 1; i < ends_.size(); ++i) {
+        ends_[i] += line.size();
+    }
+    return {this, at};
+}
+
+void TextList::replace(size_type i, std::string_view line) {
+    const std::string kept(line);  // `line` may view this list's own characters
+    erase(const_iterator(this, i));
+    insert(const_iterator(this, i), kept);
+}
+
+void TextList::resize(size_type count) {
+    if (count < size()) {
+        erase(const_iterator(this, count), end());
+    }
+    while (size() < count) {
+        push_back({});
+    }
+}
 
 int indexOfLine(const TextList& lines, std::string_view wanted) {
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -221,7 +221,7 @@ TEST_F(CalibrationCurvesWindow, BuildStopsAtTheFirstFailedCheck) {
          {std::string(messages::kIncorrectNumberOfPatches)},
          false},
         {"a bad row",
-         [](WindowState& s) { s.MemoDensity[20] = "13\tK12\t0.1\t0.2"; },
+         [](WindowState& s) { s.MemoDensity.replace(20, "13\tK12\t0.1\t0.2"); },
          {kFileError, std::string(messages::kDensityCalculationError)},
          false},
     };
@@ -248,7 +248,7 @@ TEST_F(CalibrationCurvesWindow, BuildStopsAtTheFirstFailedCheck) {
 TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
     TextList text = test::densityText(68);
     const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text[firstRow + 17 + 5] = test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9);  // a cyan spike
+    text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));  // a cyan spike
     const std::string path = densityFile(text);
 
     open(path);
@@ -347,7 +347,7 @@ TEST_F(CalibrationCurvesWindow, ABuildKeepsItsCurvesOnTheFilesLadder) {
 TEST_F(CalibrationCurvesWindow, AutoCorrectedCurvesKeepTheMeasuredBesideThem) {
     TextList text = test::densityText(68);
     const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text[firstRow + 17 + 5] = test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9);  // a cyan spike
+    text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));  // a cyan spike
     window.state().cbAutoCorrect = true;
     open(densityFile(text));
     platform.willCancelSave();
@@ -373,7 +373,7 @@ TEST_F(CalibrationCurvesWindow, CurvesGoWithAFailedBuildAndANewOpenButNotARefuse
     EXPECT_TRUE(state().builtCurves.has_value());
     EXPECT_EQ(state().builtCurvesGeneration, generation);
 
-    window.state().MemoDensity[20] = "13\tK12\t0.1\t0.2";  // a bad row
+    window.state().MemoDensity.replace(20, "13\tK12\t0.1\t0.2");  // a bad row
     EXPECT_FALSE(built());
     EXPECT_NE(state().builtCurvesGeneration, generation);
 

@@ -79,7 +79,7 @@ TEST(ExtractInkDensities, SortsRowsIntoInkBlocksBlackFirst) {
 
 TEST(ExtractInkDensities, NeverReadsRowsBeyondThePatchCount) {
     TextList text = test::densityText(70);
-    text[test::lineIndex(text, "END_DATA") - 1] = "junk that is not a row";
+    text.replace(test::lineIndex(text, "END_DATA") - 1, "junk that is not a row");
     DensityList cyan, magenta, yellow, black;
     EXPECT_TRUE(extractInkDensities(text, 68, cyan, magenta, yellow, black));
     EXPECT_EQ(yellow.size(), 17u);
@@ -88,7 +88,7 @@ TEST(ExtractInkDensities, NeverReadsRowsBeyondThePatchCount) {
 TEST(ExtractInkDensities, StopsAtTheFirstBadRowKeepingEarlierValues) {
     TextList text = test::densityText(68);
     const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text[firstRow + 51 + 3] = "55\tY3\t0.1\t0.2\t0.3";  // fourth yellow row lacks a reading
+    text.replace(firstRow + 51 + 3, "55\tY3\t0.1\t0.2\t0.3");  // fourth yellow row lacks a reading
     DensityList cyan, magenta, yellow, black;
     EXPECT_FALSE(extractInkDensities(text, 68, cyan, magenta, yellow, black));
     EXPECT_EQ(black.size(), 17u);

@@ -75,10 +75,10 @@ TEST(DetectPatchCount, CountsRowsBetweenTheMarkers) {
 
 TEST(DetectPatchCount, ReadsMarkersIgnoringLetterCase) {
     TextList text = test::densityText(68);
-    text[test::lineIndex(text, std::string(kColumnHeaderLine))] =
-        "sample_id\tsample_name\td_red\td_green\td_blue\td_vis\t";
-    text[test::lineIndex(text, "BEGIN_DATA")] = "Begin_Data";
-    text[test::lineIndex(text, "END_DATA")] = "end_data";
+    text.replace(test::lineIndex(text, std::string(kColumnHeaderLine)),
+                 "sample_id\tsample_name\td_red\td_green\td_blue\td_vis\t");
+    text.replace(test::lineIndex(text, "BEGIN_DATA"), "Begin_Data");
+    text.replace(test::lineIndex(text, "END_DATA"), "end_data");
     EXPECT_EQ(detectPatchCount(text), 68);
 }
 
@@ -95,7 +95,7 @@ TEST(DetectPatchCount, RejectsABrokenColumnHeader) {
     };
     for (const auto& c : cases) {
         TextList text = test::densityText(68);
-        text[test::lineIndex(text, header)] = c.header;
+        text.replace(test::lineIndex(text, header), c.header);
         EXPECT_EQ(detectPatchCount(text), 0) << c.what;
     }
 }
@@ -115,7 +115,9 @@ TEST(DetectPatchCount, RejectsMisplacedOrMissingEndMarker) {
     EXPECT_EQ(detectPatchCount(missing), 0);
 
     TextList swapped = test::densityText(68);
-    std::swap(swapped[test::lineIndex(swapped, "BEGIN_DATA")], swapped.back());
+    const std::string last(swapped.back());
+    swapped.replace(swapped.size() - 1, "BEGIN_DATA");
+    swapped.replace(test::lineIndex(swapped, "BEGIN_DATA"), last);
     EXPECT_LT(countDataRows(swapped), 0);
     EXPECT_EQ(detectPatchCount(swapped), 0);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "input/density_file_markers.h"
 
@@ -76,6 +79,96 @@ TEST(IndexOfLine, EmptyTextAndEmptyLines) {
 TEST(IndexOfLine, AccentedLettersAreNotFoldedToAscii) {
     EXPECT_EQ(indexOfLine({"CAFÉ"}, "CAFE"), -1);
     EXPECT_EQ(indexOfLine({"cafe"}, "café"), -1);
+}
+
+// The lines as separate strings, to check a list against what a vector of strings would hold.
+std::vector<std::string> linesOf(const TextList& list) {
+    return {list.begin(), list.end()};
+}
+
+TEST(TextList, KeepsEachLineApartIncludingEmptyOnes) {
+    TextList list = {"CGATS.17", "", "BEGIN_DATA"};
+    list.push_back("1\tK0");
+    EXPECT_EQ(list.emplace_back(""), "");
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(linesOf(list), (std::vector<std::string>{"CGATS.17", "", "BEGIN_DATA", "1\tK0", ""}));
+    EXPECT_EQ(list.front(), "CGATS.17");
+    EXPECT_EQ(list[2], "BEGIN_DATA");
+    EXPECT_EQ(list.at(3), "1\tK0");
+    EXPECT_THROW((void)list.at(5), std::out_of_range);
+    EXPECT_EQ(list.end() - list.begin(), 5);
+    EXPECT_TRUE(TextList{}.empty());
+}
+
+// Two character pointers are iterators too; taken as a range they would read between them.
+static_assert(!std::is_constructible_v<TextList, const char*, const char*>);
+static_assert(std::is_constructible_v<TextList, std::vector<std::string>::const_iterator,
+                                      std::vector<std::string>::const_iterator>);
+
+TEST(TextList, EqualOnlyWithTheSameLines) {
+    EXPECT_EQ((TextList{"ab", "c"}), (TextList{"ab", "c"}));
+    EXPECT_NE((TextList{"ab", "c"}), (TextList{"a", "bc"}));  // same characters, split elsewhere
+    EXPECT_NE((TextList{"ab", ""}), (TextList{"ab"}));
+    EXPECT_NE((TextList{"ab"}), (TextList{"aB"}));
+}
+
+TEST(TextList, BuildsTheLastLineInPlace) {
+    TextList list = {"CYAN 17"};
+    list.emplace_back("0.003906");
+    list.appendToBack(" ");
+    list.appendToBack("1.234");
+    list.push_back("next");
+    EXPECT_EQ(list, (TextList{"CYAN 17", "0.003906 1.234", "next"}));
+}
+
+TEST(TextList, ChangesLinesInTheMiddleKeepingTheOthers) {
+    const TextList start = {"zero", "one", "two", "three"};
+    struct Change {
+        const char* what;
+        void (*change)(TextList&);
+        std::vector<std::string> lines;
+    };
+    const Change kChanges[] = {
+        {"erase one", [](TextList& l) { l.erase(l.begin() + 1); }, {"zero", "two", "three"}},
+        {"erase a range",
+         [](TextList& l) { l.erase(l.begin() + 1, l.begin() + 3); },
+         {"zero", "three"}},
+        {"erase nothing",
+         [](TextList& l) { l.erase(l.begin() + 2, l.begin() + 2); },
+         {"zero", "one", "two", "three"}},
+        {"insert first",
+         [](TextList& l) { l.insert(l.begin(), "new"); },
+         {"new", "zero", "one", "two", "three"}},
+        {"insert a range",
+         [](TextList& l) {
+             const TextList more = {"a", "b"};
+             l.insert(l.begin() + 2, more.begin(), more.end());
+         },
+         {"zero", "one", "a", "b", "two", "three"}},
+        {"replace with longer",
+         [](TextList& l) { l.replace(1, "ONE!"); },
+         {"zero", "ONE!", "two", "three"}},
+        {"replace with empty", [](TextList& l) { l.replace(0, ""); }, {"", "one", "two", "three"}},
+        {"replace with another line of itself",
+         [](TextList& l) { l.replace(0, l[3]); },
+         {"three", "one", "two", "three"}},
+        {"push a line of itself",
+         [](TextList& l) { l.push_back(l[1]); },
+         {"zero", "one", "two", "three", "one"}},
+        {"pop", [](TextList& l) { l.pop_back(); }, {"zero", "one", "two"}},
+        {"shrink", [](TextList& l) { l.resize(1); }, {"zero"}},
+        {"grow", [](TextList& l) { l.resize(5); }, {"zero", "one", "two", "three", ""}},
+        {"clear", [](TextList& l) { l.clear(); }, {}},
+    };
+    for (const Change& c : kChanges) {
+        SCOPED_TRACE(c.what);
+        TextList list = start;
+        c.change(list);
+        EXPECT_EQ(linesOf(list), c.lines);
+        list.push_back("after");  // the offsets still add up after the change
+        EXPECT_EQ(list.back(), "after");
+        EXPECT_EQ(list.size(), c.lines.size() + 1);
+    }
 }
 
 }  // namespace

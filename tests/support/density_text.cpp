@@ -55,7 +55,8 @@ std::size_t lineIndex(const TextList& text, const std::string& line) {
 std::string joinLines(const TextList& lines, const std::string& lineEnd) {
     std::string joined;
     for (const auto& line : lines) {
-        joined += line + lineEnd;
+        joined += line;
+        joined += lineEnd;
     }
     return joined;
 }

@@ -29,7 +29,7 @@ inline std::string toFileName(const QString& path) {
 inline QString joinedLines(const TextList& lines) {
     QStringList joined;
     joined.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         joined.append(fromUtf8(line));
     }
     return joined.join(QLatin1Char('\n'));

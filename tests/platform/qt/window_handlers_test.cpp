@@ -204,7 +204,8 @@ class WindowHandlersTest : public QObject {
         quendal::TextList headerless = quendal::test::densityText(68);
         headerless.erase(headerless.begin() + 4);
         quendal::TextList headerFirst = quendal::test::densityText(68);
-        std::rotate(headerFirst.begin(), headerFirst.begin() + 4, headerFirst.begin() + 5);
+        headerFirst.insert(headerFirst.begin(), std::string(headerFirst[4]));
+        headerFirst.erase(headerFirst.begin() + 5);
         quendal::TextList unterminated = quendal::test::densityText(68);
         unterminated.pop_back();
 
