@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, test and run the project.
-# Idempotent: packages already present are left alone.
+# Installs what a fresh Debian 12 machine lacks to build, test and run the project, and any
+# further packages named as arguments. Idempotent: packages already present are left alone.
 set -euo pipefail
 
 packages=(
@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdotool
   g++-mingw-w64-x86-64 googletest wine wine64
+  "$@"
 )
 
 missing=()
