@@ -27,6 +27,11 @@ read -r -t "$wait_seconds" -u "$display_fd" display_number
 export DISPLAY=":$display_number"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup names that are not NUL-terminated, which
+# strndup allows but strict string checks refuse. The checks stay on for everything else.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 
 start() {
   "$program" "$@" >"$work/program.log" 2>&1 &
