@@ -111,11 +111,9 @@ void BM_FormatCurvesFile(benchmark::State& state) {
     extractInkDensities(splitLines(input), 4 * iSets, inks.cyanArray, inks.magentaArray,
                         inks.yellowArray, inks.blackArray);
     const LocaleSettings locale = utf8Locale();
-    const RealFormatter format = [&locale](std::string_view pattern, double value) {
-        return formatReal(pattern, value, locale.decimalSeparator);
-    };
     for (auto _ : state) {
-        benchmark::DoNotOptimize(textFileBytes(buildCurveSections(inks, iSets, format), locale));
+        benchmark::DoNotOptimize(
+            textFileBytes(buildCurveSections(inks, iSets, locale.decimalSeparator), locale));
     }
     countBytes(state, input);
 }

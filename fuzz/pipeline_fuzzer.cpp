@@ -85,10 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkCorrection(*ramp, autoCorrect);
     }
 
-    const TextList contents =
-        buildCurveSections(inks, iSets, [&locale](std::string_view pattern, double value) {
-            return formatReal(pattern, value, locale.decimalSeparator);
-        });
+    const TextList contents = buildCurveSections(inks, iSets, locale.decimalSeparator);
     QUENDAL_FUZZ_CHECK(contents.size() == 4 * (static_cast<std::size_t>(iSets) + 1));
     QUENDAL_FUZZ_CHECK(contents.front() == std::string("cyan ").append(std::to_string(iSets)));
 

@@ -184,10 +184,7 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         state_.buildEnabled = false;
         return;
     }
-    displayPressCurvesFile(
-        buildCurveSections(inks, iSets, [this](std::string_view pattern, double value) {
-            return platform_.formatReal(pattern, value);
-        }));
+    displayPressCurvesFile(buildCurveSections(inks, iSets, platform_.locale().decimalSeparator));
     setBuiltCurves(BuiltCurves{buildLadder(iSets), firstSteps(std::move(measured), iSets),
                                firstSteps(std::move(inks), iSets), state_.cbAutoCorrect});
 

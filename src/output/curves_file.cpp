@@ -3,13 +3,16 @@
 #include <array>
 
 #include "output/step_ladder.h"
+#include "platform/number_text.h"
 
 namespace quendal {
 
 TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
-                            const RealFormatter& formatReal) {
+                            std::string_view decimalSeparator) {
     const std::array<NamedRamp, 4> sections = rampsInFileOrder(inks);
     const std::vector<LadderStep> ladder = buildLadder(iSets);
+    const int fractionDecimals = patternDecimals(kFractionPattern);
+    const int densityDecimals = patternDecimals(kDensityPattern);
     // Room for every step line as densities make it ("0.003906 1.234 255"), so that the text
     // is built in one piece; longer lines still fit, after growing.
     constexpr std::size_t kStepLineLength = 20;
@@ -23,18 +26,20 @@ TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
     befores.reserve(ladder.size());
     afters.reserve(ladder.size());
     for (const LadderStep& step : ladder) {
-        befores.push_back(formatReal(kFractionPattern, step.hexPercent) + " ");
+        std::string& before = befores.emplace_back();
+        appendFixed(before, step.hexPercent, fractionDecimals, decimalSeparator);
+        before += ' ';
         afters.push_back(" " + std::to_string(step.hexSets));
     }
-    std::string line;
-    line.reserve(kStepLineLength);
     for (const auto& [ink, densities] : sections) {
         contents.push_back(std::string(ink) + " " + std::to_string(iSets));
         for (std::size_t p = 0; p < ladder.size(); ++p) {
-            line = befores[p];
-            line += formatReal(kDensityPattern, densities->at(p));
-            line += afters[p];
-            contents.push_back(line);
+            const double density = densities->at(p);
+            contents.buildBack([&](std::string& line) {
+                line += befores[p];
+                appendFixed(line, density, densityDecimals, decimalSeparator);
+                line += afters[p];
+            });
         }
     }
     return contents;

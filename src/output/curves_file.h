@@ -17,9 +17,10 @@ inline constexpr std::string_view kDensityPattern = "0.000";
 using RealFormatter = std::function<std::string(std::string_view pattern, double value)>;
 
 /// The lines of a calibration curves file: the sections cyan, magenta, yellow and black, each a
-/// header "INK iSets" and one step line "fraction density deviceValue" per patch. Every density
-/// list must hold at least `iSets` values.
+/// header "INK iSets" and one step line "fraction density deviceValue" per patch, the reals
+/// written as formatReal writes them under the regional `decimalSeparator`. Every density list
+/// must hold at least `iSets` values.
 TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
-                            const RealFormatter& formatReal);
+                            std::string_view decimalSeparator);
 
 }  // namespace quendal

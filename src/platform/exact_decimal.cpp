@@ -6,17 +6,11 @@
 namespace quendal {
 namespace {
 
-constexpr std::uint64_t kExactDoubleLimit = std::uint64_t{1} << 53;
 constexpr std::uint64_t kDecimalBase = 10;
 
 constexpr int kMantissaBits = 52;
 constexpr int kExponentBias = 1075;  // exponent field of 1.0 plus the mantissa bits
 constexpr std::uint64_t kExponentMask = 0x7FF;
-
-// Powers of ten that doubles hold exactly: 10^0 ... 10^22.
-constexpr std::array<double, 23> kExactPowersOfTen = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Powers of ten that fit in 64 bits: 10^0 ... 10^19.
 constexpr std::array<std::uint64_t, kMaxShortDigits + 1> kPowersOfTen = [] {
@@ -51,15 +45,6 @@ std::optional<double> readShortDecimal(std::string_view text) {
         return std::nullopt;
     }
     return exactQuotient(digits, fractionDigits);
-}
-
-std::optional<double> exactQuotient(std::uint64_t digits, std::size_t fractionDigits) {
-    if (digits <= kExactDoubleLimit && fractionDigits < kExactPowersOfTen.size()) {
-        // Both operands are exact and the division rounds correctly, so the quotient is the
-        // double nearest to the decimal number.
-        return static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
-    }
-    return std::nullopt;
 }
 
 #ifdef __SIZEOF_INT128__

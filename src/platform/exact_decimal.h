@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,10 +16,23 @@ std::optional<double> readShortDecimal(std::string_view text);
 /// The most digits readShortDecimal takes: below 10^19 they fit in 64 bits.
 inline constexpr std::size_t kMaxShortDigits = 19;
 
+/// Powers of ten that doubles hold exactly: 10^0 ... 10^22.
+inline constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 /// `digits` / 10^`fractionDigits` to the nearest double, when both are exact doubles (`digits`
 /// up to 2^53, at most 22 fraction digits): the short way of readShortDecimal for a reader that
-/// has gathered the digits itself. Nothing otherwise.
-std::optional<double> exactQuotient(std::uint64_t digits, std::size_t fractionDigits);
+/// has gathered the digits itself. Nothing otherwise. Inline: readers call it for every number.
+inline std::optional<double> exactQuotient(std::uint64_t digits, std::size_t fractionDigits) {
+    constexpr std::uint64_t kExactDoubleLimit = std::uint64_t{1} << 53;
+    if (digits <= kExactDoubleLimit && fractionDigits < kExactPowersOfTen.size()) {
+        // Both operands are exact and the division rounds correctly, so the quotient is the
+        // double nearest to the decimal number.
+        return static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+    }
+    return std::nullopt;
+}
 
 /// A non-negative value rounded to a number of decimals: `integerPart` and then the `fraction`,
 /// which has that many digits once padded with leading zeros.

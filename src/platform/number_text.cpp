@@ -84,35 +84,78 @@ std::string roundDigits(const std::string& exact, int keep) {
     return digits;
 }
 
-// The text of a rounded value: an optional minus sign, the integer digits, and the separator
-// and fraction digits when there are decimals. Written into a buffer first, so that the string
-// is made in one piece; a separator too long for the buffer takes the slower way.
-std::string fixedText(bool negative, const RoundedDecimal& rounded, int decimals,
-                      std::string_view decimalSeparator) {
-    const auto fractionLength = static_cast<std::size_t>(decimals);
-    const std::size_t separatorLength = decimals > 0 ? decimalSeparator.size() : 0;
-    char text[kFixedTextBytes];
-    if (1 + kMaxUint64Digits + separatorLength + fractionLength > sizeof text) {
-        std::string out = negative ? "-" : "";
-        out += std::to_string(rounded.integerPart);
-        out.append(decimalSeparator.substr(0, separatorLength));
-        const std::string fraction = std::to_string(rounded.fraction);
-        out.append(fractionLength - fraction.size(), '0');
-        return out + fraction;
+// Writes the last `count` digits of `number` backwards, so that they end just before `end`;
+// returns where they begin.
+char* writeDigitsBackwards(char* end, std::uint64_t number, std::size_t count) {
+    for (; count > 0; --count) {
+        *--end = static_cast<char>('0' + number % kDecimalBase);
+        number /= kDecimalBase;
     }
-    char* at = text;
-    if (negative) {
-        *at++ = '-';
-    }
-    at = std::to_chars(at, std::end(text), rounded.integerPart).ptr;
-    at = std::copy_n(decimalSeparator.data(), separatorLength, at);
-    std::uint64_t fraction = rounded.fraction;
-    for (std::size_t i = fractionLength; i > 0; --i) {
-        at[i - 1] = static_cast<char>('0' + fraction % kDecimalBase);
-        fraction /= kDecimalBase;
-    }
-    return std::string(text, at + fractionLength);
+    return end;
 }
+
+// The number of decimal digits of `number`, one for zero.
+std::size_t digitCount(std::uint64_t number) {
+    std::size_t count = 1;
+    for (; number >= kDecimalBase; number /= kDecimalBase) {
+        ++count;
+    }
+    return count;
+}
+
+// Appends the text of a rounded value: an optional minus sign, the integer digits, and the
+// separator and fraction digits when there are decimals. Written backwards into a buffer first,
+// so that it is appended in one piece; a separator too long for the buffer takes the slower way.
+void appendRounded(std::string& out, bool negative, const RoundedDecimal& rounded, int decimals,
+                   std::string_view decimalSeparator) {
+    const auto fractionLength = static_cast<std::size_t>(decimals);
+    char text[kFixedTextBytes];
+    if (1 + kMaxUint64Digits + decimalSeparator.size() + fractionLength > sizeof text) {
+        out += negative ? "-" : "";
+        out += std::to_string(rounded.integerPart);
+        if (decimals > 0) {
+            out += decimalSeparator;
+            const std::string fraction = std::to_string(rounded.fraction);
+            out.append(fractionLength - fraction.size(), '0');
+            out += fraction;
+        }
+        return;
+    }
+    char* const end = std::end(text);
+    char* at = end;
+    if (decimals > 0) {
+        at = writeDigitsBackwards(at, rounded.fraction, fractionLength);
+        for (auto c = decimalSeparator.rbegin(); c != decimalSeparator.rend(); ++c) {
+            *--at = *c;  // mostly one byte: no call to copy it
+        }
+    }
+    at = writeDigitsBackwards(at, rounded.integerPart, digitCount(rounded.integerPart));
+    if (negative) {
+        *--at = '-';
+    }
+    out.append(at, static_cast<std::size_t>(end - at));
+}
+
+// Beyond the short way: writes out the whole expansion and rounds that.
+void appendRoundedLongWay(std::string& out, double value, int decimals,
+                          std::string_view decimalSeparator) {
+    char exact[kMaxDoubleIntegerDigits + kExactFractionDigits + 8];
+    const auto result = std::to_chars(std::begin(exact), std::end(exact), std::fabs(value),
+                                      std::chars_format::fixed, kExactFractionDigits);
+    const std::string digits = roundDigits(std::string(exact, result.ptr), decimals);
+    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !allZero) {
+        out += '-';
+    }
+    const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
+    out.append(digits, 0, integerLength);
+    if (decimals > 0) {
+        out.append(decimalSeparator);
+        out.append(digits, integerLength, std::string::npos);
+    }
+}
+
+}  // namespace
 
 int patternDecimals(std::string_view pattern) {
     if (pattern == "0") {
@@ -124,8 +167,6 @@ int patternDecimals(std::string_view pattern) {
     }
     return static_cast<int>(pattern.size() - 2);
 }
-
-}  // namespace
 
 std::optional<double> parseReal(std::string_view text, std::string_view decimalSeparator) {
     text = trimBlanks(text);
@@ -188,29 +229,21 @@ std::optional<double> parseReal(std::string_view text, std::string_view decimalS
 
 std::string formatReal(std::string_view pattern, double value, std::string_view decimalSeparator) {
     const int decimals = patternDecimals(pattern);
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
-    }
-    if (const auto rounded = roundExactly(std::fabs(value), decimals)) {
-        return fixedText(value < 0 && !rounded->isZero(), *rounded, decimals, decimalSeparator);
-    }
-    // Beyond the short way: write out the whole expansion and round that.
-    char exact[kMaxDoubleIntegerDigits + kExactFractionDigits + 8];
-    const auto result = std::to_chars(std::begin(exact), std::end(exact), std::fabs(value),
-                                      std::chars_format::fixed, kExactFractionDigits);
-    const std::string digits = roundDigits(std::string(exact, result.ptr), decimals);
-    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
-    std::string out = (value < 0 && !allZero) ? "-" : "";
-    const std::size_t integerLength = digits.size() - decimals;
-    out.append(digits, 0, integerLength);
-    if (decimals > 0) {
-        out.append(decimalSeparator);
-        out.append(digits, integerLength, std::string::npos);
-    }
+    std::string out;
+    appendFixed(out, value, decimals, decimalSeparator);
     return out;
+}
+
+void appendFixed(std::string& out, double value, int decimals, std::string_view decimalSeparator) {
+    if (std::isnan(value)) {
+        out += "NAN";
+    } else if (std::isinf(value)) {
+        out += value < 0 ? "-INF" : "INF";
+    } else if (const auto rounded = roundExactly(std::fabs(value), decimals)) {
+        appendRounded(out, value < 0 && !rounded->isZero(), *rounded, decimals, decimalSeparator);
+    } else {
+        appendRoundedLongWay(out, value, decimals, decimalSeparator);
+    }
 }
 
 }  // namespace quendal

@@ -17,4 +17,12 @@ std::optional<double> parseReal(std::string_view text, std::string_view decimalS
 /// the double, halves away from zero. Throws std::invalid_argument for any other pattern.
 std::string formatReal(std::string_view pattern, double value, std::string_view decimalSeparator);
 
+/// The number of decimals a formatReal pattern asks for; throws std::invalid_argument for a
+/// pattern formatReal does not take.
+int patternDecimals(std::string_view pattern);
+
+/// Appends to `out` what formatReal writes for a pattern of `decimals` decimals: for text built
+/// from many numbers, without a string per number.
+void appendFixed(std::string& out, double value, int decimals, std::string_view decimalSeparator);
+
 }  // namespace quendal

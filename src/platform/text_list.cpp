@@ -1,5 +1,6 @@
 #include "platform/text_list.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <stdexcept>
 
@@ -39,6 +40,17 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return i == a.size() && j == b.size();
 }
 
+// Whether `line` can be ruled out by its first byte alone, as nearly every line is: both first
+// bytes ASCII and different even when folded. (A letter from 0x80 on may fold to ASCII.)
+bool firstBytesDiffer(std::string_view line, std::string_view wanted) {
+    if (line.empty() || wanted.empty()) {
+        return line.empty() != wanted.empty();
+    }
+    const auto a = static_cast<unsigned char>(line.front());
+    const auto b = static_cast<unsigned char>(wanted.front());
+    return a < kFirstNonAscii && b < kFirstNonAscii && foldCase(a) != foldCase(b);
+}
+
 }  // namespace
 
 TextList::TextList(std::initializer_list<std::string_view> lines) {
@@ -50,6 +62,18 @@ TextList::TextList(std::initializer_list<std::string_view> lines) {
     for (const std::string_view line : lines) {
         push_back(line);
     }
+}
+
+TextList TextList::fromJoinedLines(std::string chars, std::vector<size_type> ends) {
+    const bool rising = std::is_sorted(ends.begin(), ends.end());
+    const size_type last = ends.empty() ? 0 : ends.back();
+    if (!rising || last != chars.size()) {
+        throw std::invalid_argument("TextList: line ends do not fit the characters");
+    }
+    TextList lines;
+    lines.chars_ = std::move(chars);
+    lines.ends_ = std::move(ends);
+    return lines;
 }
 
 const std::string_view TextList::at(size_type i) const {
@@ -138,7 +162,8 @@ void TextList::resize(size_type count) {
 
 int indexOfLine(const TextList& lines, std::string_view wanted) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (equalIgnoringCase(lines[i], wanted)) {
+        const std::string_view line = lines[i];
+        if (!firstBytesDiffer(line, wanted) && equalIgnoringCase(line, wanted)) {
             return static_cast<int>(i);
         }
     }

@@ -86,6 +86,10 @@ class TextList {
         }
     }
 
+    /// The lines in `chars`, one after another, line i ending at `ends[i]`: takes both over as
+    /// they are. Throws std::invalid_argument unless the ends rise and the last is the size.
+    static TextList fromJoinedLines(std::string chars, std::vector<size_type> ends);
+
     size_type size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     // Lines come out const, so that assigning to one (which would change nothing) does not
@@ -109,6 +113,13 @@ class TextList {
     std::string_view emplace_back(std::string_view line = {});
     /// Adds `more` to the end of the last line (which must exist): builds a line in place.
     void appendToBack(std::string_view more);
+    /// Adds the line that `build` writes: it is handed the list's own characters and must only
+    /// append to them. A line made of many pieces is then written once, where it is kept.
+    template <typename Build>
+    void buildBack(Build&& build) {
+        build(chars_);
+        ends_.push_back(chars_.size());
+    }
     void pop_back();
     const_iterator erase(const_iterator position);
     const_iterator erase(const_iterator first, const_iterator last);

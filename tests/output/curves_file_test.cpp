@@ -2,16 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/number_text.h"
-
 namespace quendal {
 namespace {
-
-RealFormatter formatterWith(std::string separator) {
-    return [separator](std::string_view pattern, double value) {
-        return formatReal(pattern, value, separator);
-    };
-}
 
 InkDensities rampsOf(std::size_t perInk) {
     InkDensities inks;
@@ -25,7 +17,7 @@ InkDensities rampsOf(std::size_t perInk) {
 }
 
 TEST(BuildCurveSections, FourSectionsCyanFirst) {
-    const TextList lines = buildCurveSections(rampsOf(17), 17, formatterWith("."));
+    const TextList lines = buildCurveSections(rampsOf(17), 17, ".");
     ASSERT_EQ(lines.size(), 72u);
     EXPECT_EQ(lines[0], "cyan 17");
     EXPECT_EQ(lines[1], "0.003906 0.100 255");
@@ -39,21 +31,21 @@ TEST(BuildCurveSections, FourSectionsCyanFirst) {
 }
 
 TEST(BuildCurveSections, UsesTheRegionalDecimalSeparator) {
-    const TextList lines = buildCurveSections(rampsOf(17), 17, formatterWith(","));
+    const TextList lines = buildCurveSections(rampsOf(17), 17, ",");
     EXPECT_EQ(lines[1], "0,003906 0,100 255");
 }
 
 TEST(BuildCurveSections, RoundsHalvesAwayFromZero) {
     InkDensities inks = rampsOf(49);
     inks.cyanArray[5] = 0.0625;
-    const TextList lines = buildCurveSections(inks, 49, formatterWith("."));
+    const TextList lines = buildCurveSections(inks, 49, ".");
     EXPECT_EQ(lines[6], "0.101563 0.063 230");  // 26/256 is 0.1015625
 }
 
 TEST(BuildCurveSections, FailsLoudlyOnAShortList) {
     InkDensities inks = rampsOf(17);
     inks.yellowArray.pop_back();
-    EXPECT_THROW(buildCurveSections(inks, 17, formatterWith(".")), std::out_of_range);
+    EXPECT_THROW(buildCurveSections(inks, 17, "."), std::out_of_range);
 }
 
 }  // namespace

@@ -112,35 +112,48 @@ struct Formatted {
     const char* text;
 };
 
+const Formatted kFormatted[] = {
+    {"half at the third decimal rounds up", "0.000", 0.0625, ".", "0.063"},
+    {"26/256 is exactly a half at the sixth decimal", "0.000000", 26.0 / 256, ".", "0.101563"},
+    {"1/256", "0.000000", 1.0 / 256, ".", "0.003906"},
+    {"0.0005 is stored a little above the half", "0.000", 0.0005, ".", "0.001"},
+    {"1.0005 is stored a little below the half", "0.000", 1.0005, ".", "1.000"},
+    {"9.9995 is stored a little below the half", "0.000", 9.9995, ".", "9.999"},
+    {"0.9999995 is stored a little above the half", "0.000000", 0.9999995, ".", "1.000000"},
+    {"largest double below one half", "0", 0.49999999999999994, ".", "0"},
+    {"carry through every digit", "0.000", 9.99951, ".", "10.000"},
+    {"carry into a new integer digit", "0", 99.5, ".", "100"},
+    {"half to an integer", "0", 2.5, ".", "3"},
+    {"negative half", "0.000", -0.0625, ".", "-0.063"},
+    {"negative half to an integer", "0", -0.5, ".", "-1"},
+    {"negative rounding to zero has no sign", "0.000", -0.0004, ".", "0.000"},
+    {"negative zero has no sign", "0.000", -0.0, ".", "0.000"},
+    {"zero", "0.000000", 0.0, ".", "0.000000"},
+    {"device value", "0", 255.0, ".", "255"},
+    {"no thousands separators", "0.000", 1234567.25, ".", "1234567.250"},
+    {"no exponent form", "0.00", 1e21, ".", "1000000000000000000000.00"},
+    {"smallest subnormal", "0.000000", 4.9406564584124654e-324, ".", "0.000000"},
+    {"comma separator", "0.000", 0.0625, ",", "0,063"},
+    {"multi-byte separator", "0.000", 1.5, "\u066B", "1\u066B500"},
+    {"pattern without decimals takes no separator", "0", 1.5, ",", "2"},
+    {"not a number", "0.000", std::nan(""), ".", "NAN"},
+    {"infinity", "0.000", HUGE_VAL, ".", "INF"},
+    {"minus infinity", "0.000", -HUGE_VAL, ".", "-INF"},
+};
+
 TEST(FormatReal, RoundsTheExactExpansionHalvesAwayFromZero) {
-    const Formatted kCases[] = {
-        {"half at the third decimal rounds up", "0.000", 0.0625, ".", "0.063"},
-        {"26/256 is exactly a half at the sixth decimal", "0.000000", 26.0 / 256, ".", "0.101563"},
-        {"1/256", "0.000000", 1.0 / 256, ".", "0.003906"},
-        {"0.0005 is stored a little above the half", "0.000", 0.0005, ".", "0.001"},
-        {"1.0005 is stored a little below the half", "0.000", 1.0005, ".", "1.000"},
-        {"9.9995 is stored a little below the half", "0.000", 9.9995, ".", "9.999"},
-        {"0.9999995 is stored a little above the half", "0.000000", 0.9999995, ".", "1.000000"},
-        {"largest double below one half", "0", 0.49999999999999994, ".", "0"},
-        {"carry through every digit", "0.000", 9.99951, ".", "10.000"},
-        {"carry into a new integer digit", "0", 99.5, ".", "100"},
-        {"half to an integer", "0", 2.5, ".", "3"},
-        {"negative half", "0.000", -0.0625, ".", "-0.063"},
-        {"negative half to an integer", "0", -0.5, ".", "-1"},
-        {"negative rounding to zero has no sign", "0.000", -0.0004, ".", "0.000"},
-        {"negative zero has no sign", "0.000", -0.0, ".", "0.000"},
-        {"zero", "0.000000", 0.0, ".", "0.000000"},
-        {"device value", "0", 255.0, ".", "255"},
-        {"no thousands separators", "0.000", 1234567.25, ".", "1234567.250"},
-        {"no exponent form", "0.00", 1e21, ".", "1000000000000000000000.00"},
-        {"smallest subnormal", "0.000000", 4.9406564584124654e-324, ".", "0.000000"},
-        {"comma separator", "0.000", 0.0625, ",", "0,063"},
-        {"multi-byte separator", "0.000", 1.5, "\u066B", "1\u066B500"},
-        {"pattern without decimals takes no separator", "0", 1.5, ",", "2"},
-    };
-    for (const Formatted& f : kCases) {
+    for (const Formatted& f : kFormatted) {
         SCOPED_TRACE(f.what);
         EXPECT_EQ(formatReal(f.pattern, f.value, f.separator), f.text);
+    }
+}
+
+TEST(AppendFixed, AppendsWhatFormatRealWrites) {
+    for (const Formatted& f : kFormatted) {
+        SCOPED_TRACE(f.what);
+        std::string text = "density ";
+        appendFixed(text, f.value, patternDecimals(f.pattern), f.separator);
+        EXPECT_EQ(text, std::string("density ") + f.text);
     }
 }
 

@@ -100,6 +100,26 @@ TEST(TextList, KeepsEachLineApartIncludingEmptyOnes) {
     EXPECT_TRUE(TextList{}.empty());
 }
 
+TEST(TextList, TakesOverJoinedLinesOnlyWhenTheirEndsFit) {
+    EXPECT_EQ(TextList::fromJoinedLines("CGATS.17BEGIN_DATA", {8, 8, 18}),
+              (TextList{"CGATS.17", "", "BEGIN_DATA"}));
+    EXPECT_EQ(TextList::fromJoinedLines("", {}), TextList{});
+    const struct {
+        const char* what;
+        std::vector<std::size_t> ends;
+    } kMisfits[] = {
+        {"ends falling", {9, 8, 18}},
+        {"characters after the last end", {8, 17}},
+        {"an end past the characters", {8, 19}},
+        {"characters but no line", {}},
+    };
+    for (const auto& misfit : kMisfits) {
+        SCOPED_TRACE(misfit.what);
+        EXPECT_THROW(TextList::fromJoinedLines("CGATS.17BEGIN_DATA", misfit.ends),
+                     std::invalid_argument);
+    }
+}
+
 // Two character pointers are iterators too; taken as a range they would read between them.
 static_assert(!std::is_constructible_v<TextList, const char*, const char*>);
 static_assert(std::is_constructible_v<TextList, std::vector<std::string>::const_iterator,
@@ -118,7 +138,12 @@ TEST(TextList, BuildsTheLastLineInPlace) {
     list.appendToBack(" ");
     list.appendToBack("1.234");
     list.push_back("next");
-    EXPECT_EQ(list, (TextList{"CYAN 17", "0.003906 1.234", "next"}));
+    list.buildBack([](std::string& line) {
+        line += "0.066406";
+        line += " 1.5";
+    });
+    list.buildBack([](std::string&) {});  // an empty line
+    EXPECT_EQ(list, (TextList{"CYAN 17", "0.003906 1.234", "next", "0.066406 1.5", ""}));
 }
 
 TEST(TextList, ChangesLinesInTheMiddleKeepingTheOthers) {
