@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/console_platform.h"
 #include "cli/convert_one.h"
 #include "cli/output_naming.h"
+#include "cli/repeated_outputs.h"
 
 namespace quendal::cli {
 namespace {
@@ -24,12 +25,6 @@ std::string outputFor(const Options& options, bool singleOutput, const std::stri
         return options.output;
     }
     return (std::filesystem::path(options.directory) / calibrationNameFor(input)).string();
-}
-
-// Two inputs of the same name would write the same file; the later one is refused instead.
-bool claimOutput(std::set<std::string>& claimed, const std::string& output) {
-    return output == kStandardOutputPath ||
-           claimed.insert(std::filesystem::path(output).lexically_normal().string()).second;
 }
 
 // Usage errors the parser cannot see; nothing when the options go together.
@@ -47,16 +42,19 @@ std::optional<int> refuseCombination(const Options& options) {
 
 int convertAll(const Options& options, const LocaleSettings& locale) {
     const bool singleOutput = options.inputs.size() == 1 && !options.directoryGiven;
-    std::set<std::string> claimed;
+    const auto outputOf = [&](std::size_t i) {
+        return outputFor(options, singleOutput, options.inputs[i]);
+    };
+    // Two inputs of the same name would write the same file; the later one is refused instead.
+    const std::vector<bool> repeated = findRepeatedOutputs(options.inputs.size(), outputOf);
     int status = kExitAllWritten;
-    for (const std::string input : options.inputs) {
-        const std::string target = outputFor(options, singleOutput, input);
-        if (!claimOutput(claimed, target)) {
+    for (std::size_t i = 0; i < options.inputs.size(); ++i) {
+        const std::string input = options.inputs[i];
+        const std::string target = outputOf(i);
+        if (repeated[i]) {
             complain(input + ": not written: an earlier input already wrote " + target);
             status = kExitSomeFailed;
-            continue;
-        }
-        if (!convertOne({input, target, options.autoCorrect, options.report}, locale)) {
+        } else if (!convertOne({input, target, options.autoCorrect, options.report}, locale)) {
             status = kExitSomeFailed;
         }
     }
