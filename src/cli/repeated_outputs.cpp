@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <tuple>
 #include <utility>
 
 #include "cli/console_platform.h"
@@ -12,22 +11,37 @@
 namespace quendal::cli {
 namespace {
 
-// An input's place on the command line, whose length is an int.
-using Index = std::uint32_t;
+// An output's hash folded to 32 bits in the high half, its index (an argument's place: argc is
+// an int) in the low half: sorted, equal hashes come together, earlier outputs first.
+using Key = std::uint64_t;
+constexpr int kIndexBits = 32;
+
+Key keyOf(std::size_t hash, std::size_t index) {
+    const auto wide = static_cast<std::uint64_t>(hash);
+    const auto folded = static_cast<std::uint32_t>(wide ^ (wide >> kIndexBits));
+    return (Key{folded} << kIndexBits) | static_cast<std::uint32_t>(index);
+}
+
+std::uint32_t hashOf(Key key) {
+    return static_cast<std::uint32_t>(key >> kIndexBits);
+}
+
+std::size_t indexOf(Key key) {
+    return static_cast<std::uint32_t>(key);
+}
 
 std::string normalised(const std::string& path) {
     return std::filesystem::path(path).lexically_normal().string();
 }
 
-// `run` holds indices in increasing order whose paths share a hash; marks each whose path an
-// earlier one of them has. Different paths meet here only when their hashes collide.
-void markRepeats(std::span<const Index> run, const OutputOf& outputOf,
-                 std::vector<bool>& repeated) {
+// `run` holds the keys of one hash in order; marks each output whose path an earlier one of them
+// has. Different paths meet here only when their hashes collide.
+void markRepeats(std::span<const Key> run, const OutputOf& outputOf, std::vector<bool>& repeated) {
     std::vector<std::string> distinct;
-    for (const Index index : run) {
-        std::string path = normalised(outputOf(index));
+    for (const Key key : run) {
+        std::string path = normalised(outputOf(indexOf(key)));
         if (std::find(distinct.begin(), distinct.end(), path) != distinct.end()) {
-            repeated[index] = true;
+            repeated[indexOf(key)] = true;
         } else {
             distinct.push_back(std::move(path));
         }
@@ -38,23 +52,19 @@ void markRepeats(std::span<const Index> run, const OutputOf& outputOf,
 
 std::vector<bool> findRepeatedOutputs(std::size_t count, const OutputOf& outputOf,
                                       const PathHash& hash) {
-    std::vector<std::size_t> hashes(count);
-    std::vector<Index> order;
-    order.reserve(count);
+    std::vector<Key> keys;
+    keys.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string output = outputOf(i);
         if (output != kStandardOutputPath) {
-            hashes[i] = hash(normalised(output));
-            order.push_back(static_cast<Index>(i));
+            keys.push_back(keyOf(hash(normalised(output)), i));
         }
     }
-    std::sort(order.begin(), order.end(), [&hashes](Index a, Index b) {
-        return std::tie(hashes[a], a) < std::tie(hashes[b], b);
-    });
+    std::sort(keys.begin(), keys.end());
     std::vector<bool> repeated(count);
-    for (auto first = order.begin(); first != order.end();) {
-        const auto last =
-            std::find_if(first, order.end(), [&](Index i) { return hashes[i] != hashes[*first]; });
+    for (auto first = keys.begin(); first != keys.end();) {
+        const auto last = std::find_if(first, keys.end(),
+                                       [first](Key key) { return hashOf(key) != hashOf(*first); });
         if (last - first > 1) {
             markRepeats({first, last}, outputOf, repeated);
         }
