@@ -3,7 +3,8 @@
 #   1. one density file of 964 rows, converted and copied RUNS times in turn: the median wall
 #      time of each, their ratio, and the peak resident memory of each (GNU time -v);
 #   2. batches of 100, 1000 and 10000 small density files (68 rows), each batch converted in one
-#      call: the time per file and the peak resident memory, which should not grow with the batch.
+#      call: the time per file and the peak resident memory, which should not grow with the batch
+#      beyond what any program named with that many paths pays (cp's peak beside it).
 # Builds quendal-convert and make_density_files optimised (the release preset) first.
 #   bench/process_check.sh            RUNS=50 bench/process_check.sh
 set -euo pipefail
@@ -73,7 +74,8 @@ echo "  quendal-convert / cp: ${times_cp}x (goal at most ${goal_times_cp}x: $(ve
 # 2. Batches of small files, each in one call.
 echo
 echo "Batches of small density files ($((4 * small_per_ink)) rows), one call each (medians of $batch_repeats):"
-printf "  %6s %12s %14s %14s %12s\n" files "total ms" "us per file" "cp us/file" "peak RSS"
+printf "  %6s %12s %14s %14s %12s %12s\n" files "total ms" "us per file" "cp us/file" "peak RSS" \
+    "cp peak"
 for n in "${batch_sizes[@]}"; do
     "$make_files" "$small_per_ink" "$n" "$work/in-$n"
     files=("$work/in-$n"/*.den.txt)
@@ -97,7 +99,9 @@ for n in "${batch_sizes[@]}"; do
     batch_us=$(median <"$work/batch.us")
     batch_cp_us=$(median <"$work/batch-cp.us")
     batch_kib=$(peak_kib "$convert" -d "$work/out-$n" "${files[@]}")
-    printf "  %6d %12s %14.1f %14.1f %8s MiB\n" "$n" "$(ms "$batch_us")" \
-        "$(ratio "$batch_us" "$n")" "$(ratio "$batch_cp_us" "$n")" "$(mib "$batch_kib")"
+    batch_cp_kib=$(peak_kib cp -t "$work/copy-$n" "${files[@]}")
+    printf "  %6d %12s %14.1f %14.1f %8s MiB %8s MiB\n" "$n" "$(ms "$batch_us")" \
+        "$(ratio "$batch_us" "$n")" "$(ratio "$batch_cp_us" "$n")" "$(mib "$batch_kib")" \
+        "$(mib "$batch_cp_kib")"
     rm -rf "$work/in-$n" "$work/out-$n" "$work/copy-$n"
 done

@@ -131,6 +131,26 @@ TEST_F(Converter, RefusesAnInputWhoseOutputAnEarlierOneWrote) {
     EXPECT_EQ(readBytes(work.path() / "ramps-17_calibrationCurves"), expected("ramps-17"));
 }
 
+TEST_F(Converter, RefusesEveryLaterInputOfAnOutputAlreadyWritten) {
+    fs::create_directories(work.path() / "in/sub");
+    fs::create_directory(work.path() / "out");
+    fs::copy_file(kExamples + "/ramps-17.den.txt", work.path() / "in/a.den.txt");
+    fs::copy_file(kExamples + "/ramps-33.den.txt", work.path() / "in/sub/a.DEN.TXT");
+    const ConverterRun run = runConverter(
+        {"-d", "out/../out", "in/a.den.txt", "in/sub/a.DEN.TXT", "in/sub/../a.den.txt"},
+        work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    const std::string written = (fs::path("out/../out") / "a_calibrationCurves").string();
+    EXPECT_EQ(linesOf(run.standardError),
+              (Lines{"quendal-convert: in/sub/a.DEN.TXT: not written: an earlier input already "
+                     "wrote " +
+                         written,
+                     "quendal-convert: in/sub/../a.den.txt: not written: an earlier input "
+                     "already wrote " +
+                         written}));
+    EXPECT_EQ(readBytes(work.path() / "out/a_calibrationCurves"), expected("ramps-17"));
+}
+
 TEST_F(Converter, AutoCorrectMakesTheMeasuredRampsRiseAndSaysSo) {
     const std::string input = kFixtures + "/measured-black-falls.den.txt";
     const ConverterRun plain = runConverter({"-o", "-", input}, work.path());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "app/window_state.h"
+#include "cli/argument_split.h"
+
+namespace quendal::cli {
+
+/// What the command line of quendal-convert asks for.
+struct Options {
+    bool autoCorrect = false;
+    bool report = false;
+    std::string output = std::string(kDefaultCalibrationFileName);
+    std::string directory;
+    Positionals inputs;           // the density files, pointing into the command line
+    bool outputGiven = false;     // -o was on the command line
+    bool directoryGiven = false;  // -d was on the command line
+};
+
+/// Fills `options` from the command line (which must outlive them); an exit status when the run
+/// ends here: after help or the version on `out`, or a usage error on `err`.
+std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& options,
+                                    std::ostream& out, std::ostream& err);
+
+}  // namespace quendal::cli

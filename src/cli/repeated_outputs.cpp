@@ -1,0 +1,76 @@
+#include "cli/repeated_outputs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <utility>
+
+#include "cli/console_platform.h"
+
+namespace quendal::cli {
+namespace {
+
+// An output's hash folded to 32 bits in the high half, its index (an argument's place: argc is
+// an int) in the low half: sorted, equal hashes come together, earlier outputs first.
+using Key = std::uint64_t;
+constexpr int kIndexBits = 32;
+
+Key keyOf(std::size_t hash, std::size_t index) {
+    const auto wide = static_cast<std::uint64_t>(hash);
+    const auto folded = static_cast<std::uint32_t>(wide ^ (wide >> kIndexBits));
+    return (Key{folded} << kIndexBits) | static_cast<std::uint32_t>(index);
+}
+
+std::uint32_t hashOf(Key key) {
+    return static_cast<std::uint32_t>(key >> kIndexBits);
+}
+
+std::size_t indexOf(Key key) {
+    return static_cast<std::uint32_t>(key);
+}
+
+std::string normalised(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+// `run` holds the keys of one hash in order; marks each output whose path an earlier one of them
+// has. Different paths meet here only when their hashes collide.
+void markRepeats(std::span<const Key> run, const OutputOf& outputOf, std::vector<bool>& repeated) {
+    std::vector<std::string> distinct;
+    for (const Key key : run) {
+        std::string path = normalised(outputOf(indexOf(key)));
+        if (std::find(distinct.begin(), distinct.end(), path) != distinct.end()) {
+            repeated[indexOf(key)] = true;
+        } else {
+            distinct.push_back(std::move(path));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<bool> findRepeatedOutputs(std::size_t count, const OutputOf& outputOf,
+                                      const PathHash& hash) {
+    std::vector<Key> keys;
+    keys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string output = outputOf(i);
+        if (output != kStandardOutputPath) {
+            keys.push_back(keyOf(hash(normalised(output)), i));
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<bool> repeated(count);
+    for (auto first = keys.begin(); first != keys.end();) {
+        const auto last = std::find_if(first, keys.end(),
+                                       [first](Key key) { return hashOf(key) != hashOf(*first); });
+        if (last - first > 1) {
+            markRepeats({first, last}, outputOf, repeated);
+        }
+        first = last;
+    }
+    return repeated;
+}
+
+}  // namespace quendal::cli
