@@ -83,9 +83,9 @@ bool extractInkDensities(const TextList& densityText, std::int32_t patchCount,
         if (!density) {
             return false;
         }
-        const double testFloat = static_cast<double>(number_of_patches) / iSets;
-        // Counting down, the first iSets rows select 4 (black), the last iSets 1 (yellow).
-        switch (static_cast<int>(std::ceil(testFloat))) {
+        // Counting down, the first iSets rows select 4 (black), the last iSets 1 (yellow): the
+        // ceiling of number_of_patches / iSets, in integers (both are positive).
+        switch ((number_of_patches + iSets - 1) / iSets) {
             case 4:
                 blackArray.push_back(*density);
                 break;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "curves/word_bytes.h"
 #include "platform/exact_decimal.h"
@@ -13,13 +14,17 @@ constexpr std::size_t kWordsBeforeReadings = 2;  // the sample number and name
 constexpr std::size_t kReadingCount = 4;
 constexpr std::uint64_t kDecimalBase = 10;
 
-// Where the run of `kind` bytes from `at` ends; nullptr at a byte that needs decoding.
-const char* endOfRun(const char* at, const char* end, ByteKind kind) {
-    for (; at != end; ++at) {
-        const ByteKind here = byteKind(*at);
-        if (here != kind) {
-            return here == ByteKind::Decode ? nullptr : at;
-        }
+// Rows up to this long are copied and read here; longer ones are left to the general way.
+constexpr std::size_t kMaxPlainRowBytes = 255;
+// Ends the copy: a byte of no UTF-8 text whose kind (Decode) stops every loop below, so that
+// none of them has to look out for the row's end as well.
+constexpr char kEndMark = '\xFF';
+static_assert(kByteKinds[static_cast<unsigned char>(kEndMark)] == ByteKind::Decode);
+
+// Where the run of `kind` bytes from `at` ends.
+const char* endOfRun(const char* at, ByteKind kind) {
+    while (byteKind(*at) == kind) {
+        ++at;
     }
     return at;
 }
@@ -31,50 +36,46 @@ struct PlainNumber {
 };
 
 PlainNumber readPlainNumber(const char* at, const char* end) {
+    const char* const start = at;
+    const char* point = nullptr;
     std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
-    std::size_t digitCount = 0;
-    std::size_t fractionDigits = 0;
-    bool afterPoint = false;
-    for (; at != end; ++at) {
+    for (;; ++at) {
         const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
         if (digit < kDecimalBase) {
             digits = digits * kDecimalBase + digit;
-            ++digitCount;
-            fractionDigits += afterPoint ? 1 : 0;
-        } else if (*at == '.' && !afterPoint) {
-            afterPoint = true;
-        } else if (byteKind(*at) == ByteKind::Separator) {
-            break;
+        } else if (*at == '.' && point == nullptr) {
+            point = at;
         } else {
-            return {};  // a letter, a second full stop or a byte to decode
+            break;
         }
     }
+    // A letter, a second full stop or a byte to decode makes the word no plain number.
+    if (at != end && byteKind(*at) != ByteKind::Separator) {
+        return {};
+    }
+    const auto characters = static_cast<std::size_t>(at - start);
+    const std::size_t digitCount = characters - (point == nullptr ? 0 : 1);
     if (digitCount == 0 || digitCount > kMaxShortDigits) {
         return {};
     }
+    const auto fractionDigits = static_cast<std::size_t>(point == nullptr ? 0 : at - point - 1);
     return {exactQuotient(digits, fractionDigits), at};
 }
 
-}  // namespace
-
-std::optional<double> plainRowDensity(std::string_view row) {
-    const char* at = row.data();
-    const char* const end = at + row.size();
+// The row from `at` to `end`, where kEndMark stands.
+std::optional<double> markedRowDensity(const char* at, const char* end) {
     for (std::size_t w = 0; w < kWordsBeforeReadings; ++w) {
-        at = endOfRun(at, end, ByteKind::Separator);
-        if (at == nullptr || at == end) {
-            return std::nullopt;
+        at = endOfRun(at, ByteKind::Separator);
+        if (byteKind(*at) == ByteKind::Decode) {
+            return std::nullopt;  // the row's end, or a byte to decode
         }
-        at = endOfRun(at, end, ByteKind::WordCharacter);
-        if (at == nullptr) {
-            return std::nullopt;
-        }
+        at = endOfRun(at, ByteKind::WordCharacter);
     }
     // Summed and divided as the general way does, so that both give the same double.
     long double sum = 0.0L;
     for (std::size_t k = 0; k < kReadingCount; ++k) {
-        at = endOfRun(at, end, ByteKind::Separator);
-        if (at == nullptr || at == end) {
+        at = endOfRun(at, ByteKind::Separator);
+        if (byteKind(*at) == ByteKind::Decode) {
             return std::nullopt;
         }
         const PlainNumber reading = readPlainNumber(at, end);
@@ -85,6 +86,18 @@ std::optional<double> plainRowDensity(std::string_view row) {
         at = reading.end;
     }
     return static_cast<double>(sum / static_cast<long double>(kReadingCount));
+}
+
+}  // namespace
+
+std::optional<double> plainRowDensity(std::string_view row) {
+    if (row.size() > kMaxPlainRowBytes) {
+        return std::nullopt;
+    }
+    char copy[kMaxPlainRowBytes + 1];
+    std::memcpy(copy, row.data(), row.size());
+    copy[row.size()] = kEndMark;
+    return markedRowDensity(copy, copy + row.size());
 }
 
 }  // namespace quendal

@@ -40,17 +40,6 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return i == a.size() && j == b.size();
 }
 
-// Whether `line` can be ruled out by its first byte alone, as nearly every line is: both first
-// bytes ASCII and different even when folded. (A letter from 0x80 on may fold to ASCII.)
-bool firstBytesDiffer(std::string_view line, std::string_view wanted) {
-    if (line.empty() || wanted.empty()) {
-        return line.empty() != wanted.empty();
-    }
-    const auto a = static_cast<unsigned char>(line.front());
-    const auto b = static_cast<unsigned char>(wanted.front());
-    return a < kFirstNonAscii && b < kFirstNonAscii && foldCase(a) != foldCase(b);
-}
-
 }  // namespace
 
 TextList::TextList(std::initializer_list<std::string_view> lines) {
@@ -161,9 +150,22 @@ void TextList::resize(size_type count) {
 }
 
 int indexOfLine(const TextList& lines, std::string_view wanted) {
+    // Nearly every line is ruled out by its first byte alone: when both first bytes are ASCII
+    // and differ even when folded. (A letter from 0x80 on may fold to ASCII, so it is compared
+    // in full.)
+    const bool wantedStartsAscii =
+        !wanted.empty() && static_cast<unsigned char>(wanted.front()) < kFirstNonAscii;
+    const char32_t wantedFirst =
+        wantedStartsAscii ? foldCase(static_cast<unsigned char>(wanted.front())) : 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        if (!firstBytesDiffer(line, wanted) && equalIgnoringCase(line, wanted)) {
+        if (wantedStartsAscii && !line.empty()) {
+            const auto first = static_cast<unsigned char>(line.front());
+            if (first < kFirstNonAscii && foldCase(first) != wantedFirst) {
+                continue;
+            }
+        }
+        if (equalIgnoringCase(line, wanted)) {
             return static_cast<int>(i);
         }
     }

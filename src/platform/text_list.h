@@ -94,9 +94,10 @@ class TextList {
     bool empty() const { return ends_.empty(); }
     // Lines come out const, so that assigning to one (which would change nothing) does not
     // compile: `replace` changes a line.
+    // Unchecked, as a vector's: every line is read through it, and at() checks.
     const std::string_view operator[](size_type i) const {
         const size_type start = startOf(i);
-        return std::string_view(chars_).substr(start, ends_[i] - start);
+        return std::string_view(chars_.data() + start, ends_[i] - start);
     }
     /// The line at `i`; throws std::out_of_range past the end.
     const std::string_view at(size_type i) const;

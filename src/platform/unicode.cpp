@@ -8,12 +8,21 @@ namespace {
 
 constexpr std::uint64_t kHighBitOfEachByte = 0x8080808080808080u;
 
-// Whether the eight bytes at `bytes` are all ASCII.
+// Whether the `Words` * 8 bytes at `bytes` are all ASCII: the words are or-ed together and
+// tested once.
+template <std::size_t Words>
 bool isAsciiBlock(const char* bytes) {
-    std::uint64_t block = 0;
-    std::memcpy(&block, bytes, sizeof block);
-    return (block & kHighBitOfEachByte) == 0;
+    std::uint64_t highBits = 0;
+    for (std::size_t w = 0; w < Words; ++w) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + w * sizeof word, sizeof word);
+        highBits |= word;
+    }
+    return (highBits & kHighBitOfEachByte) == 0;
 }
+
+// Long ASCII runs, as whole files nearly always are, are skipped this many words at a time.
+constexpr std::size_t kWideBlockWords = 4;
 
 bool isContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -74,8 +83,14 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
 bool isValidUtf8(std::string_view text) {
     std::size_t pos = 0;
     std::size_t length = 0;
+    constexpr std::size_t kWideBlockBytes = kWideBlockWords * sizeof(std::uint64_t);
     while (pos < text.size()) {
-        if (pos + sizeof(std::uint64_t) <= text.size() && isAsciiBlock(text.data() + pos)) {
+        if (pos + kWideBlockBytes <= text.size() &&
+            isAsciiBlock<kWideBlockWords>(text.data() + pos)) {
+            pos += kWideBlockBytes;
+            continue;
+        }
+        if (pos + sizeof(std::uint64_t) <= text.size() && isAsciiBlock<1>(text.data() + pos)) {
             pos += sizeof(std::uint64_t);
             continue;
         }

@@ -30,6 +30,8 @@ TEST(PlainRowDensity, ReadsPlainRowsToTheBitOfTheGeneralWay) {
         {"1\tK0\t0\t00012.3400\t9007199254740992\t0.000000000000000001",
          meanOf(0.0, 12.34, 9007199254740992.0, 1e-18)},
         {"9\tY8\t0.0625\t0.1875\t2.5\t0.3125", meanOf(0.0625, 0.1875, 2.5, 0.3125)},
+        // what follows the last reading is not looked at
+        {"1\tK0\t0.06\t0.07\t0.09\t1.20\t\xFF", meanOf(0.06, 0.07, 0.09, 1.20)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -52,11 +54,17 @@ TEST(PlainRowDensity, LeavesEveryOtherRowToTheGeneralWay) {
         "1\tK0\t.\t0.07\t0.09\t1.20",         // no digit
         "1\tK0\t12345678901234567890\t0.07\t0.09\t1.20",  // more digits than 64 bits hold
         "1\tK0\t9007199254740993\t0.07\t0.09\t1.20",      // digits past 2^53
+        "1\tK0\t0.06\t0.07\t0.09\t1.20\xFF",              // the byte that marks a copy's end
+        "1\tK0\t0.06\t0.07\t0.09\xFF",
     };
     for (const char* row : rows) {
         SCOPED_TRACE(row);
         EXPECT_FALSE(plainRowDensity(row).has_value());
     }
+    // Longer rows are read the general way only.
+    const std::string longRow = "1\tK0\t0.06\t0.07\t0.09\t1.20\t" + std::string(240, 'x');
+    EXPECT_FALSE(plainRowDensity(longRow).has_value());
+    EXPECT_TRUE(rowDensity(longRow).has_value());
 }
 
 }  // namespace
