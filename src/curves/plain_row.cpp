@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t kWordsBeforeReadings = 2;  // the sample number and name
 constexpr std::size_t kReadingCount = 4;
 constexpr std::uint64_t kDecimalBase = 10;
+// Numbers of this many digits are below 2^53, and their decimals index kExactPowersOfTen.
+constexpr std::size_t kAlwaysExactDigits = 15;
+static_assert(kAlwaysExactDigits < kExactPowersOfTen.size());
 
 // Rows up to this long are copied and read here; longer ones are left to the general way.
 constexpr std::size_t kMaxPlainRowBytes = 255;
@@ -59,6 +62,10 @@ PlainNumber readPlainNumber(const char* at, const char* end) {
         return {};
     }
     const auto fractionDigits = static_cast<std::size_t>(point == nullptr ? 0 : at - point - 1);
+    if (digitCount <= kAlwaysExactDigits) {
+        // Below 2^53 with at most 15 decimals: exactQuotient's conditions hold without checks.
+        return {static_cast<double>(digits) / kExactPowersOfTen[fractionDigits], at};
+    }
     return {exactQuotient(digits, fractionDigits), at};
 }
 
