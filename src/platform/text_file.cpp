@@ -189,36 +189,6 @@ class LineEndFinder {
     std::size_t nextLf_;
 };
 
-// Splits text it owns: each line is moved down over the line ends before it, and the text
-// becomes the list's buffer, so the lines are neither copied nor allocated again.
-TextList splitOwnText(std::string text) {
-    std::vector<std::size_t> ends;
-    // The line count is a guess that fits most files.
-    constexpr std::size_t kTypicalLineLength = 32;
-    ends.reserve(text.size() / kTypicalLineLength + 1);
-    // Lines only move down, behind where the line ends are looked for next.
-    LineEndFinder lineEnds(text);
-    std::size_t start = 0;
-    std::size_t kept = 0;
-    const auto keepLine = [&](std::size_t end) {
-        std::memmove(text.data() + kept, text.data() + start, end - start);
-        kept += end - start;
-        ends.push_back(kept);
-    };
-    for (std::size_t i = lineEnds.next(0); i < text.size(); i = lineEnds.next(start)) {
-        keepLine(i);
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-        start = i + 1;
-    }
-    if (start < text.size()) {
-        keepLine(text.size());
-    }
-    text.resize(kept);
-    return TextList::fromJoinedLines(std::move(text), std::move(ends));
-}
-
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -228,12 +198,28 @@ bool fileExists(const std::string& path) {
 }
 
 TextList splitLines(std::string_view text) {
-    return splitOwnText(std::string(text));
+    TextList lines;
+    // The lines never hold more than the text; the line count is a guess that fits most files.
+    constexpr std::size_t kTypicalLineLength = 32;
+    lines.reserve(text.size() / kTypicalLineLength + 1, text.size());
+    LineEndFinder lineEnds(text);
+    std::size_t start = 0;
+    for (std::size_t i = lineEnds.next(0); i < text.size(); i = lineEnds.next(start)) {
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        start = i + 1;
+    }
+    if (start < text.size()) {
+        lines.push_back(text.substr(start));
+    }
+    return lines;
 }
 
 TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
                          std::string_view charset) {
-    return splitOwnText(decodeText(bytes, chosen, charset));
+    return splitLines(decodeText(bytes, chosen, charset));
 }
 
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
@@ -250,14 +236,10 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     for (const std::string_view line : lines) {
         size += line.size() + kLineEnd.size();
     }
-    // Sized once and filled in place: an append per line and per line end costs more than
-    // copying the line.
-    const std::size_t markSize = text.size();
-    text.resize(size);
-    char* at = text.data() + markSize;
+    text.reserve(size);
     for (const std::string_view line : lines) {
-        at = std::copy(line.begin(), line.end(), at);
-        at = std::copy(kLineEnd.begin(), kLineEnd.end(), at);
+        text += line;
+        text += kLineEnd;
     }
     if (utf8) {
         return text;

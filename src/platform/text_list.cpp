@@ -1,6 +1,5 @@
 #include "platform/text_list.h"
 
-#include <algorithm>
 #include <cwctype>
 #include <stdexcept>
 
@@ -51,18 +50,6 @@ TextList::TextList(std::initializer_list<std::string_view> lines) {
     for (const std::string_view line : lines) {
         push_back(line);
     }
-}
-
-TextList TextList::fromJoinedLines(std::string chars, std::vector<size_type> ends) {
-    const bool rising = std::is_sorted(ends.begin(), ends.end());
-    const size_type last = ends.empty() ? 0 : ends.back();
-    if (!rising || last != chars.size()) {
-        throw std::invalid_argument("TextList: line ends do not fit the characters");
-    }
-    TextList lines;
-    lines.chars_ = std::move(chars);
-    lines.ends_ = std::move(ends);
-    return lines;
 }
 
 const std::string_view TextList::at(size_type i) const {

@@ -86,10 +86,6 @@ class TextList {
         }
     }
 
-    /// The lines in `chars`, one after another, line i ending at `ends[i]`: takes both over as
-    /// they are. Throws std::invalid_argument unless the ends rise and the last is the size.
-    static TextList fromJoinedLines(std::string chars, std::vector<size_type> ends);
-
     size_type size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     // Lines come out const, so that assigning to one (which would change nothing) does not

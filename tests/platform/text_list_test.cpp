@@ -100,26 +100,6 @@ TEST(TextList, KeepsEachLineApartIncludingEmptyOnes) {
     EXPECT_TRUE(TextList{}.empty());
 }
 
-TEST(TextList, TakesOverJoinedLinesOnlyWhenTheirEndsFit) {
-    EXPECT_EQ(TextList::fromJoinedLines("CGATS.17BEGIN_DATA", {8, 8, 18}),
-              (TextList{"CGATS.17", "", "BEGIN_DATA"}));
-    EXPECT_EQ(TextList::fromJoinedLines("", {}), TextList{});
-    const struct {
-        const char* what;
-        std::vector<std::size_t> ends;
-    } kMisfits[] = {
-        {"ends falling", {9, 8, 18}},
-        {"characters after the last end", {8, 17}},
-        {"an end past the characters", {8, 19}},
-        {"characters but no line", {}},
-    };
-    for (const auto& misfit : kMisfits) {
-        SCOPED_TRACE(misfit.what);
-        EXPECT_THROW(TextList::fromJoinedLines("CGATS.17BEGIN_DATA", misfit.ends),
-                     std::invalid_argument);
-    }
-}
-
 // Two character pointers are iterators too; taken as a range they would read between them.
 static_assert(!std::is_constructible_v<TextList, const char*, const char*>);
 static_assert(std::is_constructible_v<TextList, std::vector<std::string>::const_iterator,
