@@ -162,6 +162,22 @@ std::string decodeText(std::string_view bytes, std::optional<TextEncoding> chose
     return kind == CharsetKind::Utf8 ? decodeUtf8Replacing(bytes) : decodeSingleByte(bytes, kind);
 }
 
+bool decodesToItself(std::string_view bytes, std::optional<TextEncoding> chosen,
+                     std::string_view charset) {
+    if (bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LittleEndianMark) ||
+        bytes.starts_with(kUtf16BigEndianMark)) {
+        return false;
+    }
+    const bool readAsUtf8 =
+        chosen ? *chosen == TextEncoding::Utf8 : charsetKindOf(charset) == CharsetKind::Utf8;
+    if (readAsUtf8) {
+        return isValidUtf8(bytes);
+    }
+    // Every ANSI set reads ASCII as ASCII.
+    const bool readAsAnsi = !chosen || *chosen == TextEncoding::Ascii;
+    return readAsAnsi && isAscii(bytes);
+}
+
 std::string encodeText(std::string_view utf8, std::string_view charset) {
     const CharsetKind kind = charsetKindOf(charset);
     if (kind == CharsetKind::Utf8) {

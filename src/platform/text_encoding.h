@@ -28,6 +28,12 @@ class TextDecodeError : public std::runtime_error {
 std::string decodeText(std::string_view bytes, std::optional<TextEncoding> chosen,
                        std::string_view charset);
 
+/// Whether decodeText would give `bytes` back as they are, so that they need no decoding copy:
+/// no byte-order mark, and read as UTF-8 (chosen, or the ANSI set) and valid, or all ASCII and
+/// read in an ANSI set. Never for UTF-16 or UTF-7, which re-encode even ASCII.
+bool decodesToItself(std::string_view bytes, std::optional<TextEncoding> chosen,
+                     std::string_view charset);
+
 /// Encodes UTF-8 text in the ANSI `charset`; characters it lacks become '?'. Writes no mark.
 std::string encodeText(std::string_view utf8, std::string_view charset);
 

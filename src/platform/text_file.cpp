@@ -219,6 +219,9 @@ TextList splitLines(std::string_view text) {
 
 TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
                          std::string_view charset) {
+    if (decodesToItself(bytes, chosen, charset)) {
+        return splitLines(bytes);  // as nearly every density file: no decoded copy
+    }
     return splitLines(decodeText(bytes, chosen, charset));
 }
 

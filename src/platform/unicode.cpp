@@ -102,6 +102,22 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
+bool isAscii(std::string_view text) {
+    constexpr std::size_t kWideBlockBytes = kWideBlockWords * sizeof(std::uint64_t);
+    std::size_t pos = 0;
+    for (; pos + kWideBlockBytes <= text.size(); pos += kWideBlockBytes) {
+        if (!isAsciiBlock<kWideBlockWords>(text.data() + pos)) {
+            return false;
+        }
+    }
+    for (; pos < text.size(); ++pos) {
+        if (static_cast<unsigned char>(text[pos]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
     if (c > kMaxCodePoint || (c >= 0xD800 && c <= 0xDFFF)) {
         c = kReplacementCharacter;

@@ -17,6 +17,9 @@ bool wellFormedAt(std::string_view text, std::size_t pos, std::size_t& length);
 
 bool isValidUtf8(std::string_view text);
 
+/// Whether every byte of `text` is below 0x80.
+bool isAscii(std::string_view text);
+
 /// Appends `c` as UTF-8; surrogates and values above U+10FFFF become U+FFFD.
 void appendUtf8(std::string& out, char32_t c);
 

@@ -105,6 +105,38 @@ TEST(DecodeText, WithoutAMarkTheChosenEncodingThenTheCharsetDecides) {
     }
 }
 
+TEST(DecodesToItself, OnlyWhereDecodingGivesTheBytesBack) {
+    const std::string longAscii = std::string(100, 'a') + "\r\n1\tK0\t0.052";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<TextEncoding> chosen;
+        const char* charset;
+        bool itself;
+    } kCases[] = {
+        {"ASCII in the C locale", longAscii, {}, kCLocale, true},
+        {"ASCII under Latin-1", longAscii, {}, "ISO-8859-1", true},
+        {"ASCII chosen", longAscii, TextEncoding::Ascii, "UTF-8", true},
+        {"UTF-8 chosen", "caf\xC3\xA9", TextEncoding::Utf8, kCLocale, true},
+        {"UTF-8 charset", "caf\xC3\xA9", {}, "UTF-8", true},
+        {"empty", "", {}, kCLocale, true},
+        {"a high byte past 32 ASCII ones", longAscii + "\xE9", {}, "ISO-8859-1", false},
+        {"a high byte in the first block", "\xE9" + longAscii, {}, kCLocale, false},
+        {"bad UTF-8 replaced", "caf\xE9", {}, "UTF-8", false},
+        {"bad UTF-8 chosen is refused", "caf\xE9", TextEncoding::Utf8, kCLocale, false},
+        {"UTF-8 mark dropped", "\xEF\xBB\xBF" + longAscii, {}, "UTF-8", false},
+        {"UTF-16 chosen", longAscii, TextEncoding::Utf16LittleEndian, kCLocale, false},
+        {"UTF-7 chosen", "A+ImIDkQ.", TextEncoding::Utf7, "UTF-8", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(decodesToItself(c.bytes, c.chosen, c.charset), c.itself);
+        if (c.itself) {
+            EXPECT_EQ(decodeText(c.bytes, c.chosen, c.charset), c.bytes);
+        }
+    }
+}
+
 TEST(DecodeText, Utf8ThatMustBeExactIsRefused) {
     const std::pair<const char*, std::string> kInvalid[] = {
         {"bad byte", "caf\xE9"},
