@@ -12,8 +12,26 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quendal::bench {
 namespace {
+
+// glibc gives freed memory at the top of the heap back to the system, and a later allocation
+// then takes fresh pages, each a page fault. The peer's parse allocates thousands of blocks
+// per file, so whether it paid that in every iteration depended on what the cases before it
+// had left on the heap: its time swung between two values twice apart. Kept, the heap stays
+// warm for every case, which gives the peer its better time and every ratio a stable one.
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+    constexpr int kNeverTrim = std::numeric_limits<int>::max();
+    constexpr int kLargestHeapBlock = 32 * 1024 * 1024;  // the most glibc takes
+    mallopt(M_TRIM_THRESHOLD, kNeverTrim);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
 
 // What the conversion is to reach; shown beside the measured ratios.
 constexpr double kGoalTimesFasterThanPeer = 10.0;
@@ -119,6 +137,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    quendal::bench::keepFreedMemory();
     quendal::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
