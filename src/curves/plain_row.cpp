@@ -98,7 +98,8 @@ std::optional<double> markedRowDensity(const char* at, const char* end) {
 }  // namespace
 
 std::optional<double> plainRowDensity(std::string_view row) {
-    if (row.size() > kMaxPlainRowBytes) {
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    if (row.empty() || row.size() > kMaxPlainRowBytes) {
         return std::nullopt;
     }
     char copy[kMaxPlainRowBytes + 1];

@@ -61,6 +61,7 @@ TEST(PlainRowDensity, LeavesEveryOtherRowToTheGeneralWay) {
         SCOPED_TRACE(row);
         EXPECT_FALSE(plainRowDensity(row).has_value());
     }
+    EXPECT_FALSE(plainRowDensity(std::string_view()).has_value());  // no characters at all
     // Longer rows are read the general way only.
     const std::string longRow = "1\tK0\t0.06\t0.07\t0.09\t1.20\t" + std::string(240, 'x');
     EXPECT_FALSE(plainRowDensity(longRow).has_value());
