@@ -155,66 +155,12 @@ void replaceThroughTemporary(const fs::path& target, std::string_view bytes, boo
     }
 }
 
-// Finds line ends with memchr, which scans far faster than a loop over bytes. It remembers the
-// next CR and the next LF it has found, and looks for either again only once it is passed.
-class LineEndFinder {
-  public:
-    explicit LineEndFinder(std::string_view text)
-        : text_(text), nextCr_(find('\r', 0)), nextLf_(find('\n', 0)) {}
-
-    // The index of the first CR or LF at or after `from`, or the size of the text.
-    std::size_t next(std::size_t from) {
-        if (nextCr_ < from) {
-            nextCr_ = find('\r', from);
-        }
-        if (nextLf_ < from) {
-            nextLf_ = find('\n', from);
-        }
-        return std::min(nextCr_, nextLf_);
-    }
-
-  private:
-    std::size_t find(char c, std::size_t from) const {
-        if (from >= text_.size()) {
-            return text_.size();
-        }
-        const void* found = std::memchr(text_.data() + from, c, text_.size() - from);
-        return found == nullptr
-                   ? text_.size()
-                   : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
-    }
-
-    std::string_view text_;
-    std::size_t nextCr_;
-    std::size_t nextLf_;
-};
-
 }  // namespace
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     return !ec && fs::exists(status) && !fs::is_directory(status);
-}
-
-TextList splitLines(std::string_view text) {
-    TextList lines;
-    // The lines never hold more than the text; the line count is a guess that fits most files.
-    constexpr std::size_t kTypicalLineLength = 32;
-    lines.reserve(text.size() / kTypicalLineLength + 1, text.size());
-    LineEndFinder lineEnds(text);
-    std::size_t start = 0;
-    for (std::size_t i = lineEnds.next(0); i < text.size(); i = lineEnds.next(start)) {
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-        }
-        start = i + 1;
-    }
-    if (start < text.size()) {
-        lines.push_back(text.substr(start));
-    }
-    return lines;
 }
 
 TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,

@@ -17,10 +17,6 @@ inline constexpr std::uintmax_t kMaxTextFileBytes = 64u * 1024u * 1024u;
 /// Whether a file, not a folder, exists at `path`; a link counts when its target exists.
 bool fileExists(const std::string& path);
 
-/// Cuts text into lines: CR, LF and CR LF each end a line (LF CR ends two). A final line end
-/// adds no empty line.
-TextList splitLines(std::string_view text);
-
 /// The lines of a text file's bytes: decoded by the rule of decodeText, then split.
 TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
                          std::string_view charset);

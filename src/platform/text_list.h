@@ -135,6 +135,7 @@ class TextList {
     /// Drops the lines past `count`, or adds empty lines up to it.
     void resize(size_type count);
 
+    friend TextList splitLines(std::string_view text);
     friend bool operator==(const TextList& a, const TextList& b) {
         return a.ends_ == b.ends_ && a.chars_ == b.chars_;
     }
@@ -145,6 +146,10 @@ class TextList {
     std::string chars_;            // every line, one after another, without line ends
     std::vector<size_type> ends_;  // where each line ends in chars_
 };
+
+/// Cuts text into lines: CR, LF and CR LF each end a line (LF CR ends two). A final line end
+/// adds no empty line.
+TextList splitLines(std::string_view text);
 
 /// Index of the first line that equals `wanted` whole, ignoring letter case, or -1.
 int indexOfLine(const TextList& lines, std::string_view wanted);

@@ -36,52 +36,6 @@ std::set<std::string> namesIn(const fs::path& folder) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Line ends
-
-struct Split {
-    const char* what;
-    std::string text;
-    TextList lines;
-};
-
-TEST(SplitLines, EachLineEndEndsOneLine) {
-    const Split kCases[] = {
-        {"empty text has no lines", "", {}},
-        {"no line end", "a", {"a"}},
-        {"CR LF", "a\r\nb", {"a", "b"}},
-        {"LF", "a\nb", {"a", "b"}},
-        {"CR", "a\rb", {"a", "b"}},
-        {"LF CR ends two lines", "a\n\rb", {"a", "", "b"}},
-        {"CR CR LF ends two lines", "a\r\r\nb", {"a", "", "b"}},
-        {"one final line end adds nothing", "a\r\n", {"a"}},
-        {"a second final line end adds one empty line", "a\r\n\r\n", {"a", ""}},
-        {"a third adds two", "a\n\n\n", {"a", "", ""}},
-        {"final CR", "a\r", {"a"}},
-        {"final LF CR", "a\n\r", {"a", ""}},
-        {"only a line end", "\r\n", {""}},
-        {"only two line ends", "\n\n", {"", ""}},
-        {"mixed ends", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
-        {"leading empty lines", "\r\n\r\na", {"", "", "a"}},
-        {"blanks and tabs are kept", " a\t\r\n\t", {" a\t", "\t"}},
-        {"NUL is no line end", "a\0b"s, {"a\0b"s}},
-        {"Unicode line separators are no line ends", "a\u2028b\u0085c", {"a\u2028b\u0085c"}},
-        {"form feed and vertical tab are no line ends", "a\fb\vc", {"a\fb\vc"}},
-    };
-    for (const Split& s : kCases) {
-        SCOPED_TRACE(s.what);
-        EXPECT_EQ(splitLines(s.text), s.lines);
-    }
-}
-
-TEST(SplitLines, ManyLineEndsInARow) {
-    const TextList crLf = splitLines(std::string(20000, '\n'));
-    EXPECT_EQ(crLf.size(), 20000u);
-    const TextList lfCr = splitLines("x" + std::string(5000, '\n') + std::string(5000, '\r'));
-    EXPECT_EQ(lfCr.size(), 10000u);
-    EXPECT_EQ(lfCr.front(), "x");
-}
-
-// ---------------------------------------------------------------------------------------------
 // Loading
 
 struct Load {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -11,6 +13,8 @@
 
 namespace quendal {
 namespace {
+
+using namespace std::string_literals;
 
 const std::string kHeader(kColumnHeaderLine);
 
@@ -84,6 +88,90 @@ TEST(IndexOfLine, AccentedLettersAreNotFoldedToAscii) {
 // The lines as separate strings, to check a list against what a vector of strings would hold.
 std::vector<std::string> linesOf(const TextList& list) {
     return {list.begin(), list.end()};
+}
+
+struct Split {
+    const char* what;
+    std::string text;
+    TextList lines;
+};
+
+TEST(SplitLines, EachLineEndEndsOneLine) {
+    const Split kCases[] = {
+        {"empty text has no lines", "", {}},
+        {"no line end", "a", {"a"}},
+        {"CR LF", "a\r\nb", {"a", "b"}},
+        {"LF", "a\nb", {"a", "b"}},
+        {"CR", "a\rb", {"a", "b"}},
+        {"LF CR ends two lines", "a\n\rb", {"a", "", "b"}},
+        {"CR CR LF ends two lines", "a\r\r\nb", {"a", "", "b"}},
+        {"one final line end adds nothing", "a\r\n", {"a"}},
+        {"a second final line end adds one empty line", "a\r\n\r\n", {"a", ""}},
+        {"a third adds two", "a\n\n\n", {"a", "", ""}},
+        {"final CR", "a\r", {"a"}},
+        {"final LF CR", "a\n\r", {"a", ""}},
+        {"only a line end", "\r\n", {""}},
+        {"only two line ends", "\n\n", {"", ""}},
+        {"mixed ends", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"leading empty lines", "\r\n\r\na", {"", "", "a"}},
+        {"blanks and tabs are kept", " a\t\r\n\t", {" a\t", "\t"}},
+        {"NUL is no line end", "a\0b"s, {"a\0b"s}},
+        {"Unicode line separators are no line ends", "a\u2028b\u0085c", {"a\u2028b\u0085c"}},
+        {"form feed and vertical tab are no line ends", "a\fb\vc", {"a\fb\vc"}},
+    };
+    for (const Split& s : kCases) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(splitLines(s.text), s.lines);
+    }
+}
+
+TEST(SplitLines, ManyLineEndsInARow) {
+    const TextList crLf = splitLines(std::string(20000, '\n'));
+    EXPECT_EQ(crLf.size(), 20000u);
+    const TextList lfCr = splitLines("x" + std::string(5000, '\n') + std::string(5000, '\r'));
+    EXPECT_EQ(lfCr.size(), 10000u);
+    EXPECT_EQ(lfCr.front(), "x");
+}
+
+// The rule of splitLines written the plain way, byte by byte, to check the fast way against.
+TextList splitByteByByte(std::string_view text) {
+    TextList lines;
+    std::string line;
+    bool open = false;  // whether a line has begun since the last line end
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(line);
+            line.clear();
+            open = false;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            line += text[i];
+            open = true;
+        }
+    }
+    if (open) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(SplitLines, AgreesWithTheByteByByteRuleWhereverLineEndsFall) {
+    // Line ends at every place within and across sixteen-byte blocks, beside bytes one off a
+    // line end, bytes from 0x80 on and NUL; mostly letters, so that many blocks hold no line end.
+    const std::string kAlphabet = std::string(12, 'a') + "\r\n\x0c\x0e\x0b\x8d\x8a\xff"s + '\0';
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 48);
+    for (int n = 0; n < 3000; ++n) {
+        std::string text(length(random), 'a');
+        for (char& c : text) {
+            c = kAlphabet[pick(random)];
+        }
+        SCOPED_TRACE(::testing::PrintToString(text));
+        ASSERT_EQ(splitLines(text), splitByteByByte(text));
+    }
 }
 
 TEST(TextList, KeepsEachLineApartIncludingEmptyOnes) {
