@@ -38,35 +38,42 @@ struct PlainNumber {
     const char* end = nullptr;    // where the word ends
 };
 
-PlainNumber readPlainNumber(const char* at, const char* end) {
-    const char* const start = at;
-    const char* point = nullptr;
-    std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
+// Where the run of digits from `at` ends; adds them to `digits`.
+const char* readDigits(const char* at, std::uint64_t& digits) {
     for (;; ++at) {
         const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
-        if (digit < kDecimalBase) {
-            digits = digits * kDecimalBase + digit;
-        } else if (*at == '.' && point == nullptr) {
-            point = at;
-        } else {
-            break;
+        if (digit >= kDecimalBase) {
+            return at;
         }
+        digits = digits * kDecimalBase + digit;
+    }
+}
+
+PlainNumber readPlainNumber(const char* at, const char* end) {
+    std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
+    const char* wordEnd = readDigits(at, digits);
+    std::size_t digitCount = static_cast<std::size_t>(wordEnd - at);
+    std::size_t fractionDigits = 0;
+    if (*wordEnd == '.') {
+        const char* const fraction = wordEnd + 1;
+        wordEnd = readDigits(fraction, digits);
+        fractionDigits = static_cast<std::size_t>(wordEnd - fraction);
+        digitCount += fractionDigits;
     }
     // A letter, a second full stop or a byte to decode makes the word no plain number.
-    if (at != end && byteKind(*at) != ByteKind::Separator) {
+    if (byteKind(*wordEnd) != ByteKind::Separator && wordEnd != end) {
         return {};
     }
-    const auto characters = static_cast<std::size_t>(at - start);
-    const std::size_t digitCount = characters - (point == nullptr ? 0 : 1);
     if (digitCount == 0 || digitCount > kMaxShortDigits) {
         return {};
     }
-    const auto fractionDigits = static_cast<std::size_t>(point == nullptr ? 0 : at - point - 1);
     if (digitCount <= kAlwaysExactDigits) {
         // Below 2^53 with at most 15 decimals: exactQuotient's conditions hold without checks.
-        return {static_cast<double>(digits) / kExactPowersOfTen[fractionDigits], at};
+        // Converted as signed, which it fits, as that takes one instruction.
+        const auto exact = static_cast<double>(static_cast<std::int64_t>(digits));
+        return {exact / kExactPowersOfTen[fractionDigits], wordEnd};
     }
-    return {exactQuotient(digits, fractionDigits), at};
+    return {exactQuotient(digits, fractionDigits), wordEnd};
 }
 
 // The row from `at` to `end`, where kEndMark stands.
@@ -81,10 +88,8 @@ std::optional<double> markedRowDensity(const char* at, const char* end) {
     // Summed and divided as the general way does, so that both give the same double.
     long double sum = 0.0L;
     for (std::size_t k = 0; k < kReadingCount; ++k) {
+        // A byte to decode, or the row's end, is no plain number either.
         at = endOfRun(at, ByteKind::Separator);
-        if (byteKind(*at) == ByteKind::Decode) {
-            return std::nullopt;
-        }
         const PlainNumber reading = readPlainNumber(at, end);
         if (!reading.value) {
             return std::nullopt;
