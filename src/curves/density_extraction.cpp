@@ -26,14 +26,8 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, pos);
 }
 
-}  // namespace
-
-std::optional<double> rowDensity(std::string_view row) {
-    if (row.size() <= kMaxRowCharacters) {
-        if (const auto density = plainRowDensity(row)) {
-            return density;
-        }
-    }
+// The word-by-word way, for every row the plain reader leaves.
+std::optional<double> generalRowDensity(std::string_view row) {
     // A row of no more bytes than that has no more characters either.
     if (row.size() > kMaxRowCharacters) {
         row = firstCharacters(row, kMaxRowCharacters);
@@ -60,6 +54,28 @@ std::optional<double> rowDensity(std::string_view row) {
     return static_cast<double>(sum / static_cast<long double>(kReadingCount));
 }
 
+// The row's density into `density`: plain rows the short way, the rest word by word.
+bool readRowDensity(std::string_view row, double& density) {
+    if (row.size() <= kMaxRowCharacters && plainRowDensity(row, density)) {
+        return true;
+    }
+    const auto general = generalRowDensity(row);
+    if (general) {
+        density = *general;
+    }
+    return general.has_value();
+}
+
+}  // namespace
+
+std::optional<double> rowDensity(std::string_view row) {
+    double density = 0.0;
+    if (!readRowDensity(row, density)) {
+        return std::nullopt;
+    }
+    return density;
+}
+
 bool extractInkDensities(const TextList& densityText, std::int32_t patchCount,
                          DensityList& cyanArray, DensityList& magentaArray,
                          DensityList& yellowArray, DensityList& blackArray) {
@@ -79,24 +95,24 @@ bool extractInkDensities(const TextList& densityText, std::int32_t patchCount,
         if (i < 0 || i >= static_cast<std::int64_t>(densityText.size())) {
             return false;
         }
-        const auto density = rowDensity(densityText[static_cast<std::size_t>(i)]);
-        if (!density) {
+        double density = 0.0;
+        if (!readRowDensity(densityText[static_cast<std::size_t>(i)], density)) {
             return false;
         }
         // Counting down, the first iSets rows select 4 (black), the last iSets 1 (yellow): the
         // ceiling of number_of_patches / iSets, in integers (both are positive).
         switch ((number_of_patches + iSets - 1) / iSets) {
             case 4:
-                blackArray.push_back(*density);
+                blackArray.push_back(density);
                 break;
             case 3:
-                cyanArray.push_back(*density);
+                cyanArray.push_back(density);
                 break;
             case 2:
-                magentaArray.push_back(*density);
+                magentaArray.push_back(density);
                 break;
             case 1:
-                yellowArray.push_back(*density);
+                yellowArray.push_back(density);
                 break;
             default:
                 break;

@@ -1,5 +1,6 @@
 #include "curves/plain_row.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,12 +33,6 @@ const char* endOfRun(const char* at, ByteKind kind) {
     return at;
 }
 
-// A plain number (digits with at most one full stop) read from the word at `at`.
-struct PlainNumber {
-    std::optional<double> value;  // nothing when the word is not plain
-    const char* end = nullptr;    // where the word ends
-};
-
 // Where the run of digits from `at` ends; adds them to `digits`.
 const char* readDigits(const char* at, std::uint64_t& digits) {
     for (;; ++at) {
@@ -49,7 +44,9 @@ const char* readDigits(const char* at, std::uint64_t& digits) {
     }
 }
 
-PlainNumber readPlainNumber(const char* at, const char* end) {
+// Reads the plain number (digits with at most one full stop) that starts at `at` into `value`
+// and returns where its word ends; nothing when the word is no plain number.
+const char* readPlainNumber(const char* at, const char* end, double& value) {
     std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
     const char* wordEnd = readDigits(at, digits);
     std::size_t digitCount = static_cast<std::size_t>(wordEnd - at);
@@ -62,55 +59,65 @@ PlainNumber readPlainNumber(const char* at, const char* end) {
     }
     // A letter, a second full stop or a byte to decode makes the word no plain number.
     if (byteKind(*wordEnd) != ByteKind::Separator && wordEnd != end) {
-        return {};
+        return nullptr;
     }
     if (digitCount == 0 || digitCount > kMaxShortDigits) {
-        return {};
+        return nullptr;
     }
     if (digitCount <= kAlwaysExactDigits) {
         // Below 2^53 with at most 15 decimals: exactQuotient's conditions hold without checks.
         // Converted as signed, which it fits, as that takes one instruction.
-        const auto exact = static_cast<double>(static_cast<std::int64_t>(digits));
-        return {exact / kExactPowersOfTen[fractionDigits], wordEnd};
+        value = static_cast<double>(static_cast<std::int64_t>(digits)) /
+                kExactPowersOfTen[fractionDigits];
+        return wordEnd;
     }
-    return {exactQuotient(digits, fractionDigits), wordEnd};
+    const auto exact = exactQuotient(digits, fractionDigits);
+    if (!exact) {
+        return nullptr;
+    }
+    value = *exact;
+    return wordEnd;
 }
 
 // The row from `at` to `end`, where kEndMark stands.
-std::optional<double> markedRowDensity(const char* at, const char* end) {
+bool readMarkedRow(const char* at, const char* end, double& density) {
     for (std::size_t w = 0; w < kWordsBeforeReadings; ++w) {
         at = endOfRun(at, ByteKind::Separator);
         if (byteKind(*at) == ByteKind::Decode) {
-            return std::nullopt;  // the row's end, or a byte to decode
+            return false;  // the row's end, or a byte to decode
         }
         at = endOfRun(at, ByteKind::WordCharacter);
     }
+    // Kept apart and summed at the end: adding each in long double as it is read would pass it
+    // through memory between the two kinds of floating-point register every time.
+    std::array<double, kReadingCount> readings{};
+    for (double& reading : readings) {
+        // A byte to decode, or the row's end, is no plain number either.
+        at = readPlainNumber(endOfRun(at, ByteKind::Separator), end, reading);
+        if (at == nullptr) {
+            return false;
+        }
+    }
     // Summed and divided as the general way does, so that both give the same double.
     long double sum = 0.0L;
-    for (std::size_t k = 0; k < kReadingCount; ++k) {
-        // A byte to decode, or the row's end, is no plain number either.
-        at = endOfRun(at, ByteKind::Separator);
-        const PlainNumber reading = readPlainNumber(at, end);
-        if (!reading.value) {
-            return std::nullopt;
-        }
-        sum += *reading.value;
-        at = reading.end;
+    for (const double reading : readings) {
+        sum += reading;
     }
-    return static_cast<double>(sum / static_cast<long double>(kReadingCount));
+    density = static_cast<double>(sum / static_cast<long double>(kReadingCount));
+    return true;
 }
 
 }  // namespace
 
-std::optional<double> plainRowDensity(std::string_view row) {
+bool plainRowDensity(std::string_view row, double& density) {
     // An empty view may hold no pointer at all, which memcpy must not be given.
     if (row.empty() || row.size() > kMaxPlainRowBytes) {
-        return std::nullopt;
+        return false;
     }
     char copy[kMaxPlainRowBytes + 1];
     std::memcpy(copy, row.data(), row.size());
     copy[row.size()] = kEndMark;
-    return markedRowDensity(copy, copy + row.size());
+    return readMarkedRow(copy, copy + row.size(), density);
 }
 
 }  // namespace quendal

@@ -51,10 +51,10 @@ std::optional<double> readShortDecimal(std::string_view text) {
 __extension__ using Wide = unsigned __int128;
 constexpr int kWideBits = 128;
 
-std::optional<RoundedDecimal> roundExactly(double magnitude, int decimals) {
+std::optional<std::uint64_t> roundScaled(double magnitude, int decimals) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     if (bits == 0 && decimals >= 0 && decimals <= static_cast<int>(kMaxShortDigits)) {
-        return RoundedDecimal{};  // zero
+        return 0;
     }
     const auto exponentField = static_cast<int>((bits >> kMantissaBits) & kExponentMask);
     // A normal double is exactly mantissa * 2^-shift.
@@ -65,25 +65,21 @@ std::optional<RoundedDecimal> roundExactly(double magnitude, int decimals) {
     }
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << kMantissaBits) - 1)) | (std::uint64_t{1} << kMantissaBits);
-    const std::uint64_t scale = kPowersOfTen[static_cast<std::size_t>(decimals)];
     // mantissa * 10^decimals < 2^53 * 2^64 fits; shifting it right by `shift` gives the value
     // times 10^decimals, and the highest bit shifted out says whether what is dropped reaches
     // one half.
-    const Wide scaled = Wide{mantissa} * scale;
+    const Wide scaled = Wide{mantissa} * kPowersOfTen[static_cast<std::size_t>(decimals)];
     Wide rounded = scaled >> shift;
     if (shift > 0 && ((scaled >> (shift - 1)) & 1) != 0) {
         ++rounded;
     }
-    // rounded / scale is at most magnitude + 1 < 2^53 + 1, so both parts fit in 64 bits.
-    if (rounded >> (kWideBits / 2) == 0) {
-        const auto narrow = static_cast<std::uint64_t>(rounded);
-        return RoundedDecimal{narrow / scale, narrow % scale};
+    if (rounded >> (kWideBits / 2) != 0) {
+        return std::nullopt;
     }
-    return RoundedDecimal{static_cast<std::uint64_t>(rounded / scale),
-                          static_cast<std::uint64_t>(rounded % scale)};
+    return static_cast<std::uint64_t>(rounded);
 }
 #else
-std::optional<RoundedDecimal> roundExactly(double /*magnitude*/, int /*decimals*/) {
+std::optional<std::uint64_t> roundScaled(double /*magnitude*/, int /*decimals*/) {
     return std::nullopt;
 }
 #endif

@@ -34,19 +34,11 @@ inline std::optional<double> exactQuotient(std::uint64_t digits, std::size_t fra
     return std::nullopt;
 }
 
-/// A non-negative value rounded to a number of decimals: `integerPart` and then the `fraction`,
-/// which has that many digits once padded with leading zeros.
-struct RoundedDecimal {
-    std::uint64_t integerPart = 0;
-    std::uint64_t fraction = 0;
-
-    bool isZero() const { return integerPart == 0 && fraction == 0; }
-};
-
-/// `magnitude` (not negative) rounded at `decimals` decimals on its exact decimal expansion,
-/// halves away from zero, computed from its binary form without writing that expansion out.
-/// Nothing where this short way does not reach: values from 2^53 on or below 2^-75, and more
-/// than 19 decimals.
-std::optional<RoundedDecimal> roundExactly(double magnitude, int decimals);
+/// `magnitude` (not negative) times 10^`decimals`, rounded to a whole number on its exact
+/// decimal expansion, halves away from zero: the digits of `magnitude` rounded at `decimals`
+/// decimals. Computed from its binary form without writing that expansion out. Nothing where
+/// this short way does not reach: values from 2^53 on or below 2^-75, more than 19 decimals,
+/// and results from 2^64 on.
+std::optional<std::uint64_t> roundScaled(double magnitude, int decimals);
 
 }  // namespace quendal

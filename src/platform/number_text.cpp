@@ -84,9 +84,9 @@ std::string roundDigits(const std::string& exact, int keep) {
     return digits;
 }
 
-// Writes the last `count` digits of `number` backwards, so that they end just before `end`;
-// returns where they begin.
-char* writeDigitsBackwards(char* end, std::uint64_t number, std::size_t count) {
+// Writes the last `count` digits of `number` backwards, so that they end just before `end`,
+// and drops them from `number`; returns where they begin.
+char* writeLastDigits(char* end, std::uint64_t& number, std::size_t count) {
     for (; count > 0; --count) {
         *--end = static_cast<char>('0' + number % kDecimalBase);
         number /= kDecimalBase;
@@ -94,42 +94,41 @@ char* writeDigitsBackwards(char* end, std::uint64_t number, std::size_t count) {
     return end;
 }
 
-// The number of decimal digits of `number`, one for zero.
-std::size_t digitCount(std::uint64_t number) {
-    std::size_t count = 1;
-    for (; number >= kDecimalBase; number /= kDecimalBase) {
-        ++count;
-    }
-    return count;
-}
-
-// Appends the text of a rounded value: an optional minus sign, the integer digits, and the
-// separator and fraction digits when there are decimals. Written backwards into a buffer first,
-// so that it is appended in one piece; a separator too long for the buffer takes the slower way.
-void appendRounded(std::string& out, bool negative, const RoundedDecimal& rounded, int decimals,
-                   std::string_view decimalSeparator) {
+// Appends the text of a value rounded at `decimals` decimals, given by its digits `scaled`
+// (the value times 10^decimals): an optional minus sign, the integer digits (at least one),
+// and the separator and fraction digits when there are decimals. Written backwards into a
+// buffer first, so that it is appended in one piece; a separator too long for the buffer takes
+// the slower way.
+void appendScaled(std::string& out, bool negative, std::uint64_t scaled, int decimals,
+                  std::string_view decimalSeparator) {
     const auto fractionLength = static_cast<std::size_t>(decimals);
+    // A sign, the digits (with the leading zero, never more than 64 bits have) and the separator.
     char text[kFixedTextBytes];
-    if (1 + kMaxUint64Digits + decimalSeparator.size() + fractionLength > sizeof text) {
+    if (1 + kMaxUint64Digits + decimalSeparator.size() > sizeof text) {
+        std::string digits = std::to_string(scaled);
+        if (digits.size() <= fractionLength) {
+            digits.insert(0, fractionLength + 1 - digits.size(), '0');
+        }
+        const std::size_t integerLength = digits.size() - fractionLength;
         out += negative ? "-" : "";
-        out += std::to_string(rounded.integerPart);
+        out.append(digits, 0, integerLength);
         if (decimals > 0) {
             out += decimalSeparator;
-            const std::string fraction = std::to_string(rounded.fraction);
-            out.append(fractionLength - fraction.size(), '0');
-            out += fraction;
+            out.append(digits, integerLength);
         }
         return;
     }
     char* const end = std::end(text);
     char* at = end;
     if (decimals > 0) {
-        at = writeDigitsBackwards(at, rounded.fraction, fractionLength);
+        at = writeLastDigits(at, scaled, fractionLength);
         for (auto c = decimalSeparator.rbegin(); c != decimalSeparator.rend(); ++c) {
             *--at = *c;  // mostly one byte: no call to copy it
         }
     }
-    at = writeDigitsBackwards(at, rounded.integerPart, digitCount(rounded.integerPart));
+    do {
+        at = writeLastDigits(at, scaled, 1);
+    } while (scaled != 0);
     if (negative) {
         *--at = '-';
     }
@@ -239,8 +238,8 @@ void appendFixed(std::string& out, double value, int decimals, std::string_view 
         out += "NAN";
     } else if (std::isinf(value)) {
         out += value < 0 ? "-INF" : "INF";
-    } else if (const auto rounded = roundExactly(std::fabs(value), decimals)) {
-        appendRounded(out, value < 0 && !rounded->isZero(), *rounded, decimals, decimalSeparator);
+    } else if (const auto scaled = roundScaled(std::fabs(value), decimals)) {
+        appendScaled(out, value < 0 && *scaled != 0, *scaled, decimals, decimalSeparator);
     } else {
         appendRoundedLongWay(out, value, decimals, decimalSeparator);
     }

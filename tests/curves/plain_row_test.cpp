@@ -35,9 +35,9 @@ TEST(PlainRowDensity, ReadsPlainRowsToTheBitOfTheGeneralWay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        const auto density = plainRowDensity(c.row);
-        ASSERT_TRUE(density.has_value());
-        EXPECT_EQ(*density, c.density);  // the same double, not merely a near one
+        double density = 0.0;
+        ASSERT_TRUE(plainRowDensity(c.row, density));
+        EXPECT_EQ(density, c.density);  // the same double, not merely a near one
         EXPECT_EQ(rowDensity(c.row), density);
     }
 }
@@ -57,14 +57,17 @@ TEST(PlainRowDensity, LeavesEveryOtherRowToTheGeneralWay) {
         "1\tK0\t0.06\t0.07\t0.09\t1.20\xFF",              // the byte that marks a copy's end
         "1\tK0\t0.06\t0.07\t0.09\xFF",
     };
+    constexpr double kUntouched = -1.0;
+    double density = kUntouched;
     for (const char* row : rows) {
         SCOPED_TRACE(row);
-        EXPECT_FALSE(plainRowDensity(row).has_value());
+        EXPECT_FALSE(plainRowDensity(row, density));
     }
-    EXPECT_FALSE(plainRowDensity(std::string_view()).has_value());  // no characters at all
+    EXPECT_FALSE(plainRowDensity(std::string_view(), density));  // no characters at all
     // Longer rows are read the general way only.
     const std::string longRow = "1\tK0\t0.06\t0.07\t0.09\t1.20\t" + std::string(240, 'x');
-    EXPECT_FALSE(plainRowDensity(longRow).has_value());
+    EXPECT_FALSE(plainRowDensity(longRow, density));
+    EXPECT_EQ(density, kUntouched);  // a refused row writes nothing
     EXPECT_TRUE(rowDensity(longRow).has_value());
 }
 

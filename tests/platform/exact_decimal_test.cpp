@@ -11,9 +11,9 @@
 namespace quendal {
 namespace {
 
-// The test's own reading of what roundExactly must give: the whole decimal expansion of the
-// double, rounded at `decimals` by hand, halves away from zero.
-RoundedDecimal roundedByExpansion(double magnitude, int decimals) {
+// The test's own reading of what roundScaled must give: the whole decimal expansion of the
+// double, rounded at `decimals` by hand, halves away from zero; its digits as one number.
+std::uint64_t roundedByExpansion(double magnitude, int decimals) {
     char text[2000];
     const auto end =
         std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::fixed, 1074)
@@ -31,9 +31,7 @@ RoundedDecimal roundedByExpansion(double magnitude, int decimals) {
             ++digits[i - 1];
         }
     }
-    const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
-    return {std::stoull(digits.substr(0, integerDigits)),
-            decimals == 0 ? 0 : std::stoull(digits.substr(integerDigits))};
+    return std::stoull(digits);
 }
 
 TEST(ReadShortDecimal, ReadsPlainDecimalsAndRefusesEverythingElse) {
@@ -79,33 +77,33 @@ TEST(ReadShortDecimal, GivesTheNearestDouble) {
     }
 }
 
-TEST(RoundExactly, RoundsHalvesAwayFromZero) {
+TEST(RoundScaled, RoundsHalvesAwayFromZero) {
     const struct {
         double value;
         int decimals;
-        RoundedDecimal rounded;
+        std::uint64_t scaled;
     } cases[] = {
-        {0.0625, 3, {0, 63}},              // an exact half
-        {26.0 / 256, 6, {0, 101563}},      // an exact half
-        {0.0005, 3, {0, 1}},               // stored a little above the half
-        {1.0005, 3, {1, 0}},               // stored a little below the half
-        {9.99951, 3, {10, 0}},             // carries into the integer part
-        {0.49999999999999994, 0, {0, 0}},  // the largest double below one half
-        {2.5, 0, {3, 0}},
-        {0.0, 6, {0, 0}},
-        {255.0, 0, {255, 0}},
-        {9007199254740991.0, 2, {9007199254740991, 0}},  // 2^53 - 1
-        {0.1, 19, {0, 1000000000000000056}},
+        {0.0625, 3, 63},                // an exact half
+        {26.0 / 256, 6, 101563},        // an exact half
+        {0.0005, 3, 1},                 // stored a little above the half
+        {1.0005, 3, 1000},              // stored a little below the half
+        {9.99951, 3, 10000},            // carries into the integer part
+        {0.49999999999999994, 0, 0},    // the largest double below one half
+        {2.5, 0, 3},
+        {0.0, 6, 0},
+        {255.0, 0, 255},
+        {9007199254740991.0, 2, 900719925474099100},  // 2^53 - 1
+        {0.1, 19, 1000000000000000056},
+        {18446744073709.55, 6, 18446744073709550781u},  // just below 2^64
     };
     for (const auto& c : cases) {
-        const auto rounded = roundExactly(c.value, c.decimals);
-        ASSERT_TRUE(rounded.has_value()) << c.value;
-        EXPECT_EQ(rounded->integerPart, c.rounded.integerPart) << c.value;
-        EXPECT_EQ(rounded->fraction, c.rounded.fraction) << c.value;
+        const auto scaled = roundScaled(c.value, c.decimals);
+        ASSERT_TRUE(scaled.has_value()) << c.value;
+        EXPECT_EQ(*scaled, c.scaled) << c.value;
     }
 }
 
-TEST(RoundExactly, LeavesWhatItCannotReachToTheLongerWay) {
+TEST(RoundScaled, LeavesWhatItCannotReachToTheLongerWay) {
     const struct {
         double value;
         int decimals;
@@ -118,13 +116,15 @@ TEST(RoundExactly, LeavesWhatItCannotReachToTheLongerWay) {
         {std::numeric_limits<double>::quiet_NaN(), 3},
         {1.5, 20},
         {1.5, -1},
+        {18446744073709.56, 6},      // digits from 2^64 on
+        {9007199254740991.0, 4},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(roundExactly(c.value, c.decimals).has_value()) << c.value;
+        EXPECT_FALSE(roundScaled(c.value, c.decimals).has_value()) << c.value;
     }
 }
 
-TEST(RoundExactly, AgreesWithTheWholeExpansion) {
+TEST(RoundScaled, AgreesWithTheWholeExpansion) {
     std::mt19937_64 random(2026);
     std::uniform_real_distribution<double> densities(0.0, 5.0);
     for (int i = 0; i < 20000; ++i) {
@@ -133,11 +133,9 @@ TEST(RoundExactly, AgreesWithTheWholeExpansion) {
         const double half = (static_cast<double>(random() % 100000) + 0.5) / std::pow(10, decimals);
         for (const double value : {densities(random), half, std::nextafter(half, 0.0),
                                    std::nextafter(half, 10.0), std::ldexp(1.0, -(i % 70))}) {
-            const auto rounded = roundExactly(value, decimals);
-            ASSERT_TRUE(rounded.has_value()) << value;
-            const RoundedDecimal expected = roundedByExpansion(value, decimals);
-            ASSERT_EQ(rounded->integerPart, expected.integerPart) << value << " " << decimals;
-            ASSERT_EQ(rounded->fraction, expected.fraction) << value << " " << decimals;
+            const auto scaled = roundScaled(value, decimals);
+            ASSERT_TRUE(scaled.has_value()) << value;
+            ASSERT_EQ(*scaled, roundedByExpansion(value, decimals)) << value << " " << decimals;
         }
     }
 }
