@@ -51,36 +51,38 @@ std::optional<double> readShortDecimal(std::string_view text) {
 __extension__ using Wide = unsigned __int128;
 constexpr int kWideBits = 128;
 
-std::optional<std::uint64_t> roundScaled(double magnitude, int decimals) {
+bool roundScaled(double magnitude, int decimals, std::uint64_t& scaled) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     if (bits == 0 && decimals >= 0 && decimals <= static_cast<int>(kMaxShortDigits)) {
-        return 0;
+        scaled = 0;
+        return true;
     }
     const auto exponentField = static_cast<int>((bits >> kMantissaBits) & kExponentMask);
     // A normal double is exactly mantissa * 2^-shift.
     const int shift = kExponentBias - exponentField;
     if (decimals < 0 || decimals > static_cast<int>(kMaxShortDigits) || exponentField == 0 ||
         shift < 0 || shift >= kWideBits) {
-        return std::nullopt;
+        return false;
     }
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << kMantissaBits) - 1)) | (std::uint64_t{1} << kMantissaBits);
     // mantissa * 10^decimals < 2^53 * 2^64 fits; shifting it right by `shift` gives the value
     // times 10^decimals, and the highest bit shifted out says whether what is dropped reaches
     // one half.
-    const Wide scaled = Wide{mantissa} * kPowersOfTen[static_cast<std::size_t>(decimals)];
-    Wide rounded = scaled >> shift;
-    if (shift > 0 && ((scaled >> (shift - 1)) & 1) != 0) {
+    const Wide product = Wide{mantissa} * kPowersOfTen[static_cast<std::size_t>(decimals)];
+    Wide rounded = product >> shift;
+    if (shift > 0 && ((product >> (shift - 1)) & 1) != 0) {
         ++rounded;
     }
     if (rounded >> (kWideBits / 2) != 0) {
-        return std::nullopt;
+        return false;
     }
-    return static_cast<std::uint64_t>(rounded);
+    scaled = static_cast<std::uint64_t>(rounded);
+    return true;
 }
 #else
-std::optional<std::uint64_t> roundScaled(double /*magnitude*/, int /*decimals*/) {
-    return std::nullopt;
+bool roundScaled(double /*magnitude*/, int /*decimals*/, std::uint64_t& /*scaled*/) {
+    return false;
 }
 #endif
 

@@ -36,9 +36,10 @@ inline std::optional<double> exactQuotient(std::uint64_t digits, std::size_t fra
 
 /// `magnitude` (not negative) times 10^`decimals`, rounded to a whole number on its exact
 /// decimal expansion, halves away from zero: the digits of `magnitude` rounded at `decimals`
-/// decimals. Computed from its binary form without writing that expansion out. Nothing where
-/// this short way does not reach: values from 2^53 on or below 2^-75, more than 19 decimals,
-/// and results from 2^64 on.
-std::optional<std::uint64_t> roundScaled(double magnitude, int decimals);
+/// decimals, into `scaled`. Computed from its binary form without writing that expansion out.
+/// False, and `scaled` left alone, where this short way does not reach: values from 2^53 on or
+/// below 2^-75, more than 19 decimals, and results from 2^64 on. (Not an optional: GCC hands
+/// one back through memory, byte by byte, and the caller then waits on it.)
+bool roundScaled(double magnitude, int decimals, std::uint64_t& scaled);
 
 }  // namespace quendal

@@ -238,8 +238,8 @@ void appendFixed(std::string& out, double value, int decimals, std::string_view 
         out += "NAN";
     } else if (std::isinf(value)) {
         out += value < 0 ? "-INF" : "INF";
-    } else if (const auto scaled = roundScaled(std::fabs(value), decimals)) {
-        appendScaled(out, value < 0 && *scaled != 0, *scaled, decimals, decimalSeparator);
+    } else if (std::uint64_t scaled = 0; roundScaled(std::fabs(value), decimals, scaled)) {
+        appendScaled(out, value < 0 && scaled != 0, scaled, decimals, decimalSeparator);
     } else {
         appendRoundedLongWay(out, value, decimals, decimalSeparator);
     }

@@ -97,9 +97,9 @@ TEST(RoundScaled, RoundsHalvesAwayFromZero) {
         {18446744073709.55, 6, 18446744073709550781u},  // just below 2^64
     };
     for (const auto& c : cases) {
-        const auto scaled = roundScaled(c.value, c.decimals);
-        ASSERT_TRUE(scaled.has_value()) << c.value;
-        EXPECT_EQ(*scaled, c.scaled) << c.value;
+        std::uint64_t scaled = 0;
+        ASSERT_TRUE(roundScaled(c.value, c.decimals, scaled)) << c.value;
+        EXPECT_EQ(scaled, c.scaled) << c.value;
     }
 }
 
@@ -120,7 +120,10 @@ TEST(RoundScaled, LeavesWhatItCannotReachToTheLongerWay) {
         {9007199254740991.0, 4},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(roundScaled(c.value, c.decimals).has_value()) << c.value;
+        constexpr std::uint64_t kUntouched = 12345;
+        std::uint64_t scaled = kUntouched;
+        EXPECT_FALSE(roundScaled(c.value, c.decimals, scaled)) << c.value;
+        EXPECT_EQ(scaled, kUntouched) << c.value;
     }
 }
 
@@ -133,9 +136,9 @@ TEST(RoundScaled, AgreesWithTheWholeExpansion) {
         const double half = (static_cast<double>(random() % 100000) + 0.5) / std::pow(10, decimals);
         for (const double value : {densities(random), half, std::nextafter(half, 0.0),
                                    std::nextafter(half, 10.0), std::ldexp(1.0, -(i % 70))}) {
-            const auto scaled = roundScaled(value, decimals);
-            ASSERT_TRUE(scaled.has_value()) << value;
-            ASSERT_EQ(*scaled, roundedByExpansion(value, decimals)) << value << " " << decimals;
+            std::uint64_t scaled = 0;
+            ASSERT_TRUE(roundScaled(value, decimals, scaled)) << value;
+            ASSERT_EQ(scaled, roundedByExpansion(value, decimals)) << value << " " << decimals;
         }
     }
 }
