@@ -1,9 +1,11 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
@@ -16,8 +18,8 @@ namespace {
 constexpr int kExactFractionDigits = 1074;
 constexpr int kMaxDoubleIntegerDigits = 309;
 constexpr std::size_t kMaxUint64Digits = 20;
-constexpr std::size_t kFixedTextBytes = 48;
 constexpr std::uint64_t kDecimalBase = 10;
+constexpr std::uint64_t kDigitPairCount = 100;
 
 bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
@@ -84,55 +86,30 @@ std::string roundDigits(const std::string& exact, int keep) {
     return digits;
 }
 
-// Writes the last `count` digits of `number` backwards, so that they end just before `end`,
-// and drops them from `number`; returns where they begin.
-char* writeLastDigits(char* end, std::uint64_t& number, std::size_t count) {
-    for (; count > 0; --count) {
-        *--end = static_cast<char>('0' + number % kDecimalBase);
-        number /= kDecimalBase;
+// "00" to "99", so that digits are written two at a time: each step then divides by 100, and
+// a number of four digits waits on two divisions one after the other instead of four.
+constexpr std::array<char, 2 * kDigitPairCount> kDigitPairs = [] {
+    std::array<char, 2 * kDigitPairCount> pairs{};
+    for (std::size_t n = 0; n < kDigitPairCount; ++n) {
+        pairs[2 * n] = static_cast<char>('0' + n / kDecimalBase);
+        pairs[2 * n + 1] = static_cast<char>('0' + n % kDecimalBase);
     }
+    return pairs;
+}();
+
+// Writes the last two digits of `number` just before `end` and drops them from `number`.
+char* writeLastPair(char* end, std::uint64_t& number) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (number % kDigitPairCount)], 2);
+    number /= kDigitPairCount;
     return end;
 }
 
-// Appends the text of a value rounded at `decimals` decimals, given by its digits `scaled`
-// (the value times 10^decimals): an optional minus sign, the integer digits (at least one),
-// and the separator and fraction digits when there are decimals. Written backwards into a
-// buffer first, so that it is appended in one piece; a separator too long for the buffer takes
-// the slower way.
-void appendScaled(std::string& out, bool negative, std::uint64_t scaled, int decimals,
-                  std::string_view decimalSeparator) {
-    const auto fractionLength = static_cast<std::size_t>(decimals);
-    // A sign, the digits (with the leading zero, never more than 64 bits have) and the separator.
-    char text[kFixedTextBytes];
-    if (1 + kMaxUint64Digits + decimalSeparator.size() > sizeof text) {
-        std::string digits = std::to_string(scaled);
-        if (digits.size() <= fractionLength) {
-            digits.insert(0, fractionLength + 1 - digits.size(), '0');
-        }
-        const std::size_t integerLength = digits.size() - fractionLength;
-        out += negative ? "-" : "";
-        out.append(digits, 0, integerLength);
-        if (decimals > 0) {
-            out += decimalSeparator;
-            out.append(digits, integerLength);
-        }
-        return;
-    }
-    char* const end = std::end(text);
-    char* at = end;
-    if (decimals > 0) {
-        at = writeLastDigits(at, scaled, fractionLength);
-        for (auto c = decimalSeparator.rbegin(); c != decimalSeparator.rend(); ++c) {
-            *--at = *c;  // mostly one byte: no call to copy it
-        }
-    }
-    do {
-        at = writeLastDigits(at, scaled, 1);
-    } while (scaled != 0);
-    if (negative) {
-        *--at = '-';
-    }
-    out.append(at, static_cast<std::size_t>(end - at));
+// Writes the last digit of `number` just before `end` and drops it from `number`.
+char* writeLastDigit(char* end, std::uint64_t& number) {
+    *--end = static_cast<char>('0' + number % kDecimalBase);
+    number /= kDecimalBase;
+    return end;
 }
 
 // Beyond the short way: writes out the whole expansion and rounds that.
@@ -155,6 +132,38 @@ void appendRoundedLongWay(std::string& out, double value, int decimals,
 }
 
 }  // namespace
+
+char* writeFixedBackwards(char* end, double value, int decimals,
+                          std::string_view decimalSeparator) {
+    std::uint64_t scaled = 0;  // the digits, the value times 10^decimals
+    // A sign, the digits (with a leading zero, never more than 64 bits have) and the separator.
+    if (1 + kMaxUint64Digits + decimalSeparator.size() > kShortFixedBytes ||
+        !roundScaled(std::fabs(value), decimals, scaled)) {
+        return nullptr;
+    }
+    const bool negative = value < 0 && scaled != 0;
+    char* at = end;
+    if (decimals > 0) {
+        auto fractionLeft = static_cast<std::size_t>(decimals);
+        for (; fractionLeft >= 2; fractionLeft -= 2) {
+            at = writeLastPair(at, scaled);
+        }
+        if (fractionLeft == 1) {
+            at = writeLastDigit(at, scaled);
+        }
+        for (auto c = decimalSeparator.rbegin(); c != decimalSeparator.rend(); ++c) {
+            *--at = *c;  // mostly one byte: no call to copy it
+        }
+    }
+    while (scaled >= kDigitPairCount) {
+        at = writeLastPair(at, scaled);
+    }
+    at = scaled >= kDecimalBase ? writeLastPair(at, scaled) : writeLastDigit(at, scaled);
+    if (negative) {
+        *--at = '-';
+    }
+    return at;
+}
 
 int patternDecimals(std::string_view pattern) {
     if (pattern == "0") {
@@ -234,12 +243,14 @@ std::string formatReal(std::string_view pattern, double value, std::string_view 
 }
 
 void appendFixed(std::string& out, double value, int decimals, std::string_view decimalSeparator) {
-    if (std::isnan(value)) {
+    char text[kShortFixedBytes];
+    char* const end = std::end(text);
+    if (const char* begin = writeFixedBackwards(end, value, decimals, decimalSeparator)) {
+        out.append(begin, static_cast<std::size_t>(end - begin));  // in one piece
+    } else if (std::isnan(value)) {
         out += "NAN";
     } else if (std::isinf(value)) {
         out += value < 0 ? "-INF" : "INF";
-    } else if (std::uint64_t scaled = 0; roundScaled(std::fabs(value), decimals, scaled)) {
-        appendScaled(out, value < 0 && scaled != 0, scaled, decimals, decimalSeparator);
     } else {
         appendRoundedLongWay(out, value, decimals, decimalSeparator);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,16 @@ std::string formatReal(std::string_view pattern, double value, std::string_view 
 /// The number of decimals a formatReal pattern asks for; throws std::invalid_argument for a
 /// pattern formatReal does not take.
 int patternDecimals(std::string_view pattern);
+
+/// The room writeFixedBackwards may need before the end it is given.
+inline constexpr std::size_t kShortFixedBytes = 48;
+
+/// Writes what appendFixed appends, backwards, so that it ends just before `end` (which must
+/// have kShortFixedBytes bytes before it), and returns where it begins: the short way, for text
+/// built from many numbers. Returns nullptr where only appendFixed's longer way reaches: a
+/// value that is not finite or whose digits reach 2^64, more than 19 decimals, or a separator
+/// of more than 27 bytes.
+char* writeFixedBackwards(char* end, double value, int decimals, std::string_view decimalSeparator);
 
 /// Appends to `out` what formatReal writes for a pattern of `decimals` decimals: for text built
 /// from many numbers, without a string per number.

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "output/step_ladder.h"
+#include "platform/number_text.h"
+
 namespace quendal {
 namespace {
 
@@ -40,6 +47,32 @@ TEST(BuildCurveSections, RoundsHalvesAwayFromZero) {
     inks.cyanArray[5] = 0.0625;
     const TextList lines = buildCurveSections(inks, 49, ".");
     EXPECT_EQ(lines[6], "0.101563 0.063 230");  // 26/256 is 0.1015625
+}
+
+TEST(BuildCurveSections, StepLinesAreTheirPiecesWhateverTheSeparatorAndValue) {
+    // Short pieces are built in one buffer; a long separator, or a density only the long way
+    // writes, takes the general way. Both must give what the pieces give one by one.
+    const char* const kSeparators[] = {
+        ".", ",", "\u066B", "<sep>", "<- 14 bytes ->", "<--------- 30 bytes --------->"};
+    InkDensities inks = rampsOf(17);
+    inks.cyanArray[1] = -0.0625;
+    inks.cyanArray[2] = -0.0004;  // rounds to zero, without a sign
+    inks.cyanArray[3] = std::numeric_limits<double>::quiet_NaN();
+    inks.cyanArray[4] = 1e21;
+    inks.cyanArray[5] = -std::numeric_limits<double>::infinity();
+    inks.cyanArray[6] = 123456789012345.5;  // digits beyond 64 bits
+    const std::vector<LadderStep> ladder = buildLadder(17);
+    for (const char* separator : kSeparators) {
+        SCOPED_TRACE(separator);
+        const TextList lines = buildCurveSections(inks, 17, separator);
+        for (std::size_t p = 0; p < ladder.size(); ++p) {
+            const std::string expected =
+                formatReal(kFractionPattern, ladder[p].hexPercent, separator) + " " +
+                formatReal(kDensityPattern, inks.cyanArray[p], separator) + " " +
+                std::to_string(ladder[p].hexSets);
+            EXPECT_EQ(lines[1 + p], expected) << p;
+        }
+    }
 }
 
 TEST(BuildCurveSections, FailsLoudlyOnAShortList) {

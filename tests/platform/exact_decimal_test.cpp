@@ -83,12 +83,12 @@ TEST(RoundScaled, RoundsHalvesAwayFromZero) {
         int decimals;
         std::uint64_t scaled;
     } cases[] = {
-        {0.0625, 3, 63},                // an exact half
-        {26.0 / 256, 6, 101563},        // an exact half
-        {0.0005, 3, 1},                 // stored a little above the half
-        {1.0005, 3, 1000},              // stored a little below the half
-        {9.99951, 3, 10000},            // carries into the integer part
-        {0.49999999999999994, 0, 0},    // the largest double below one half
+        {0.0625, 3, 63},              // an exact half
+        {26.0 / 256, 6, 101563},      // an exact half
+        {0.0005, 3, 1},               // stored a little above the half
+        {1.0005, 3, 1000},            // stored a little below the half
+        {9.99951, 3, 10000},          // carries into the integer part
+        {0.49999999999999994, 0, 0},  // the largest double below one half
         {2.5, 0, 3},
         {0.0, 6, 0},
         {255.0, 0, 255},
@@ -116,7 +116,7 @@ TEST(RoundScaled, LeavesWhatItCannotReachToTheLongerWay) {
         {std::numeric_limits<double>::quiet_NaN(), 3},
         {1.5, 20},
         {1.5, -1},
-        {18446744073709.56, 6},      // digits from 2^64 on
+        {18446744073709.56, 6},  // digits from 2^64 on
         {9007199254740991.0, 4},
     };
     for (const auto& c : cases) {
