@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/native_file.h"
+#include "platform/short_copy.h"
 
 namespace quendal {
 namespace fs = std::filesystem;
@@ -185,10 +186,13 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     for (const std::string_view line : lines) {
         size += line.size() + kLineEnd.size();
     }
-    text.reserve(size);
+    text.resize(size);
+    char* at = text.data() + (utf8 ? kUtf8Mark.size() : 0);
     for (const std::string_view line : lines) {
-        text += line;
-        text += kLineEnd;
+        copyShort(at, line.data(), line.size());
+        at += line.size();
+        std::memcpy(at, kLineEnd.data(), kLineEnd.size());
+        at += kLineEnd.size();
     }
     if (utf8) {
         return text;
