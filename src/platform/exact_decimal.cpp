@@ -12,17 +12,6 @@ constexpr int kMantissaBits = 52;
 constexpr int kExponentBias = 1075;  // exponent field of 1.0 plus the mantissa bits
 constexpr std::uint64_t kExponentMask = 0x7FF;
 
-// Powers of ten that fit in 64 bits: 10^0 ... 10^19.
-constexpr std::array<std::uint64_t, kMaxShortDigits + 1> kPowersOfTen = [] {
-    std::array<std::uint64_t, kMaxShortDigits + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= kDecimalBase;
-    }
-    return powers;
-}();
-
 }  // namespace
 
 std::optional<double> readShortDecimal(std::string_view text) {
@@ -69,7 +58,7 @@ bool roundScaled(double magnitude, int decimals, std::uint64_t& scaled) {
     // mantissa * 10^decimals < 2^53 * 2^64 fits; shifting it right by `shift` gives the value
     // times 10^decimals, and the highest bit shifted out says whether what is dropped reaches
     // one half.
-    const Wide product = Wide{mantissa} * kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const Wide product = Wide{mantissa} * kIntegerPowersOfTen[static_cast<std::size_t>(decimals)];
     Wide rounded = product >> shift;
     if (shift > 0 && ((product >> (shift - 1)) & 1) != 0) {
         ++rounded;

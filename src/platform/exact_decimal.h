@@ -21,6 +21,17 @@ inline constexpr std::array<double, 23> kExactPowersOfTen = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+/// Powers of ten that fit in 64 bits: 10^0 ... 10^19.
+inline constexpr std::array<std::uint64_t, kMaxShortDigits + 1> kIntegerPowersOfTen = [] {
+    std::array<std::uint64_t, kMaxShortDigits + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 /// `digits` / 10^`fractionDigits` to the nearest double, when both are exact doubles (`digits`
 /// up to 2^53, at most 22 fraction digits): the short way of readShortDecimal for a reader that
 /// has gathered the digits itself. Nothing otherwise. Inline: readers call it for every number.

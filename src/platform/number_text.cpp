@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -97,6 +98,16 @@ constexpr std::array<char, 2 * kDigitPairCount> kDigitPairs = [] {
     return pairs;
 }();
 
+// The number of decimal digits of `number`, one for zero; from its bit length, without a loop.
+std::size_t decimalDigitCount(std::uint64_t number) {
+    constexpr unsigned kLog10Of2Times4096 = 1233;  // log10(2) * 2^12, rounded up
+    constexpr unsigned kShift = 12;
+    const std::uint64_t atLeastOne = number | 1;  // the same count, and zero has one digit
+    const auto guess = static_cast<std::size_t>(
+        (static_cast<unsigned>(std::bit_width(atLeastOne)) * kLog10Of2Times4096) >> kShift);
+    return guess + (atLeastOne >= kIntegerPowersOfTen[guess] ? 1 : 0);
+}
+
 // Writes the last two digits of `number` just before `end` and drops them from `number`.
 char* writeLastPair(char* end, std::uint64_t& number) {
     end -= 2;
@@ -133,8 +144,7 @@ void appendRoundedLongWay(std::string& out, double value, int decimals,
 
 }  // namespace
 
-char* writeFixedBackwards(char* end, double value, int decimals,
-                          std::string_view decimalSeparator) {
+char* writeFixed(char* out, double value, int decimals, std::string_view decimalSeparator) {
     std::uint64_t scaled = 0;  // the digits, the value times 10^decimals
     // A sign, the digits (with a leading zero, never more than 64 bits have) and the separator.
     if (1 + kMaxUint64Digits + decimalSeparator.size() > kShortFixedBytes ||
@@ -142,9 +152,14 @@ char* writeFixedBackwards(char* end, double value, int decimals,
         return nullptr;
     }
     const bool negative = value < 0 && scaled != 0;
+    // Its length first, so that the digits are written straight where they belong, backwards.
+    const auto fractionLength = static_cast<std::size_t>(decimals);
+    const std::size_t digits = std::max(decimalDigitCount(scaled), fractionLength + 1);
+    char* const end =
+        out + (negative ? 1 : 0) + digits + (fractionLength > 0 ? decimalSeparator.size() : 0);
     char* at = end;
-    if (decimals > 0) {
-        auto fractionLeft = static_cast<std::size_t>(decimals);
+    if (fractionLength > 0) {
+        std::size_t fractionLeft = fractionLength;
         for (; fractionLeft >= 2; fractionLeft -= 2) {
             at = writeLastPair(at, scaled);
         }
@@ -162,7 +177,7 @@ char* writeFixedBackwards(char* end, double value, int decimals,
     if (negative) {
         *--at = '-';
     }
-    return at;
+    return end;
 }
 
 int patternDecimals(std::string_view pattern) {
@@ -244,9 +259,8 @@ std::string formatReal(std::string_view pattern, double value, std::string_view 
 
 void appendFixed(std::string& out, double value, int decimals, std::string_view decimalSeparator) {
     char text[kShortFixedBytes];
-    char* const end = std::end(text);
-    if (const char* begin = writeFixedBackwards(end, value, decimals, decimalSeparator)) {
-        out.append(begin, static_cast<std::size_t>(end - begin));  // in one piece
+    if (const char* end = writeFixed(std::begin(text), value, decimals, decimalSeparator)) {
+        out.append(std::begin(text), static_cast<std::size_t>(end - std::begin(text)));
     } else if (std::isnan(value)) {
         out += "NAN";
     } else if (std::isinf(value)) {

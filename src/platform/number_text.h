@@ -22,15 +22,15 @@ std::string formatReal(std::string_view pattern, double value, std::string_view 
 /// pattern formatReal does not take.
 int patternDecimals(std::string_view pattern);
 
-/// The room writeFixedBackwards may need before the end it is given.
+/// The room writeFixed may need from where it writes.
 inline constexpr std::size_t kShortFixedBytes = 48;
 
-/// Writes what appendFixed appends, backwards, so that it ends just before `end` (which must
-/// have kShortFixedBytes bytes before it), and returns where it begins: the short way, for text
-/// built from many numbers. Returns nullptr where only appendFixed's longer way reaches: a
-/// value that is not finite or whose digits reach 2^64, more than 19 decimals, or a separator
-/// of more than 27 bytes.
-char* writeFixedBackwards(char* end, double value, int decimals, std::string_view decimalSeparator);
+/// Writes what appendFixed appends at `out` (which must have kShortFixedBytes bytes of room)
+/// and returns where it ends: the short way, for text built from many numbers, written where
+/// it is kept. Returns nullptr, having written nothing, where only appendFixed's longer way
+/// reaches: a value that is not finite or whose digits reach 2^64, more than 19 decimals, or a
+/// separator of more than 27 bytes.
+char* writeFixed(char* out, double value, int decimals, std::string_view decimalSeparator);
 
 /// Appends to `out` what formatReal writes for a pattern of `decimals` decimals: for text built
 /// from many numbers, without a string per number.

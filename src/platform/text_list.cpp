@@ -1,5 +1,6 @@
 #include "platform/text_list.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cwctype>
@@ -113,6 +114,17 @@ TextList::TextList(std::initializer_list<std::string_view> lines) {
     for (const std::string_view line : lines) {
         push_back(line);
     }
+}
+
+TextList TextList::fromLineEnds(std::string chars, std::vector<size_type> ends) {
+    const bool endsAtTheEnd = ends.empty() ? chars.empty() : ends.back() == chars.size();
+    if (!endsAtTheEnd || !std::is_sorted(ends.begin(), ends.end())) {
+        throw std::invalid_argument("TextList::fromLineEnds: line ends do not fit the text");
+    }
+    TextList list;
+    list.chars_ = std::move(chars);
+    list.ends_ = std::move(ends);
+    return list;
 }
 
 const std::string_view TextList::at(size_type i) const {

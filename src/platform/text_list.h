@@ -102,6 +102,11 @@ class TextList {
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
+    /// The lines that `chars` holds one after another, each ending where `ends` says (offsets
+    /// into `chars`, none smaller than the one before, the last at its end): for text built in
+    /// one piece. Throws std::invalid_argument for offsets that do not fit.
+    static TextList fromLineEnds(std::string chars, std::vector<size_type> ends);
+
     /// Makes room for `lines` lines of `chars` characters in all, so filling it allocates once.
     void reserve(size_type lines, size_type chars = 0);
     void clear();

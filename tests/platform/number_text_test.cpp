@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
@@ -161,6 +162,28 @@ TEST(AppendFixed, AppendsWhatFormatRealWrites) {
         appendFixed(text, f.value, patternDecimals(f.pattern), f.separator);
         EXPECT_EQ(text, std::string("density ") + f.text);
     }
+}
+
+TEST(FormatReal, EveryDigitAtEveryPowerOfTen) {
+    // Either side of each power of ten the digit count changes: nothing may be dropped or
+    // padded there, with or without decimals, up to 19 digits in all.
+    std::uint64_t power = 1;
+    for (int k = 0; k <= 15; ++k, power *= 10) {
+        for (const std::uint64_t n : {power - 1, power, power + 1}) {
+            SCOPED_TRACE(n);
+            const auto value = static_cast<double>(n);
+            EXPECT_EQ(formatReal("0", value, "."), std::to_string(n));
+            EXPECT_EQ(formatReal("0.000", value, "."), std::to_string(n) + ".000");
+            // n / 1000 as a double lies well within half a thousandth of the decimal n / 1000.
+            const std::string thousandths = std::to_string(n % 1000);
+            EXPECT_EQ(formatReal("0.000", value / 1000, ","),
+                      std::to_string(n / 1000) + "," + std::string(3 - thousandths.size(), '0') +
+                          thousandths);
+        }
+    }
+    EXPECT_EQ(formatReal("0.000", 9007199254740991.0, "."), "9007199254740991.000");
+    EXPECT_EQ(formatReal("0.000", 0.001, "."), "0.001");
+    EXPECT_EQ(formatReal("0.000", 0.0999, "."), "0.100");
 }
 
 TEST(FormatReal, DiffersFromPrintfWhereTheHalfIsExact) {

@@ -193,6 +193,26 @@ static_assert(!std::is_constructible_v<TextList, const char*, const char*>);
 static_assert(std::is_constructible_v<TextList, std::vector<std::string>::const_iterator,
                                       std::vector<std::string>::const_iterator>);
 
+TEST(TextList, MadeFromTextAndLineEnds) {
+    EXPECT_EQ(TextList::fromLineEnds("abcd", {1, 1, 4}), (TextList{"a", "", "bcd"}));
+    EXPECT_EQ(TextList::fromLineEnds("", {}), TextList{});
+    EXPECT_EQ(TextList::fromLineEnds("", {0}), TextList{""});
+    const struct {
+        const char* what;
+        std::string chars;
+        std::vector<std::size_t> ends;
+    } kMisfits[] = {
+        {"the last line stops short of the text", "abcd", {1, 3}},
+        {"a line runs past the text", "abcd", {1, 5}},
+        {"an end before the one before it", "abcd", {3, 1, 4}},
+        {"text without lines", "ab", {}},
+    };
+    for (const auto& m : kMisfits) {
+        SCOPED_TRACE(m.what);
+        EXPECT_THROW(TextList::fromLineEnds(m.chars, m.ends), std::invalid_argument);
+    }
+}
+
 TEST(TextList, EqualOnlyWithTheSameLines) {
     EXPECT_EQ((TextList{"ab", "c"}), (TextList{"ab", "c"}));
     EXPECT_NE((TextList{"ab", "c"}), (TextList{"a", "bc"}));  // same characters, split elsewhere
