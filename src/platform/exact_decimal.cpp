@@ -60,8 +60,10 @@ bool roundScaled(double magnitude, int decimals, std::uint64_t& scaled) {
     // one half.
     const Wide product = Wide{mantissa} * kIntegerPowersOfTen[static_cast<std::size_t>(decimals)];
     Wide rounded = product >> shift;
-    if (shift > 0 && ((product >> (shift - 1)) & 1) != 0) {
-        ++rounded;
+    if (shift > 0) {
+        // Added, not tested: whether a number rounds up is as good as random, and a branch on
+        // it would be mispredicted every other time.
+        rounded += (product >> (shift - 1)) & 1;
     }
     if (rounded >> (kWideBits / 2) != 0) {
         return false;
