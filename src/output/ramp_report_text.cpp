@@ -41,8 +41,10 @@ TextList alignedTable(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
-            line += (c == 0 ? std::string() : std::string(kColumnGap)) +
-                    padded(row[c], widths[c], c == 0);
+            if (c > 0) {
+                line += kColumnGap;
+            }
+            line += padded(row[c], widths[c], c == 0);
         }
         lines.push_back(line);
     }
