@@ -47,8 +47,8 @@ class ShortPiece {
 };
 
 // What a step line holds around its density: the coverage fraction and a blank before it, a
-// blank and the step value after. The same in all four sections, so made once per step, and
-// written straight into the blocks they are copied from.
+// blank and the step value after. The same in all four sections, so made once per step, each
+// written into a buffer and taken into its block by one fixed-size copy, without a string.
 struct StepPieces {
     ShortPiece before;
     ShortPiece after;
