@@ -8,8 +8,8 @@
 #include "input/patch_count.h"
 #include "memory_platform.h"
 #include "output/curves_file.h"
-#include "platform/number_text.h"
-#include "platform/text_file.h"
+#include "text/number_text.h"
+#include "text/text_file.h"
 
 namespace quendal {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
-#include "platform/text_file.h"
+#include "app/platform.h"
+#include "text/text_file.h"
 
 namespace quendal::bench {
 

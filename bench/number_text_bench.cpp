@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench_inputs.h"
-#include "platform/number_text.h"
+#include "text/number_text.h"
 
 namespace quendal {
 namespace {

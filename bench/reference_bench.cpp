@@ -10,7 +10,7 @@
 #include "bench_inputs.h"
 #include "curves/density_extraction.h"
 #include "density_file_sizes.h"
-#include "platform/text_file.h"
+#include "text/text_file.h"
 
 namespace quendal {
 namespace {

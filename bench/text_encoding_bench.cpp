@@ -4,8 +4,8 @@
 #include <string>
 
 #include "bench_inputs.h"
-#include "platform/text_encoding.h"
-#include "platform/text_file.h"
+#include "text/text_encoding.h"
+#include "text/text_file.h"
 
 namespace quendal {
 namespace {

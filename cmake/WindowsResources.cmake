@@ -25,7 +25,7 @@ else()
     set(QUENDAL_RC_MANIFEST_LINE "1 24 \"${QUENDAL_MANIFEST}\"")
 endif()
 set(QUENDAL_WINDOWS_RC ${QUENDAL_WINDOWS_DIR}/quendal_linearization.rc)
-set(QUENDAL_WINDOWS_TEMPLATES ${PROJECT_SOURCE_DIR}/src/platform/qt/windows)
+set(QUENDAL_WINDOWS_TEMPLATES ${PROJECT_SOURCE_DIR}/src/app/windows)
 configure_file(${QUENDAL_WINDOWS_TEMPLATES}/quendal_linearization.rc.in ${QUENDAL_WINDOWS_RC} @ONLY)
 configure_file(${QUENDAL_WINDOWS_TEMPLATES}/quendal_linearization.manifest.in ${QUENDAL_MANIFEST}
                @ONLY)

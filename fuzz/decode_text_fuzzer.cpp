@@ -3,9 +3,9 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/text_encoding.h"
-#include "platform/text_file.h"
-#include "platform/unicode.h"
+#include "text/text_encoding.h"
+#include "text/text_file.h"
+#include "text/unicode.h"
 
 namespace {
 

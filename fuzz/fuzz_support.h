@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/text_encoding.h"
+#include "text/text_encoding.h"
 
 // An invariant every input must keep. A broken one aborts, which both libFuzzer and the corpus
 // replay report with the input that caused it.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_file.h"
+#include "text/text_file.h"
 #include "support/fake_platform.h"
 
 namespace quendal::fuzz {

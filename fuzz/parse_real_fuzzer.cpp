@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "platform/number_text.h"
+#include "text/number_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "app/window_state.h"
 #include "curves/ink_densities.h"
-#include "platform/platform.h"
+#include "app/platform.h"
 
 namespace quendal {
 

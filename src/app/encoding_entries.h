@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/text_encoding.h"
+#include "text/text_encoding.h"
 
 namespace quendal {
 

@@ -8,8 +8,8 @@
 
 #include "curves/ink_densities.h"
 #include "output/step_ladder.h"
-#include "platform/text_encoding.h"
-#include "platform/text_list.h"
+#include "text/text_encoding.h"
+#include "text/text_list.h"
 
 namespace quendal {
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "app/messages.h"
-#include "platform/native_file.h"
-#include "platform/text_encoding.h"
-#include "platform/text_file.h"
+#include "text/native_file.h"
+#include "text/text_encoding.h"
+#include "text/text_file.h"
 
 namespace quendal::cli {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/locale_settings.h"
+#include "text/locale_settings.h"
 
 namespace quendal::cli {
 

@@ -7,9 +7,9 @@
 #include "curves/plain_row.h"
 #include "curves/word_splitter.h"
 #include "input/density_file_markers.h"
-#include "platform/exact_decimal.h"
-#include "platform/number_text.h"
-#include "platform/unicode.h"
+#include "text/exact_decimal.h"
+#include "text/number_text.h"
+#include "text/unicode.h"
 
 namespace quendal {
 namespace {

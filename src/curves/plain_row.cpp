@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "curves/word_bytes.h"
-#include "platform/exact_decimal.h"
+#include "text/exact_decimal.h"
 
 namespace quendal {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/letter_or_digit.h"
+#include "text/letter_or_digit.h"
 
 namespace quendal {
 

@@ -1,7 +1,7 @@
 #include "curves/word_splitter.h"
 
 #include "curves/word_bytes.h"
-#include "platform/unicode.h"
+#include "text/unicode.h"
 
 namespace quendal {
 namespace {

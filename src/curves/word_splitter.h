@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/text_list.h"
+#include "text/text_list.h"
 
 namespace quendal {
 

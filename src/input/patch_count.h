@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/text_list.h"
+#include "text/text_list.h"
 
 namespace quendal {
 

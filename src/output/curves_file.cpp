@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "output/step_ladder.h"
-#include "platform/number_text.h"
+#include "text/number_text.h"
 
 namespace quendal {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "curves/ink_densities.h"
-#include "platform/text_list.h"
+#include "text/text_list.h"
 
 namespace quendal {
 

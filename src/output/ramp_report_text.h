@@ -2,7 +2,7 @@
 
 #include "curves/ink_densities.h"
 #include "output/curves_file.h"
-#include "platform/text_list.h"
+#include "text/text_list.h"
 
 namespace quendal {
 

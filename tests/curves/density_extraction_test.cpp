@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/number_text.h"
+#include "text/number_text.h"
 #include "support/density_text.h"
 
 namespace quendal {

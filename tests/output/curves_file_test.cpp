@@ -7,7 +7,7 @@
 #include <string>
 
 #include "output/step_ladder.h"
-#include "platform/number_text.h"
+#include "text/number_text.h"
 
 namespace quendal {
 namespace {

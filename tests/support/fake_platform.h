@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "app/platform.h"
 
 namespace quendal::test {
 

@@ -1,0 +1,24 @@
+#include "app/platform.h"
+
+#include "text/number_text.h"
+#include "text/text_file.h"
+
+namespace quendal {
+
+bool Platform::fileExists(const std::string& path) const {
+    return quendal::fileExists(path);
+}
+
+TextList Platform::loadText(const std::string& path, std::optional<TextEncoding> encoding) const {
+    return loadTextFile(path, encoding, locale_.charset);
+}
+
+void Platform::saveText(const std::string& path, const TextList& lines) {
+    writeFileReplacing(path, textFileBytes(lines, locale_));
+}
+
+std::string Platform::formatReal(std::string_view pattern, double value) const {
+    return quendal::formatReal(pattern, value, locale_.decimalSeparator);
+}
+
+}  // namespace quendal

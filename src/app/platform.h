@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "text/locale_settings.h"
+#include "text/text_encoding.h"
+#include "text/text_list.h"
+
+namespace quendal {
+
+struct OpenDialogResult {
+    bool accepted = false;
+    std::string path;
+    int encodingIndex = 0;  // entry of the "Encoding:" selector
+};
+
+struct SaveDialogResult {
+    bool accepted = false;
+    std::string path;
+};
+
+/// What the window's handlers need from the world around them. A front (the desktop window, the
+/// command-line converter, a test) supplies the dialogs, the message box and the shell; file and
+/// number services default to the standard-library ones under the front's locale settings.
+class Platform {
+  public:
+    explicit Platform(LocaleSettings locale) : locale_(std::move(locale)) {}
+    virtual ~Platform() = default;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    virtual OpenDialogResult openDensityFileDialog() = 0;
+    /// Offers the last chosen path again, initially "densitometry_calibrationCurves".
+    virtual SaveDialogResult saveCalibrationCurvesDialog() = 0;
+    /// Modal; returns when the user has read the message.
+    virtual void errorBox(const std::string& message) = 0;
+    virtual void openAddress(const std::string& address) = 0;
+
+    virtual bool fileExists(const std::string& path) const;
+    /// Throws std::runtime_error when the file cannot be read.
+    virtual TextList loadText(const std::string& path, std::optional<TextEncoding> encoding) const;
+    /// Throws std::runtime_error when the file cannot be written.
+    virtual void saveText(const std::string& path, const TextList& lines);
+
+    /// Formats by pattern under the regional decimal separator.
+    std::string formatReal(std::string_view pattern, double value) const;
+    const LocaleSettings& locale() const { return locale_; }
+
+  private:
+    LocaleSettings locale_;
+};
+
+}  // namespace quendal

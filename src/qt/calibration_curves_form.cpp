@@ -1,0 +1,139 @@
+#include "qt/calibration_curves_form.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <exception>
+
+#include "app/messages.h"
+#include "qt/curves_window.h"
+#include "qt/file_drops.h"
+#include "qt/qt_text.h"
+#include "qt/show_curves_action.h"
+#include "qt/window_look.h"
+
+namespace quendal::qt {
+namespace {
+
+// The no-entry cursor shows over the window for anything but one file.
+void takeOnlyASingleFile(QDropEvent& event) {
+    if (singleDroppedFile(*event.mimeData())) {
+        event.acceptProposedAction();
+    } else {
+        event.ignore();
+    }
+}
+
+}  // namespace
+
+TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams, QWidget* parent)
+    : QWidget(parent),
+      controls_(createWindowControls(*this)),
+      platform_(std::move(locale), *this, *controls_.dlgOpenDensity_File,
+                *controls_.dlgSaveCalibrationCurves, std::move(seams), [this] { showState(); }),
+      handlers_(platform_) {
+    setWindowTitle(fromUtf8(kWindowCaption));
+    applyWindowLook(*this);
+    resize(kClientWidth, kClientHeight);
+    move(kWindowLeft, kWindowTop);
+    connectEvents();
+    offerCurves();
+    handle(&quendal::TfCalibrationCurves::FormCreate);
+}
+
+void TfCalibrationCurves::connectEvents() {
+    connect(controls_.buttonCGATS_Open, &QPushButton::clicked, this,
+            [this] { handle(&quendal::TfCalibrationCurves::buttonCGATS_OpenClick); });
+    connect(controls_.buttonBuildQuendalCalibration, &QPushButton::clicked, this,
+            [this] { handle(&quendal::TfCalibrationCurves::buttonBuildQuendalCalibrationClick); });
+    connect(controls_.btnHelp, &QPushButton::clicked, this,
+            [this] { handle(&quendal::TfCalibrationCurves::btnHelpClick); });
+    // The box is hidden, but should it ever be shown the handlers must see what it shows.
+    connect(controls_.cbAutoCorrect, &QCheckBox::toggled, this,
+            [this](bool checked) { handlers_.state().cbAutoCorrect = checked; });
+}
+
+void TfCalibrationCurves::offerCurves() {
+    showCurvesAction_ = createShowCurvesAction(*this);
+    connect(showCurvesAction_, &QAction::triggered, this, [this] { showCurves(); });
+    for (QPlainTextEdit* memo : {controls_.MemoDensity, controls_.MemoCalibration}) {
+        offerInContextMenu(*memo, *showCurvesAction_);
+        // Read-only text takes no drops; a file dropped on it goes to the window instead.
+        memo->setAcceptDrops(false);
+        memo->viewport()->setAcceptDrops(false);
+    }
+    setAcceptDrops(true);
+}
+
+void TfCalibrationCurves::showCurves() {
+    if (curvesWindow_ == nullptr) {
+        curvesWindow_ = new CurvesWindow(*this, [this](std::string_view pattern, double value) {
+            return platform_.formatReal(pattern, value);
+        });
+        curvesWindow_->showCurves(state());
+    }
+    curvesWindow_->show();
+    curvesWindow_->raise();
+    curvesWindow_->activateWindow();
+}
+
+template <typename Action>
+void TfCalibrationCurves::guarded(Action&& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error.what()));
+    }
+    showState();
+}
+
+void TfCalibrationCurves::handle(Handler handler) {
+    guarded([this, handler] { (handlers_.*handler)(); });
+}
+
+bool TfCalibrationCurves::openFiles(const std::vector<std::string>& paths) {
+    // A refusal never throws, so a file that fails to load still counts as taken.
+    bool taken = true;
+    guarded([&] { taken = handlers_.FormDropFiles(paths); });
+    return taken;
+}
+
+void TfCalibrationCurves::showState() {
+    showWindowState(controls_, handlers_.state());
+    if (curvesWindow_ != nullptr) {
+        curvesWindow_->showCurves(handlers_.state());
+    }
+}
+
+void TfCalibrationCurves::dragEnterEvent(QDragEnterEvent* event) {
+    takeOnlyASingleFile(*event);
+}
+
+void TfCalibrationCurves::dragMoveEvent(QDragMoveEvent* event) {
+    takeOnlyASingleFile(*event);
+}
+
+void TfCalibrationCurves::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> path = singleDroppedFile(*event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop has returned: the program the file came from waits for it, and the
+    // open may show an error box.
+    QMetaObject::invokeMethod(
+        this, [this, file = *path] { openFiles({file}); }, Qt::QueuedConnection);
+}
+
+void TfCalibrationCurves::resizeEvent(QResizeEvent* event) {
+    anchorControls(controls_, event->size());
+    QWidget::resizeEvent(event);
+}
+
+}  // namespace quendal::qt

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "app/calibration_curves_window.h"
+#include "text/locale_settings.h"
+#include "qt/modal_seams.h"
+#include "qt/qt_platform.h"
+#include "qt/window_controls.h"
+
+class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QResizeEvent;
+
+namespace quendal::qt {
+
+class CurvesWindow;
+
+/// The main window on the desktop. Its behaviour is the core's TfCalibrationCurves; this class
+/// only lays out the controls, forwards their clicks to the handlers and shows the window state
+/// the handlers hold, after every handler and before every modal dialog or box.
+class TfCalibrationCurves : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TfCalibrationCurves(LocaleSettings locale, ModalSeams seams = {},
+                                 QWidget* parent = nullptr);
+
+    /// What the handlers hold; the controls always show this.
+    const WindowState& state() const { return handlers_.state(); }
+
+    /// Opens files dropped on the window, or named when the program starts; false when refused.
+    bool openFiles(const std::vector<std::string>& paths);
+
+    /// Shows the Curves window, creating it the first time, over the main window.
+    void showCurves();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    using Handler = void (quendal::TfCalibrationCurves::*)();
+
+    /// Runs one handler. An exception that leaves it goes to the application's default handler,
+    /// and the window carries on.
+    void handle(Handler handler);
+    template <typename Action>
+    void guarded(Action&& action);
+    void showState();
+    void connectEvents();
+    void offerCurves();
+
+    WindowControls controls_;
+    QtPlatform platform_;
+    quendal::TfCalibrationCurves handlers_;
+    QAction* showCurvesAction_ = nullptr;
+    QPointer<CurvesWindow> curvesWindow_;  // none until first shown; the window owns it
+};
+
+}  // namespace quendal::qt

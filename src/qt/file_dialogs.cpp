@@ -1,0 +1,86 @@
+#include "qt/file_dialogs.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStringList>
+
+#include "app/encoding_entries.h"
+#include "app/window_state.h"
+#include "qt/control_table.h"
+#include "qt/qt_text.h"
+
+namespace quendal::qt {
+namespace {
+
+constexpr char kEncodingSelectorName[] = "comboEncoding";
+constexpr char kEncodingLabelName[] = "labelEncoding";
+constexpr char kEncodingLabelText[] = "Encoding:";
+constexpr char kDensityFilesFilter[] = "*.den.txt";
+constexpr char kAllFilesFilter[] = "*";
+
+// Our own dialog, not the desktop's: only the widget-based one can carry the encoding selector
+// and behave the same everywhere.
+QFileDialog* createFileDialog(QWidget& owner, std::string_view name) {
+    auto* dialog = new QFileDialog(&owner);
+    dialog->setObjectName(fromUtf8(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    return dialog;
+}
+
+void addEncodingSelector(QFileDialog& dialog) {
+    auto* selector = new QComboBox(&dialog);
+    selector->setObjectName(kEncodingSelectorName);
+    for (const EncodingEntry& entry : kEncodingEntries) {
+        selector->addItem(fromUtf8(entry.title));
+    }
+    selector->setCurrentIndex(0);
+
+    auto* label = new QLabel(kEncodingLabelText, &dialog);
+    label->setObjectName(kEncodingLabelName);
+    label->setBuddy(selector);
+
+    // The widget-based dialog lays its rows out in a grid: label column, then field column.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(selector, row, 1);
+    }
+}
+
+}  // namespace
+
+QFileDialog* createOpenDensityFileDialog(QWidget& owner) {
+    QFileDialog* dialog = createFileDialog(owner, kOpenDialogName);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilters(QStringList{kDensityFilesFilter, kAllFilesFilter});
+    dialog->selectNameFilter(kDensityFilesFilter);
+    addEncodingSelector(*dialog);
+    return dialog;
+}
+
+QFileDialog* createSaveCalibrationCurvesDialog(QWidget& owner) {
+    QFileDialog* dialog = createFileDialog(owner, kSaveDialogName);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setDefaultSuffix(QString());
+    dialog->selectFile(fromUtf8(kDefaultCalibrationFileName));
+    return dialog;
+}
+
+QComboBox* encodingSelector(const QFileDialog& dialog) {
+    return dialog.findChild<QComboBox*>(kEncodingSelectorName);
+}
+
+QString chosenPath(const QFileDialog& dialog) {
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+void offerAgain(QFileDialog& dialog, const QString& path) {
+    dialog.selectFile(path);
+}
+
+}  // namespace quendal::qt

@@ -1,0 +1,69 @@
+#include "qt/qt_platform.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "qt/file_dialogs.h"
+#include "qt/message_boxes.h"
+#include "qt/qt_text.h"
+
+namespace quendal::qt {
+
+QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, QFileDialog& openDialog,
+                       QFileDialog& saveDialog, ModalSeams seams, std::function<void()> beforeModal)
+    : Platform(std::move(locale)),
+      owner_(owner),
+      openDialog_(openDialog),
+      saveDialog_(saveDialog),
+      seams_(std::move(seams)),
+      beforeModal_(std::move(beforeModal)) {}
+
+QString QtPlatform::runForPath(QFileDialog& dialog) {
+    beforeModal_();
+    if (seams_.runModal(dialog) != QDialog::Accepted) {
+        return {};
+    }
+    const QString path = chosenPath(dialog);
+    if (!path.isEmpty()) {
+        offerAgain(dialog, path);
+    }
+    return path;
+}
+
+void QtPlatform::runBox(QDialog& box) {
+    beforeModal_();
+    seams_.runModal(box);
+}
+
+OpenDialogResult QtPlatform::openDensityFileDialog() {
+    const QString path = runForPath(openDialog_);
+    if (path.isEmpty()) {
+        return {};
+    }
+    const QComboBox* selector = encodingSelector(openDialog_);
+    return {true, toFileName(path), selector != nullptr ? selector->currentIndex() : 0};
+}
+
+SaveDialogResult QtPlatform::saveCalibrationCurvesDialog() {
+    const QString path = runForPath(saveDialog_);
+    if (path.isEmpty()) {
+        return {};
+    }
+    return {true, toFileName(path)};
+}
+
+void QtPlatform::errorBox(const std::string& message) {
+    runBox(*createErrorBox(owner_, message));
+}
+
+void QtPlatform::unexpectedErrorBox(const std::string& message) {
+    runBox(*createUnexpectedErrorBox(owner_, message));
+}
+
+void QtPlatform::openAddress(const std::string& address) {
+    // The shell's answer is deliberately ignored: a help page that does not open is not an error.
+    seams_.openUrl(QUrl(fromUtf8(address)));
+}
+
+}  // namespace quendal::qt

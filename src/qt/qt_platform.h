@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "app/platform.h"
+#include "qt/modal_seams.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace quendal::qt {
+
+/// The handlers' surroundings on the desktop: the window's own file dialogs, its message boxes
+/// and the shell. Before anything modal appears it asks the window to show the current state,
+/// so a dialog or box always sits over what the handlers hold.
+class QtPlatform : public Platform {
+  public:
+    QtPlatform(LocaleSettings locale, QWidget& owner, QFileDialog& openDialog,
+               QFileDialog& saveDialog, ModalSeams seams, std::function<void()> beforeModal);
+
+    OpenDialogResult openDensityFileDialog() override;
+    SaveDialogResult saveCalibrationCurvesDialog() override;
+    void errorBox(const std::string& message) override;
+    void openAddress(const std::string& address) override;
+
+    /// The application's default handler: shows what an escaped exception said.
+    void unexpectedErrorBox(const std::string& message);
+
+  private:
+    /// Runs a file dialog; the chosen path, or an empty text when cancelled.
+    QString runForPath(QFileDialog& dialog);
+    void runBox(QDialog& box);
+
+    QWidget& owner_;
+    QFileDialog& openDialog_;
+    QFileDialog& saveDialog_;
+    ModalSeams seams_;
+    std::function<void()> beforeModal_;
+};
+
+}  // namespace quendal::qt

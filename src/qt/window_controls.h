@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSize>
+#include <utility>
+#include <vector>
+
+#include "app/window_state.h"
+#include "qt/control_table.h"
+
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace quendal::qt {
+
+/// The thirteen components of the window, each a child of it named as in the control table.
+struct WindowControls {
+    QPushButton* buttonCGATS_Open = nullptr;
+    QPushButton* buttonBuildQuendalCalibration = nullptr;
+    QPushButton* btnHelp = nullptr;
+    QCheckBox* cbAutoCorrect = nullptr;
+    QLabel* labelDensityFileName = nullptr;
+    QLabel* labelCalibrationFilename = nullptr;
+    QLabel* LabelNumberOFPatches = nullptr;
+    QLabel* labelErrors = nullptr;
+    QLabel* labelRealFileName = nullptr;
+    QPlainTextEdit* MemoDensity = nullptr;
+    QPlainTextEdit* MemoCalibration = nullptr;
+    QFileDialog* dlgOpenDensity_File = nullptr;
+    QFileDialog* dlgSaveCalibrationCurves = nullptr;
+
+    /// Every placed control with its design place, for re-anchoring on resize.
+    std::vector<std::pair<QWidget*, ControlPlace>> placed;
+};
+
+/// Creates the components inside `window` at their design places, with their texts, fonts,
+/// colours, visibility and tab order. The window's own size, caption and look are the caller's.
+WindowControls createWindowControls(QWidget& window);
+
+/// Moves and stretches the anchored controls for a client area of `client`.
+void anchorControls(const WindowControls& controls, QSize client);
+
+/// Shows `state` in the controls; labels resize to their new captions.
+void showWindowState(const WindowControls& controls, const WindowState& state);
+
+}  // namespace quendal::qt

@@ -1,0 +1,80 @@
+#include "text/exact_decimal.h"
+
+#include <array>
+#include <bit>
+
+namespace quendal {
+namespace {
+
+constexpr std::uint64_t kDecimalBase = 10;
+
+constexpr int kMantissaBits = 52;
+constexpr int kExponentBias = 1075;  // exponent field of 1.0 plus the mantissa bits
+constexpr std::uint64_t kExponentMask = 0x7FF;
+
+}  // namespace
+
+std::optional<double> readShortDecimal(std::string_view text) {
+    std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
+    std::size_t point = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto digit = static_cast<unsigned>(text[i]) - '0';
+        if (digit < kDecimalBase) {
+            digits = digits * kDecimalBase + digit;
+        } else if (text[i] == '.' && point == text.size()) {
+            point = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const bool hasPoint = point < text.size();
+    const std::size_t digitCount = text.size() - (hasPoint ? 1 : 0);
+    const std::size_t fractionDigits = hasPoint ? text.size() - point - 1 : 0;
+    if (digitCount == 0 || digitCount > kMaxShortDigits) {
+        return std::nullopt;
+    }
+    return exactQuotient(digits, fractionDigits);
+}
+
+#ifdef __SIZEOF_INT128__
+__extension__ using Wide = unsigned __int128;
+constexpr int kWideBits = 128;
+
+bool roundScaled(double magnitude, int decimals, std::uint64_t& scaled) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    if (bits == 0 && decimals >= 0 && decimals <= static_cast<int>(kMaxShortDigits)) {
+        scaled = 0;
+        return true;
+    }
+    const auto exponentField = static_cast<int>((bits >> kMantissaBits) & kExponentMask);
+    // A normal double is exactly mantissa * 2^-shift.
+    const int shift = kExponentBias - exponentField;
+    if (decimals < 0 || decimals > static_cast<int>(kMaxShortDigits) || exponentField == 0 ||
+        shift < 0 || shift >= kWideBits) {
+        return false;
+    }
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << kMantissaBits) - 1)) | (std::uint64_t{1} << kMantissaBits);
+    // mantissa * 10^decimals < 2^53 * 2^64 fits; shifting it right by `shift` gives the value
+    // times 10^decimals, and the highest bit shifted out says whether what is dropped reaches
+    // one half.
+    const Wide product = Wide{mantissa} * kIntegerPowersOfTen[static_cast<std::size_t>(decimals)];
+    Wide rounded = product >> shift;
+    if (shift > 0) {
+        // Added, not tested: whether a number rounds up is as good as random, and a branch on
+        // it would be mispredicted every other time.
+        rounded += (product >> (shift - 1)) & 1;
+    }
+    if (rounded >> (kWideBits / 2) != 0) {
+        return false;
+    }
+    scaled = static_cast<std::uint64_t>(rounded);
+    return true;
+}
+#else
+bool roundScaled(double /*magnitude*/, int /*decimals*/, std::uint64_t& /*scaled*/) {
+    return false;
+}
+#endif
+
+}  // namespace quendal

@@ -1,0 +1,147 @@
+// The real file dialogs and message boxes, built as the window builds them and examined
+// without being shown.
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/messages.h"
+#include "app/product_info.h"
+#include "qt/file_dialogs.h"
+#include "qt/message_boxes.h"
+#include "window_driver.h"
+
+using quendal::qt::test::WindowDriver;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void openDialog() {
+        WindowDriver driver;
+        const auto* dialog = driver.find<QFileDialog>("dlgOpenDensity_File");
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->parentWidget(), &driver.window());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        // The open handler checks the file itself; the dialog must not refuse a missing one.
+        QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+        QCOMPARE(dialog->nameFilters(), QStringList({"*.den.txt", "*"}));
+        QCOMPARE(dialog->selectedNameFilter(), QString("*.den.txt"));
+    }
+
+    void openDialogFiltersFiles() {
+        WindowDriver driver;
+        auto* dialog = driver.find<QFileDialog>("dlgOpenDensity_File");
+        const auto* model = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(model != nullptr);
+        QCOMPARE(model->nameFilters(), QStringList({"*.den.txt"}));
+        dialog->selectNameFilter("*");
+        QCOMPARE(model->nameFilters(), QStringList({"*"}));
+    }
+
+    void encodingSelector() {
+        WindowDriver driver;
+        auto* dialog = driver.find<QFileDialog>("dlgOpenDensity_File");
+        const QComboBox* selector = quendal::qt::encodingSelector(*dialog);
+        QVERIFY(selector != nullptr);
+        QStringList entries;
+        for (int i = 0; i < selector->count(); ++i) {
+            entries.append(selector->itemText(i));
+        }
+        QCOMPARE(entries,
+                 QStringList({"ANSI", "ASCII", "Unicode", "Big Endian Unicode", "UTF-8", "UTF-7"}));
+        QCOMPARE(selector->currentIndex(), 0);
+
+        const auto labels = dialog->findChildren<QLabel*>();
+        const auto label = std::find_if(labels.begin(), labels.end(), [selector](QLabel* each) {
+            return each->buddy() == selector;
+        });
+        QVERIFY(label != labels.end());
+        QCOMPARE((*label)->text(), QString("Encoding:"));
+        // Part of the dialog's own layout, so it shows with the dialog.
+        QVERIFY(dialog->layout()->indexOf(const_cast<QComboBox*>(selector)) >= 0);
+        QVERIFY(dialog->layout()->indexOf(*label) >= 0);
+    }
+
+    void saveDialog() {
+        WindowDriver driver;
+        const auto* dialog = driver.find<QFileDialog>("dlgSaveCalibrationCurves");
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->parentWidget(), &driver.window());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QCOMPARE(dialog->defaultSuffix(), QString());
+        // No filter of its own: every file shows.
+        const auto* model = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(model != nullptr);
+        QCOMPARE(model->nameFilters(), QStringList({"*"}));
+        QCOMPARE(QFileInfo(quendal::qt::chosenPath(*dialog)).fileName(),
+                 QString("densitometry_calibrationCurves"));
+    }
+
+    void errorBox() {
+        QWidget owner;
+        const std::string message =
+            quendal::messages::errorBoxText(quendal::messages::kCalibrationFileError);
+        const auto box = quendal::qt::createErrorBox(owner, message);
+        QCOMPARE(box->windowTitle(), QString("Error"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+        QCOMPARE(box->parentWidget(), &owner);
+        QVERIFY(!box->isVisible());
+        // The message separates its lines with lone carriage returns; the box breaks there.
+        const QStringList lines = box->text().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QString("Quendal Calibration (output) file error."));
+        QCOMPARE(lines[1], QString("Press the Help Button or"));
+        QCOMPARE(lines[2],
+                 QString("Contact %1 for assistance").arg(quendal::product::kSupportEmail));
+        QVERIFY(!box->text().contains('\r'));
+    }
+
+    void boxesShowTextLiterally() {
+        QWidget owner;
+        const auto box = quendal::qt::createErrorBox(owner, "<b>not bold</b>");
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), QString("<b>not bold</b>"));
+    }
+
+    void unexpectedErrorBox() {
+        QWidget owner;
+        const auto box = quendal::qt::createUnexpectedErrorBox(owner, "Something broke.");
+        QCOMPARE(box->windowTitle(),
+                 QString("Marrowick: Convert Density to Quendal Linearization"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box->text(), QString("Something broke."));
+    }
+
+    void displayedMessage_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lone carriage returns") << QByteArray("a\rb\rc") << "a\nb\nc";
+        QTest::newRow("carriage return and line feed") << QByteArray("a\r\nb") << "a\nb";
+        QTest::newRow("line feed kept") << QByteArray("a\nb") << "a\nb";
+        QTest::newRow("no line break") << QByteArray("abc.") << "abc.";
+    }
+
+    void displayedMessage() {
+        QFETCH(QByteArray, message);
+        QFETCH(QString, shown);
+        QCOMPARE(quendal::qt::displayedMessage(message.toStdString()), shown);
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

@@ -1,0 +1,154 @@
+// Files dropped on the main window: one file opens as the open dialog's choice would, anything
+// else is refused before it lands and changes nothing.
+
+#include "qt/file_drops.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+#include "support/temp_dir.h"
+#include "window_driver.h"
+
+using quendal::qt::test::WindowDriver;
+using quendal::test::TempDir;
+
+namespace {
+
+const QString kExample = QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt");
+const QString kRamps33 = QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-33.den.txt");
+
+std::unique_ptr<QMimeData> filesData(const QStringList& paths) {
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    data->setUrls(urls);
+    return data;
+}
+
+// Sends a drag entering the window, then the drop when the drag was taken; whether each landed.
+struct DropOutcome {
+    bool dragAccepted = false;
+    bool dropAccepted = false;
+};
+
+DropOutcome dropOn(QWidget& window, const QMimeData& data) {
+    const QPoint centre = window.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    DropOutcome outcome{enter.isAccepted(), false};
+    if (outcome.dragAccepted) {
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &drop);
+        outcome.dropAccepted = drop.isAccepted();
+        QCoreApplication::processEvents();  // the file opens once the drop has returned
+    }
+    return outcome;
+}
+
+// What the window shows, to compare a drop with the dialog.
+QStringList shown(WindowDriver& driver) {
+    return {driver.memoText("MemoDensity"),           driver.memoText("MemoCalibration"),
+            driver.labelText("labelDensityFileName"), driver.labelText("LabelNumberOFPatches"),
+            driver.labelText("labelRealFileName"),    QString::number(driver.buildEnabled())};
+}
+
+}  // namespace
+
+class FileDropsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void onlyOneLocalFileIsTaken() {
+        TempDir dir;
+        const QString folder = QString::fromStdString(dir.path().string());
+        const QString missing = QDir(folder).filePath("missing.den.txt");
+        QCOMPARE(quendal::qt::singleDroppedFile(*filesData({kExample})),
+                 std::optional(kExample.toStdString()));
+        // A missing file is the dialog's case too: opening it reports the file error.
+        QCOMPARE(quendal::qt::singleDroppedFile(*filesData({missing})),
+                 std::optional(missing.toStdString()));
+
+        QMimeData remote;
+        remote.setUrls({QUrl("https://example.com/ramps.den.txt")});
+        QMimeData text;
+        text.setText(kExample);
+        for (const QMimeData* refused :
+             {filesData({kExample, kRamps33}).release(), filesData({folder}).release(),
+              filesData({}).release(), &remote, &text}) {
+            QCOMPARE(quendal::qt::singleDroppedFile(*refused), std::nullopt);
+            if (refused != &remote && refused != &text) {
+                delete refused;
+            }
+        }
+    }
+
+    void aDroppedFileOpensAsTheDialogWould() {
+        WindowDriver viaDialog;
+        viaDialog.open(kExample);
+        WindowDriver viaDrop;
+        viaDrop.open(kRamps33);  // something to reset
+        const DropOutcome outcome = dropOn(viaDrop.window(), *filesData({kExample}));
+        QVERIFY(outcome.dragAccepted);
+        QVERIFY(outcome.dropAccepted);
+        QCOMPARE(shown(viaDrop), shown(viaDialog));
+        QCOMPARE(viaDrop.labelText("LabelNumberOFPatches"), QString("Measured Patches: 68"));
+        QVERIFY(viaDrop.script.boxes.empty());
+        QCOMPARE(viaDrop.script.fileDialogs, QStringList({"dlgOpenDensity_File"}));
+    }
+
+    void aDroppedFileFailsAsTheDialogWould() {
+        TempDir dir;
+        const QString missing = QString::fromStdString(dir.file("missing.den.txt"));
+        WindowDriver viaDialog;
+        viaDialog.open(missing);
+        WindowDriver viaDrop;
+        QVERIFY(dropOn(viaDrop.window(), *filesData({missing})).dropAccepted);
+        QCOMPARE(viaDrop.script.boxFirstLines(), QStringList({"Density (input) file error."}));
+        QCOMPARE(viaDrop.script.boxFirstLines(), viaDialog.script.boxFirstLines());
+        QCOMPARE(shown(viaDrop), shown(viaDialog));
+    }
+
+    void severalFilesOrAFolderAreRefusedWithNoChange() {
+        TempDir dir;
+        const QString folder = QString::fromStdString(dir.path().string());
+        WindowDriver driver;
+        driver.open(kExample);
+        const QStringList before = shown(driver);
+        for (const QStringList& paths : {QStringList{kExample, kRamps33}, QStringList{folder}}) {
+            const DropOutcome outcome = dropOn(driver.window(), *filesData(paths));
+            QVERIFY(!outcome.dragAccepted);
+            // Dropped anyway, as a drag that ignored the refusal would.
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, filesData(paths).get(), Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(&driver.window(), &drop);
+            QCoreApplication::processEvents();
+            QVERIFY(!drop.isAccepted());
+        }
+        QCOMPARE(shown(driver), before);
+        QVERIFY(driver.script.boxes.empty());
+    }
+
+    void dropsOnTheTextAreasReachTheWindow() {
+        WindowDriver driver;
+        QVERIFY(driver.window().acceptDrops());
+        for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
+            const auto* area = driver.find<QPlainTextEdit>(memo);
+            QVERIFY2(!area->acceptDrops() && !area->viewport()->acceptDrops(), memo);
+        }
+    }
+};
+
+QTEST_MAIN(FileDropsTest)
+#include "file_drops_test.moc"

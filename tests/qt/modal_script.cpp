@@ -1,0 +1,70 @@
+#include "modal_script.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "qt/file_dialogs.h"
+
+namespace quendal::qt::test {
+
+void ModalScript::choose(const QString& path, int encodingIndex) {
+    answers_.emplace_back([path, encodingIndex](QFileDialog& dialog) {
+        if (encodingIndex >= 0) {
+            encodingSelector(dialog)->setCurrentIndex(encodingIndex);
+        }
+        dialog.selectFile(path);
+        return static_cast<int>(QDialog::Accepted);
+    });
+}
+
+void ModalScript::cancel() {
+    answers_.emplace_back([](QFileDialog&) { return static_cast<int>(QDialog::Rejected); });
+}
+
+ModalSeams ModalScript::seams() {
+    ModalSeams seams;
+    seams.runModal = [this](QDialog& dialog) { return run(dialog); };
+    seams.openUrl = [this](const QUrl& url) {
+        openedUrls.push_back(url);
+        return addressesOpen_;
+    };
+    return seams;
+}
+
+int ModalScript::run(QDialog& dialog) {
+    if (look_) {
+        look_(dialog);
+    }
+    if (auto* fileDialog = qobject_cast<QFileDialog*>(&dialog)) {
+        return answer(*fileDialog);
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        const QWidget* behind = box->parentWidget();
+        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                         box->standardButton(box->defaultButton()),
+                         behind != nullptr ? behind->windowTitle() : QString()});
+        return QMessageBox::Ok;
+    }
+    return QDialog::Rejected;
+}
+
+int ModalScript::answer(QFileDialog& dialog) {
+    fileDialogs.append(dialog.objectName());
+    if (answers_.empty()) {
+        unansweredDialogs.append(dialog.objectName());
+        return QDialog::Rejected;
+    }
+    const auto next = std::move(answers_.front());
+    answers_.pop_front();
+    return next(dialog);
+}
+
+QStringList ModalScript::boxFirstLines() const {
+    QStringList lines;
+    for (const ShownBox& box : boxes) {
+        lines.append(box.text.section(QLatin1Char('\n'), 0, 0));
+    }
+    return lines;
+}
+
+}  // namespace quendal::qt::test

@@ -1,0 +1,338 @@
+// The window's controls: what exists, where it sits, how it looks, and where it goes on resize.
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "qt/application_info.h"
+#include "window_driver.h"
+
+using quendal::qt::test::WindowDriver;
+
+namespace {
+
+const QStringList kLabels = {"labelDensityFileName", "labelCalibrationFilename",
+                             "LabelNumberOFPatches", "labelErrors", "labelRealFileName"};
+const QStringList kButtons = {"buttonCGATS_Open", "buttonBuildQuendalCalibration", "btnHelp"};
+
+bool isLabel(const QString& name) {
+    return kLabels.contains(name);
+}
+
+// Labels size themselves to their caption, so only their place is fixed.
+void compareGeometry(const QWidget* control, const QRect& expected) {
+    QVERIFY(control != nullptr);
+    if (isLabel(control->objectName())) {
+        QCOMPARE(control->pos(), expected.topLeft());
+        QCOMPARE(control->size(), control->sizeHint());
+    } else {
+        QCOMPARE(control->geometry(), expected);
+    }
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initialState() {
+        WindowDriver driver;
+        QCOMPARE(driver.labelText("LabelNumberOFPatches"), QString());
+        QCOMPARE(driver.labelText("labelCalibrationFilename"),
+                 QString("densitometry_calibrationCurves"));
+        QCOMPARE(driver.labelText("labelDensityFileName"), QString());
+        QVERIFY(!driver.buildEnabled());
+        QVERIFY(!driver.find<QCheckBox>("cbAutoCorrect")->isVisible());
+        QVERIFY(!driver.find<QCheckBox>("cbAutoCorrect")->isChecked());
+        QVERIFY(!driver.find<QLabel>("labelErrors")->isVisible());
+        QVERIFY(!driver.find<QLabel>("labelRealFileName")->isVisible());
+        QCOMPARE(driver.memoText("MemoDensity"), QString("*.den.txt"));
+        QCOMPARE(driver.memoText("MemoCalibration"),
+                 QString("Quendal Densitometry Calibration Curves"));
+        QVERIFY(driver.script.boxes.empty());
+    }
+
+    void productFacts() {
+        quendal::qt::applyProductInfo();
+        QCOMPARE(QCoreApplication::applicationName(), QString("Quendal Extended Linearization"));
+        QCOMPARE(QCoreApplication::organizationName(), QString("Marrowick"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QString("1.1"));
+    }
+
+    void components_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("open button") << "buttonCGATS_Open"
+                                     << "QPushButton"
+                                     << "Open Density File";
+        QTest::newRow("build button") << "buttonBuildQuendalCalibration"
+                                      << "QPushButton"
+                                      << "Build Quendal File";
+        QTest::newRow("help button") << "btnHelp"
+                                     << "QPushButton"
+                                     << "Help";
+        QTest::newRow("auto correct") << "cbAutoCorrect"
+                                      << "QCheckBox"
+                                      << "Auto Correct";
+        QTest::newRow("density file name") << "labelDensityFileName"
+                                           << "QLabel"
+                                           << "";
+        QTest::newRow("calibration file") << "labelCalibrationFilename"
+                                          << "QLabel"
+                                          << "densitometry_calibrationCurves";
+        QTest::newRow("patches") << "LabelNumberOFPatches"
+                                 << "QLabel"
+                                 << "";
+        QTest::newRow("errors") << "labelErrors"
+                                << "QLabel"
+                                << "Errors";
+        QTest::newRow("real file name") << "labelRealFileName"
+                                        << "QLabel"
+                                        << "labelRealFileName";
+        QTest::newRow("density text") << "MemoDensity"
+                                      << "QPlainTextEdit"
+                                      << "";
+        QTest::newRow("calibration text") << "MemoCalibration"
+                                          << "QPlainTextEdit"
+                                          << "";
+        QTest::newRow("open dialog") << "dlgOpenDensity_File"
+                                     << "QFileDialog"
+                                     << "";
+        QTest::newRow("save dialog") << "dlgSaveCalibrationCurves"
+                                     << "QFileDialog"
+                                     << "";
+    }
+
+    void components() {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, caption);
+        WindowDriver driver;
+        const auto matches =
+            driver.window().findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        QCOMPARE(matches.size(), 1);
+        QCOMPARE(QString(matches.first()->metaObject()->className()), className);
+        if (auto* button = qobject_cast<QAbstractButton*>(matches.first())) {
+            QCOMPARE(button->text(), caption);
+        } else if (auto* label = qobject_cast<QLabel*>(matches.first())) {
+            QCOMPARE(label->text(), caption);
+        }
+    }
+
+    void window() {
+        WindowDriver driver;
+        const QWidget& window = driver.window();
+        QCOMPARE(window.windowTitle(),
+                 QString("Marrowick: Convert Density to Quendal Linearization"));
+        QCOMPARE(window.size(), QSize(651, 486));
+        QCOMPARE(window.frameGeometry().topLeft(), QPoint(0, 0));
+        QVERIFY(window.autoFillBackground());
+        QCOMPARE(window.palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Button));
+        QCOMPARE(window.backgroundRole(), QPalette::Window);
+    }
+
+    void designGeometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("buttonCGATS_Open") << "buttonCGATS_Open" << QRect(8, 8, 137, 25);
+        QTest::newRow("buttonBuildQuendalCalibration")
+            << "buttonBuildQuendalCalibration" << QRect(8, 31, 137, 25);
+        QTest::newRow("btnHelp") << "btnHelp" << QRect(599, 8, 44, 25);
+        QTest::newRow("cbAutoCorrect") << "cbAutoCorrect" << QRect(8, 58, 97, 17);
+        QTest::newRow("labelDensityFileName") << "labelDensityFileName" << QRect(151, 14, 0, 0);
+        QTest::newRow("labelCalibrationFilename")
+            << "labelCalibrationFilename" << QRect(151, 39, 0, 0);
+        QTest::newRow("LabelNumberOFPatches") << "LabelNumberOFPatches" << QRect(151, 62, 0, 0);
+        QTest::newRow("labelErrors") << "labelErrors" << QRect(309, 62, 0, 0);
+        QTest::newRow("labelRealFileName") << "labelRealFileName" << QRect(8, 255, 0, 0);
+        QTest::newRow("MemoDensity") << "MemoDensity" << QRect(8, 81, 385, 397);
+        QTest::newRow("MemoCalibration") << "MemoCalibration" << QRect(399, 81, 244, 397);
+    }
+
+    void designGeometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, expected);
+        WindowDriver driver;
+        compareGeometry(driver.find<QWidget>(name.toLatin1().constData()), expected);
+    }
+
+    void anchoringOnResize_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("expected");
+        const QSize grown(851, 586);  // 200 wider, 100 taller
+        QTest::newRow("grown: density text stretches both ways")
+            << grown << "MemoDensity" << QRect(8, 81, 585, 497);
+        QTest::newRow("grown: calibration text follows the right edge, stretches down")
+            << grown << "MemoCalibration" << QRect(599, 81, 244, 497);
+        QTest::newRow("grown: help follows the right edge")
+            << grown << "btnHelp" << QRect(799, 8, 44, 25);
+        QTest::newRow("grown: open button stays")
+            << grown << "buttonCGATS_Open" << QRect(8, 8, 137, 25);
+        QTest::newRow("grown: build button stays")
+            << grown << "buttonBuildQuendalCalibration" << QRect(8, 31, 137, 25);
+        QTest::newRow("grown: auto correct stays")
+            << grown << "cbAutoCorrect" << QRect(8, 58, 97, 17);
+        QTest::newRow("grown: labels stay")
+            << grown << "labelCalibrationFilename" << QRect(151, 39, 0, 0);
+        QTest::newRow("grown: errors label stays")
+            << grown << "labelErrors" << QRect(309, 62, 0, 0);
+        const QSize shrunk(551, 386);  // 100 narrower, 100 lower
+        QTest::newRow("shrunk: density text") << shrunk << "MemoDensity" << QRect(8, 81, 285, 297);
+        QTest::newRow("shrunk: calibration text")
+            << shrunk << "MemoCalibration" << QRect(299, 81, 244, 297);
+        QTest::newRow("shrunk: help") << shrunk << "btnHelp" << QRect(499, 8, 44, 25);
+        const QSize tiny(300, 60);  // lower than the text areas' top
+        QTest::newRow("tiny: calibration text keeps no negative height")
+            << tiny << "MemoCalibration" << QRect(48, 81, 244, 0);
+    }
+
+    void anchoringOnResize() {
+        QFETCH(QSize, client);
+        QFETCH(QString, name);
+        QFETCH(QRect, expected);
+        WindowDriver driver;
+        driver.window().resize(client);
+        QTRY_COMPARE(driver.window().size(), client);
+        compareGeometry(driver.find<QWidget>(name.toLatin1().constData()), expected);
+    }
+
+    void backToDesignSizeRestoresPlaces() {
+        WindowDriver driver;
+        driver.window().resize(900, 700);
+        QTRY_COMPARE(driver.window().size(), QSize(900, 700));
+        driver.window().resize(651, 486);
+        QTRY_COMPARE(driver.window().size(), QSize(651, 486));
+        compareGeometry(driver.find<QWidget>("MemoDensity"), QRect(8, 81, 385, 397));
+        compareGeometry(driver.find<QWidget>("MemoCalibration"), QRect(399, 81, 244, 397));
+        compareGeometry(driver.find<QWidget>("btnHelp"), QRect(599, 8, 44, 25));
+    }
+
+    void fonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("bold");
+        for (const QString& name : kButtons) {
+            QTest::newRow(name.toLatin1().constData()) << name << true;
+        }
+        for (const QString& name :
+             kLabels + QStringList{"cbAutoCorrect", "MemoDensity", "MemoCalibration"}) {
+            QTest::newRow(name.toLatin1().constData()) << name << false;
+        }
+    }
+
+    void fonts() {
+        QFETCH(QString, name);
+        QFETCH(bool, bold);
+        WindowDriver driver;
+        const QWidget* control = driver.find<QWidget>(name.toLatin1().constData());
+        const QFont font = control->font();
+        QCOMPARE(font.pointSize(), 8);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.families().value(0), QString("Tahoma"));
+        // Where Tahoma is missing the desktop's sans font stands in, not some arbitrary face.
+        const QString expectedFamily =
+            QFontDatabase::hasFamily("Tahoma")
+                ? QString("Tahoma")
+                : QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+        QCOMPARE(QFontInfo(font).family(), expectedFamily);
+    }
+
+    void labelColours_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("blue");
+        QTest::newRow("density file name") << "labelDensityFileName" << true;
+        QTest::newRow("calibration file") << "labelCalibrationFilename" << true;
+        QTest::newRow("patches") << "LabelNumberOFPatches" << true;
+        QTest::newRow("errors") << "labelErrors" << true;
+        QTest::newRow("real file name") << "labelRealFileName" << false;
+    }
+
+    void labelColours() {
+        QFETCH(QString, name);
+        QFETCH(bool, blue);
+        WindowDriver driver;
+        const QColor colour =
+            driver.find<QLabel>(name.toLatin1().constData())->palette().color(QPalette::WindowText);
+        QCOMPARE(colour == QColor(Qt::blue), blue);
+    }
+
+    void tabOrder() {
+        WindowDriver driver;
+        const QStringList expected = {
+            "buttonCGATS_Open", "MemoDensity", "buttonBuildQuendalCalibration",
+            "MemoCalibration",  "btnHelp",     "cbAutoCorrect"};
+        QStringList order;
+        QWidget* start = driver.find<QWidget>("buttonCGATS_Open");
+        QWidget* next = start;
+        do {
+            if (expected.contains(next->objectName())) {
+                order.append(next->objectName());
+            }
+            next = next->nextInFocusChain();
+        } while (next != start && order.size() < expected.size());
+        QCOMPARE(order, expected);
+    }
+
+    void tabMovesThroughVisibleControls() {
+        WindowDriver driver;
+        // Enabled and visible: open button, density text, calibration text, help.
+        QWidget* open = driver.find<QWidget>("buttonCGATS_Open");
+        open->setFocus();
+        QTRY_VERIFY(open->hasFocus());
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(visited,
+                 QStringList({"MemoDensity", "MemoCalibration", "btnHelp", "buttonCGATS_Open"}));
+    }
+
+    void autoCorrectToolTip() {
+        WindowDriver driver;
+        QCOMPARE(driver.find<QCheckBox>("cbAutoCorrect")->toolTip(),
+                 QString("Correct measurement errors"));
+    }
+
+    void textAreas_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("wrap");
+        QTest::newRow("density text never wraps")
+            << "MemoDensity" << static_cast<int>(QPlainTextEdit::NoWrap);
+        QTest::newRow("calibration text wraps")
+            << "MemoCalibration" << static_cast<int>(QPlainTextEdit::WidgetWidth);
+    }
+
+    void textAreas() {
+        QFETCH(QString, name);
+        QFETCH(int, wrap);
+        WindowDriver driver;
+        const auto* memo = driver.find<QPlainTextEdit>(name.toLatin1().constData());
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(static_cast<int>(memo->lineWrapMode()), wrap);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(memo->tabChangesFocus());
+        QVERIFY(memo->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    }
+
+    void readOnlyTextIgnoresTyping() {
+        WindowDriver driver;
+        auto* memo = driver.find<QPlainTextEdit>("MemoDensity");
+        memo->setFocus();
+        QTest::keyClicks(memo, "typed");
+        QCOMPARE(memo->toPlainText(), QString("*.den.txt"));
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"

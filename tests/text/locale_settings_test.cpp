@@ -1,0 +1,97 @@
+#include "text/locale_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+namespace quendal {
+namespace {
+
+TEST(LocaleSettings, Utf8IsRecognisedByAnyOfItsNames) {
+    const std::pair<const char*, bool> kCharsets[] = {
+        {"UTF-8", true},       {"utf8", true},    {"CP65001", true}, {"ANSI_X3.4-1968", false},
+        {"ISO-8859-1", false}, {"CP1252", false}, {"UTF-16", false}, {"", false},
+    };
+    for (const auto& [charset, isUtf8] : kCharsets) {
+        SCOPED_TRACE(charset);
+        LocaleSettings locale;
+        locale.charset = charset;
+        EXPECT_EQ(locale.charsetIsUtf8(), isUtf8);
+    }
+}
+
+TEST(CharsetOfCodePage, KnownCodePagesGetTheNamesTheTextServicesKnow) {
+    const std::pair<unsigned, const char*> kCodePages[] = {
+        {65001, "UTF-8"}, {1252, "CP1252"}, {28591, "ISO-8859-1"}, {1251, "CP1251"}, {932, "CP932"},
+    };
+    for (const auto& [codePage, charset] : kCodePages) {
+        SCOPED_TRACE(codePage);
+        EXPECT_EQ(charsetOfCodePage(codePage), charset);
+    }
+    LocaleSettings locale;
+    locale.charset = charsetOfCodePage(65001);
+    EXPECT_TRUE(locale.charsetIsUtf8());
+}
+
+#ifdef _WIN32
+
+// Windows takes both settings from the system, not from the C library. Wine derives them from
+// the locale it was started under, so ctest runs this once per locale and says what to expect
+// (tests/text/CMakeLists.txt); without those expectations there is nothing to compare.
+TEST(WindowsUserLocale, CodePageAndSeparatorComeFromTheRegionalSettings) {
+    const char* charset = std::getenv("QUENDAL_EXPECTED_CHARSET");
+    const char* separator = std::getenv("QUENDAL_EXPECTED_DECIMAL_SEPARATOR");
+    if (charset == nullptr || separator == nullptr) {
+        GTEST_SKIP() << "run by ctest under a chosen locale";
+    }
+    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+    EXPECT_EQ(locale.charset, charset);
+    EXPECT_EQ(locale.decimalSeparator, separator);
+}
+
+#else
+
+// Reads the settings of the locale named by LC_ALL, and puts the C locale back afterwards.
+class UserLocale : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        unsetenv("LC_ALL");
+        std::setlocale(LC_ALL, "C");
+    }
+
+    static bool use(const char* name) {
+        setenv("LC_ALL", name, 1);
+        return std::setlocale(LC_ALL, name) != nullptr;
+    }
+};
+
+TEST_F(UserLocale, TheCLocaleIsAsciiWithAFullStop) {
+    ASSERT_TRUE(use("C"));
+    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+    EXPECT_FALSE(locale.charsetIsUtf8());
+    EXPECT_EQ(locale.charset, "ANSI_X3.4-1968");
+    EXPECT_EQ(locale.decimalSeparator, ".");
+}
+
+TEST_F(UserLocale, AUtf8LocaleNamesItsCharset) {
+    if (!use("C.UTF-8")) {
+        GTEST_SKIP() << "C.UTF-8 is not installed";
+    }
+    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+    EXPECT_TRUE(locale.charsetIsUtf8());
+    EXPECT_EQ(locale.decimalSeparator, ".");
+}
+
+TEST_F(UserLocale, TheDecimalSeparatorComesFromTheLocale) {
+    if (!use("de_DE.UTF-8")) {
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
+    EXPECT_EQ(LocaleSettings::fromUserLocale().decimalSeparator, ",");
+}
+
+#endif
+
+}  // namespace
+}  // namespace quendal
