@@ -23,7 +23,9 @@ class MemoryPlatform : public Platform {
 
     OpenDialogResult openDensityFileDialog() override { return {true, kInputName, 0}; }
     SaveDialogResult saveCalibrationCurvesDialog() override { return {true, kOutputName}; }
-    void errorBox(const std::string& message) override { lastError = message; }
+    void errorBox(const std::string& message, const std::string& /*reason*/) override {
+        lastError = message;
+    }
     void openAddress(const std::string& /*address*/) override {}
 
     bool fileExists(const std::string& path) const override { return path == kInputName; }

@@ -205,8 +205,8 @@ void TfCalibrationCurves::btnHelpClick() {
     platform_.openAddress(product::kHelpAddress);
 }
 
-void TfCalibrationCurves::showError(std::string_view firstLine) {
-    platform_.errorBox(messages::errorBoxText(firstLine));
+void TfCalibrationCurves::showError(std::string_view firstLine, std::string_view reason) {
+    platform_.errorBox(messages::errorBoxText(firstLine), std::string(reason));
 }
 
 }  // namespace quendal

@@ -48,7 +48,7 @@ class TfCalibrationCurves {
     void displayPressCurvesFile(TextList&& list);
 
   private:
-    void showError(std::string_view firstLine);
+    void showError(std::string_view firstLine, std::string_view reason = {});
     void resetForOpen();
     void loadDensityFile(const std::string& path);
     void setBuiltCurves(std::optional<BuiltCurves> curves);

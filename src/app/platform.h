@@ -34,8 +34,10 @@ class Platform {
     virtual OpenDialogResult openDensityFileDialog() = 0;
     /// Offers the last chosen path again, initially "densitometry_calibrationCurves".
     virtual SaveDialogResult saveCalibrationCurvesDialog() = 0;
-    /// Modal; returns when the user has read the message.
-    virtual void errorBox(const std::string& message) = 0;
+    /// Modal; returns when the user has read the message. `reason` says why in the user's terms
+    /// (file, line, field, or the system's reason); it is offered beside the message, never in
+    /// it, and may be empty.
+    virtual void errorBox(const std::string& message, const std::string& reason) = 0;
     virtual void openAddress(const std::string& address) = 0;
 
     virtual bool fileExists(const std::string& path) const;

@@ -9,6 +9,25 @@
 
 namespace quendal::cli {
 
+std::string escapeControls(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            escaped += "\\x";
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0xf];
+        } else if (c == '\\') {
+            escaped += "\\\\";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 ConsolePlatform::ConsolePlatform(LocaleSettings locale, std::string input, std::string output)
     : Platform(std::move(locale)), input_(std::move(input)), output_(std::move(output)) {}
 
@@ -20,8 +39,8 @@ SaveDialogResult ConsolePlatform::saveCalibrationCurvesDialog() {
     return {true, output_};
 }
 
-void ConsolePlatform::errorBox(const std::string& message) {
-    report(message);
+void ConsolePlatform::errorBox(const std::string& message, const std::string& reason) {
+    report(message, reason);
 }
 
 void ConsolePlatform::openAddress(const std::string& /*address*/) {}
@@ -49,9 +68,13 @@ bool ConsolePlatform::printUnderInput(const TextList& lines) const {
            std::fflush(stdout) == 0;
 }
 
-void ConsolePlatform::report(const std::string& message) const {
-    const std::string line =
-        "quendal-convert: " + input_ + ": " + std::string(messages::firstLineOf(message)) + "\n";
+void ConsolePlatform::report(const std::string& message, const std::string& reason) const {
+    std::string line = "quendal-convert: " + escapeControls(input_) + ": " +
+                       escapeControls(messages::firstLineOf(message));
+    if (!reason.empty()) {
+        line += " (" + escapeControls(reason) + ")";
+    }
+    line += "\n";
     std::fputs(line.c_str(), stderr);
 }
 

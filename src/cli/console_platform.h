@@ -16,12 +16,14 @@ class ConsolePlatform : public Platform {
 
     OpenDialogResult openDensityFileDialog() override;
     SaveDialogResult saveCalibrationCurvesDialog() override;
-    void errorBox(const std::string& message) override;
+    void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
     void saveText(const std::string& path, const TextList& lines) override;
 
-    /// One line "quendal-convert: INPUT: " and the first line of `message` on standard error.
-    void report(const std::string& message) const;
+    /// One line "quendal-convert: INPUT: " and the first line of `message` on standard error,
+    /// followed by " (REASON)" when there is a reason; control characters are escaped, so a
+    /// failure is always one line.
+    void report(const std::string& message, const std::string& reason = {}) const;
     /// The input's name on a line of its own, then `lines` in the user's character set, then an
     /// empty line, on standard output; false when standard output cannot take them.
     bool printUnderInput(const TextList& lines) const;
@@ -32,5 +34,9 @@ class ConsolePlatform : public Platform {
 };
 
 inline constexpr char kStandardOutputPath[] = "-";
+
+/// `text` with every control character written as \xHH and every backslash doubled, so that
+/// whatever a name holds, it stays on one line and reads back unambiguously.
+std::string escapeControls(std::string_view text);
 
 }  // namespace quendal::cli

@@ -36,8 +36,13 @@ QString displayedMessage(const std::string& message) {
     return text;
 }
 
-std::unique_ptr<QMessageBox> createErrorBox(QWidget& owner, const std::string& message) {
-    return createOkBox(owner, kErrorBoxCaption, displayedMessage(message));
+std::unique_ptr<QMessageBox> createErrorBox(QWidget& owner, const std::string& message,
+                                            const std::string& reason) {
+    auto box = createOkBox(owner, kErrorBoxCaption, displayedMessage(message));
+    if (!reason.empty()) {
+        box->setDetailedText(fromUtf8(reason));
+    }
+    return box;
 }
 
 std::unique_ptr<QMessageBox> createUnexpectedErrorBox(QWidget& owner, const std::string& message) {

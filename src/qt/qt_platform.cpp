@@ -53,8 +53,8 @@ SaveDialogResult QtPlatform::saveCalibrationCurvesDialog() {
     return {true, toFileName(path)};
 }
 
-void QtPlatform::errorBox(const std::string& message) {
-    runBox(*createErrorBox(owner_, message));
+void QtPlatform::errorBox(const std::string& message, const std::string& reason) {
+    runBox(*createErrorBox(owner_, message, reason));
 }
 
 void QtPlatform::unexpectedErrorBox(const std::string& message) {

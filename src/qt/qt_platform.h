@@ -22,7 +22,7 @@ class QtPlatform : public Platform {
 
     OpenDialogResult openDensityFileDialog() override;
     SaveDialogResult saveCalibrationCurvesDialog() override;
-    void errorBox(const std::string& message) override;
+    void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
 
     /// The application's default handler: shows what an escaped exception said.

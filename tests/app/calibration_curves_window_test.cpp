@@ -97,6 +97,7 @@ TEST_F(CalibrationCurvesWindow, OpenOfAMissingFileOrAFolderReportsAFileError) {
     for (const std::string& path : {dir.file("missing.den.txt"), dir.path().string()}) {
         SCOPED_TRACE(path);
         platform.errorBoxes.clear();
+        platform.errorReasons.clear();
         open(path);
         EXPECT_EQ(platform.errorFirstLines(), Lines{kFileError});
         EXPECT_EQ(state().labelDensityFileName, "");

@@ -30,8 +30,9 @@ SaveDialogResult FakePlatform::saveCalibrationCurvesDialog() {
     return nextAnswer(saveAnswers_);
 }
 
-void FakePlatform::errorBox(const std::string& message) {
+void FakePlatform::errorBox(const std::string& message, const std::string& reason) {
     errorBoxes.push_back(message);
+    errorReasons.push_back(reason);
 }
 
 void FakePlatform::openAddress(const std::string& address) {

@@ -16,7 +16,7 @@ class FakePlatform : public Platform {
 
     OpenDialogResult openDensityFileDialog() override;
     SaveDialogResult saveCalibrationCurvesDialog() override;
-    void errorBox(const std::string& message) override;
+    void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
 
     /// Queue answers; an empty queue answers "cancelled".
@@ -29,6 +29,7 @@ class FakePlatform : public Platform {
     std::vector<std::string> errorFirstLines() const;
 
     std::vector<std::string> errorBoxes;
+    std::vector<std::string> errorReasons;  // one per box, empty where none was given
     std::vector<std::string> openedAddresses;
     int openDialogs = 0;
     int saveDialogs = 0;
