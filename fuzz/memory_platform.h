@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/text_file.h"
 #include "support/fake_platform.h"
+#include "text/text_file.h"
 
 namespace quendal::fuzz {
 

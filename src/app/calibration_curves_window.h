@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/platform.h"
 #include "app/window_state.h"
 #include "curves/ink_densities.h"
-#include "app/platform.h"
 
 namespace quendal {
 

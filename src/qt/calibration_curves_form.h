@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/calibration_curves_window.h"
-#include "text/locale_settings.h"
 #include "qt/modal_seams.h"
 #include "qt/qt_platform.h"
 #include "qt/window_controls.h"
+#include "text/locale_settings.h"
 
 class QAction;
 class QDragEnterEvent;

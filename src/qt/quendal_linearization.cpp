@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "text/locale_settings.h"
 #include "qt/application_info.h"
 #include "qt/calibration_curves_form.h"
 #include "qt/qt_text.h"
+#include "text/locale_settings.h"
 
 quendal::qt::TfCalibrationCurves* fCalibrationCurves = nullptr;
 

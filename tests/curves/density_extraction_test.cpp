@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "text/number_text.h"
 #include "support/density_text.h"
+#include "text/number_text.h"
 
 namespace quendal {
 namespace {

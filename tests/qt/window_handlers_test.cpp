@@ -16,11 +16,11 @@
 
 #include "app/messages.h"
 #include "app/product_info.h"
-#include "text/locale_settings.h"
 #include "qt/file_dialogs.h"
-#include "text/text_file.h"
 #include "support/density_text.h"
 #include "support/temp_dir.h"
+#include "text/locale_settings.h"
+#include "text/text_file.h"
 #include "window_driver.h"
 
 using quendal::qt::test::linesOf;
