@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   liblcms2-dev time
-  libcli11-dev
+  libcli11-dev libboost-dev
   qt6-base-dev qt6-qpa-plugins
   qt6-charts-dev libqt6opengl6-dev  # Charts needs the OpenGL CMake package, not pulled in
   xvfb xauth fonts-dejavu-core
