@@ -100,6 +100,9 @@ CgatsTable CgatsTable::load(std::string_view bytes, std::string_view wantedField
         if (reason.starts_with(": ")) {
             reason.erase(0, 2);
         }
+        while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) {
+            reason.pop_back();
+        }
         throw MeasurementFileError(reason.empty() ? "not a CGATS or IT8 measurement file"
                                                   : "not readable as CGATS: " + reason);
     }
@@ -116,6 +119,9 @@ CgatsTable CgatsTable::load(std::string_view bytes, std::string_view wantedField
     }
     cmsIT8SetTable(table.parsed_->it8, chosen);
     table.fields_ = fieldNamesOfCurrentTable(table.parsed_->it8);
+    if (table.fields_.empty()) {
+        throw MeasurementFileError("not a CGATS or IT8 measurement file: it has no data format");
+    }
     const double sets = cmsIT8GetPropertyDbl(table.parsed_->it8, "NUMBER_OF_SETS");
     table.rows_ = sets > 0 && sets < std::numeric_limits<int>::max() ? static_cast<int>(sets) : 0;
     table.idField_ = table.findField("SAMPLE_ID");
