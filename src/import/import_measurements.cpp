@@ -258,6 +258,17 @@ std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32
     return ramp;
 }
 
+// Readings too large for a double (a reflectance near the largest double, say) end the import
+// here rather than as "inf" in the density text.
+void checkFinite(const std::vector<Readings>& ramp, std::size_t ink) {
+    for (const Readings& readings : ramp) {
+        if (!std::ranges::all_of(readings, [](double d) { return std::isfinite(d); })) {
+            throw MeasurementFileError(std::string(kImportInkNames[ink]) +
+                                       " ramp: readings too large to be densities");
+        }
+    }
+}
+
 std::string instrumentOf(const CgatsTable& table) {
     for (const char* keyword : {"INSTRUMENTATION", "INSTRUMENT"}) {
         if (std::optional<std::string> text = table.property(keyword); text && !text->empty()) {
@@ -298,6 +309,7 @@ ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOpti
     for (std::size_t ink = 0; ink < 4; ++ink) {
         const std::vector<RampLevel> levels = ramps.levels(ink);
         made[ink] = resampled(levels, steps);
+        checkFinite(made[ink], ink);
         for (const RampLevel& level : levels) {
             result.measuredLevels[ink].push_back(
                 {level.percent / kFullCoverage, rowDensity(level.readings)});
