@@ -27,14 +27,17 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// How a message names one value: "patch "A1", field CMYK_C".
+std::string fieldOfPatch(const CgatsTable& table, int row, std::size_t field) {
+    return "patch " + quoted(table.patchName(row)) + ", field " + table.fields()[field];
+}
+
 // A value as a number. Little CMS 2.14 garbles numbers written with an exponent and no decimal
 // point (1e2), so those are refused rather than read wrong.
 double numberOf(const CgatsTable& table, int row, std::size_t field) {
-    const std::string where =
-        "patch " + quoted(table.patchName(row)) + ", field " + table.fields()[field];
     const std::optional<std::string_view> text = table.value(row, field);
     if (!text || text->empty()) {
-        throw MeasurementFileError(where + ": no value");
+        throw MeasurementFileError(fieldOfPatch(table, row, field) + ": no value");
     }
     std::string_view digits = *text;
     if (digits.front() == '+') {
@@ -47,7 +50,8 @@ double numberOf(const CgatsTable& table, int row, std::size_t field) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (garbled || error != std::errc() || end != digits.data() + digits.size() ||
         !std::isfinite(value)) {
-        throw MeasurementFileError(where + ": " + quoted(*text) + " is not a number");
+        throw MeasurementFileError(fieldOfPatch(table, row, field) + ": " + quoted(*text) +
+                                   " is not a number");
     }
     return value;
 }
@@ -117,8 +121,7 @@ class ReadingSource {
         for (std::size_t i = 0; i < spectralFields_.size(); ++i) {
             const double value = numberOf(table_, row, spectralFields_[i]);
             if (value <= 0.0 && weighs(i)) {
-                throw MeasurementFileError("patch " + quoted(table_.patchName(row)) + ", field " +
-                                           table_.fields()[spectralFields_[i]] +
+                throw MeasurementFileError(fieldOfPatch(table_, row, spectralFields_[i]) +
                                            ": a reflectance of 0 or less has no density");
             }
             reflectances_.push_back(value * scale_);
@@ -190,8 +193,7 @@ std::vector<Patch> rampPatches(const CgatsTable& table) {
         for (std::size_t ink = 0; ink < 4; ++ink) {
             const double value = numberOf(table, row, fields[ink]);
             if (value < 0.0 || value > kFullCoverage) {
-                throw MeasurementFileError("patch " + quoted(table.patchName(row)) + ", field " +
-                                           table.fields()[fields[ink]] +
+                throw MeasurementFileError(fieldOfPatch(table, row, fields[ink]) +
                                            ": a device value lies outside 0 to 100 percent");
             }
             if (value != 0.0) {
