@@ -9,6 +9,7 @@
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 #include "support/measurement_files.h"
+#include "support/temp_dir.h"
 
 namespace quendal {
 namespace {
@@ -314,6 +315,33 @@ TEST(ImportMeasurements, SummaryNamesSourceInstrumentAndCounts) {
                         "Repeated patches averaged: 83", "Steps made: 33 per ink"}));
     summary.instrument.clear();
     EXPECT_EQ(importSummaryLines(summary, "x").size(), 5u);
+}
+
+// Real readings of four 21-step inkjet ramps (paper measured once per ramp), as a strip reader
+// writes them: 5 % levels, 33 steps made, each level met exactly at every second step.
+TEST(ImportMeasurements, RealInkjetRampsMeetEveryMeasuredLevel) {
+    const std::string bytes =
+        test::readBytes(QUENDAL_FIXTURES_DIR "/measurements/inkjet-ramps-21.txt");
+    const ImportedMeasurements imported = importMeasurements(bytes, {});
+    EXPECT_EQ(imported.summary.levelsPerInk, (std::array<std::size_t, 4>{21, 21, 21, 21}));
+    EXPECT_EQ(imported.summary.repeatsAveraged, 3u);
+    EXPECT_EQ(imported.summary.instrument, "Strip densitometer");
+    const TextList& text = imported.densityText;
+    EXPECT_EQ(detectPatchCount(text), 132);
+    const std::size_t cyan = beginData(text) + 1 + 33;
+    EXPECT_EQ(text[cyan + 16], "50\tC50\t0.8990\t0.4500\t0.1570\t0.6350");
+    EXPECT_EQ(text[cyan + 32], "66\tC100\t1.4800\t0.8520\t0.3890\t1.0890");
+    // Paper: the mean of the four ramps' paper readings, sign and all.
+    const std::vector<double> paper = readingsOfRow(text[cyan]);
+    EXPECT_NEAR(paper[0], (0.062 + 0.063 + 0.064 + 0.068) / 4, 5e-5);
+    EXPECT_NEAR(paper[2], (-0.012 - 0.012 - 0.011 - 0.007) / 4, 5e-5);
+    // Between paper and 5 % each reading stays between its neighbours.
+    const std::vector<double> between = readingsOfRow(text[cyan + 1]);
+    const std::vector<double> fivePercent = readingsOfRow(text[cyan + 2]);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_GE(between[i], std::min(paper[i], fivePercent[i])) << i;
+        EXPECT_LE(between[i], std::max(paper[i], fivePercent[i])) << i;
+    }
 }
 
 TEST(ImportMeasurements, Latin1InstrumentLineIsShownInUtf8) {
