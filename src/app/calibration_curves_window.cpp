@@ -21,11 +21,15 @@ std::int32_t patchesPerInkOf(std::int32_t patchCount) {
     return static_cast<std::int32_t>(std::nearbyint(patchCount / 4.0));
 }
 
+}  // namespace
+
 std::string fullPath(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     return ec ? path : absolute.lexically_normal().string();
 }
+
+namespace {
 
 bool allHoldAtLeast(const InkDensities& inks, std::int32_t count) {
     const auto size = static_cast<std::size_t>(count);
@@ -57,6 +61,7 @@ void TfCalibrationCurves::resetForOpen() {
     state_.MemoDensity = {std::string(kDensityTextInitial)};
     state_.labelRealFileName.clear();
     state_.labelDensityFileName.clear();
+    state_.importedLevels.reset();
 }
 
 void TfCalibrationCurves::buttonCGATS_OpenClick() {
@@ -186,7 +191,8 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     }
     displayPressCurvesFile(buildCurveSections(inks, iSets, platform_.locale().decimalSeparator));
     setBuiltCurves(BuiltCurves{buildLadder(iSets), firstSteps(std::move(measured), iSets),
-                               firstSteps(std::move(inks), iSets), state_.cbAutoCorrect});
+                               firstSteps(std::move(inks), iSets), state_.cbAutoCorrect,
+                               state_.importedLevels});
 
     const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog();
     if (!choice.accepted) {

@@ -15,6 +15,9 @@ namespace quendal {
 /// window state and reaches dialogs, message box and shell only through the platform, so any
 /// front (the desktop window, the converter, a test) can drive it. An exception that leaves a
 /// handler is the front's to show, as the application's default handler.
+/// The absolute, normalised form of `path` (itself when it cannot be made absolute).
+std::string fullPath(const std::string& path);
+
 class TfCalibrationCurves {
   public:
     explicit TfCalibrationCurves(Platform& platform) : platform_(platform) {}
@@ -31,6 +34,12 @@ class TfCalibrationCurves {
     /// file chosen in its dialog. Several files or a folder are refused, leaving the window as it
     /// was; returns whether the drop was taken.
     bool FormDropFiles(const std::vector<std::string>& paths);
+    /// "Import Measurements...": turns the chosen measurement file into a density text that the
+    /// window then holds as if that density file had been opened, and shows a summary of the
+    /// import in the calibration text.
+    void importMeasurementsClick();
+    /// "Save Density File...": saves the density text (imported or opened) as a density file.
+    void saveDensityFileClick();
 
     /// The patch count of the loaded density text, or 0 after telling the user why not.
     std::int32_t findNumberOfPatches();
@@ -51,6 +60,7 @@ class TfCalibrationCurves {
     void showError(std::string_view firstLine, std::string_view reason = {});
     void resetForOpen();
     void loadDensityFile(const std::string& path);
+    void importMeasurementFile(const std::string& path);
     void setBuiltCurves(std::optional<BuiltCurves> curves);
 
     Platform& platform_;

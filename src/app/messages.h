@@ -13,6 +13,8 @@ inline constexpr std::string_view kIncorrectNumberOfPatches =
 inline constexpr std::string_view kDensityCalculationError = "Density (input) calculation error.";
 inline constexpr std::string_view kCalibrationFileError =
     "Quendal Calibration (output) file error.";
+inline constexpr std::string_view kMeasurementFileError = "Measurement file error.";
+inline constexpr std::string_view kDensityFileSaveError = "Density (output) file error.";
 
 // Labels the handlers write.
 inline constexpr std::string_view kMeasuredPatchesPrefix = "Measured Patches: ";

@@ -13,6 +13,10 @@ TextList Platform::loadText(const std::string& path, std::optional<TextEncoding>
     return loadTextFile(path, encoding, locale_.charset);
 }
 
+std::string Platform::loadBytes(const std::string& path) const {
+    return readFileBytes(path);
+}
+
 void Platform::saveText(const std::string& path, const TextList& lines) {
     writeFileReplacing(path, textFileBytes(lines, locale_));
 }

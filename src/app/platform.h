@@ -40,9 +40,18 @@ class Platform {
     virtual void errorBox(const std::string& message, const std::string& reason) = 0;
     virtual void openAddress(const std::string& address) = 0;
 
+    /// The "Import Measurements..." dialog (measurement files: *.txt *.cgats *.it8 *.ti3, or
+    /// all files). A front without one answers "cancelled".
+    virtual OpenDialogResult openMeasurementFileDialog() { return {}; }
+    /// The "Save Density File..." dialog for a `.den.txt`. A front without one answers
+    /// "cancelled".
+    virtual SaveDialogResult saveDensityFileDialog() { return {}; }
+
     virtual bool fileExists(const std::string& path) const;
     /// Throws std::runtime_error when the file cannot be read.
     virtual TextList loadText(const std::string& path, std::optional<TextEncoding> encoding) const;
+    /// A file's bytes as they are. Throws std::runtime_error when the file cannot be read.
+    virtual std::string loadBytes(const std::string& path) const;
     /// Throws std::runtime_error when the file cannot be written.
     virtual void saveText(const std::string& path, const TextList& lines);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "curves/ink_densities.h"
+#include "import/import_measurements.h"
 #include "output/step_ladder.h"
 #include "text/text_encoding.h"
 #include "text/text_list.h"
@@ -25,6 +26,9 @@ struct BuiltCurves {
     InkDensities measured;       // as read from the density file
     InkDensities asBuilt;        // as written: after auto-correction when it ran
     bool autoCorrected = false;  // whether auto-correction ran on the ramps
+    /// Where the density text was imported from measurements: each ink's measured levels
+    /// (black, cyan, magenta, yellow), for views that mark them on the ramps.
+    std::optional<std::array<std::vector<MeasuredLevel>, 4>> measuredLevels;
 };
 
 /// Everything the window shows or keeps between clicks, named after the control that shows it.
@@ -44,6 +48,9 @@ struct WindowState {
     std::optional<TextEncoding> Encoding;  // of the last load; none is the ANSI character set
     std::optional<BuiltCurves> builtCurves;   // of the last build; none after an open or a failure
     std::uint32_t builtCurvesGeneration = 0;  // counts changes of builtCurves, so views redraw
+    ImportOptions importOptions;  // the window imports with the defaults; the converter sets them
+    /// The measured levels of the imported density text; none after an open.
+    std::optional<std::array<std::vector<MeasuredLevel>, 4>> importedLevels;
 };
 
 }  // namespace quendal

@@ -4,6 +4,7 @@
 
 #include "app/product_info.h"
 #include "cli/converter_app.h"
+#include "input/patch_count.h"
 
 namespace quendal::cli {
 namespace {
@@ -11,6 +12,37 @@ namespace {
 std::string versionText() {
     return std::string(product::kName) + " " + product::kProductVersion + " (file version " +
            product::kFileVersion + ")";
+}
+
+// The import's options; --status and --steps only go with --import.
+void describeImport(CLI::App& app, Options& options) {
+    CLI::Option* import = app.add_flag(
+        "--import", options.import,
+        "The inputs are measurement files (CGATS.17 / IT8.7: spectral or density readings, any "
+        "layout) to import and convert");
+    app.add_option_function<std::string>(
+           "--status",
+           [&options](const std::string& status) {
+               options.importOptions.status =
+                   status == "E" || status == "e" ? DensityStatus::E : DensityStatus::T;
+           },
+           "Compute densities from spectra with ISO 5-3 Status T (default) or E, even where the "
+           "file has density readings")
+        ->check(CLI::IsMember({"T", "E", "t", "e"}))
+        ->option_text("T|E")
+        ->needs(import);
+    app.add_option_function<std::int32_t>(
+           "--steps", [&options](std::int32_t steps) { options.importOptions.steps = steps; },
+           "Patches per ink of the imported ramps: 17, 33, ... 241 (default: the fewest not "
+           "below the most levels measured of any ink)")
+        ->check(CLI::IsMember(std::vector<std::int32_t>(kPatchesPerInkCandidates.begin(),
+                                                        kPatchesPerInkCandidates.end())))
+        ->option_text("N")
+        ->needs(import);
+    app.add_option("--density-text", options.densityText,
+                   "Also write the density file made from the (single) imported input")
+        ->option_text("PATH")
+        ->needs(import);
 }
 
 // The options' own texts and rules; the inputs are bound to `firstInput`, which the split
@@ -31,7 +63,10 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
                                "_calibrationCurves (default: the current folder)");
     directory->option_text("DIR");
     output->excludes(directory);
-    app.add_option("DENSITY_FILE", firstInput, "Density files (*.den.txt) to convert")->required();
+    describeImport(app, options);
+    app.add_option("DENSITY_FILE", firstInput,
+                   "Density files (*.den.txt) to convert; with --import, measurement files")
+        ->required();
     app.set_version_flag("--version", versionText());
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/window_state.h"
 #include "cli/argument_split.h"
+#include "import/import_measurements.h"
 
 namespace quendal::cli {
 
@@ -16,6 +17,9 @@ struct Options {
     std::string output = std::string(kDefaultCalibrationFileName);
     std::string directory;
     Positionals inputs;           // the density files, pointing into the command line
+    bool import = false;          // the inputs are measurement files to import
+    ImportOptions importOptions;  // --status and --steps
+    std::string densityText;      // --density-text: where the imported density text goes
     bool outputGiven = false;     // -o was on the command line
     bool directoryGiven = false;  // -d was on the command line
 };

@@ -28,8 +28,12 @@ std::string escapeControls(std::string_view text) {
     return escaped;
 }
 
-ConsolePlatform::ConsolePlatform(LocaleSettings locale, std::string input, std::string output)
-    : Platform(std::move(locale)), input_(std::move(input)), output_(std::move(output)) {}
+ConsolePlatform::ConsolePlatform(LocaleSettings locale, std::string input, std::string output,
+                                 std::string densityText)
+    : Platform(std::move(locale)),
+      input_(std::move(input)),
+      output_(std::move(output)),
+      densityText_(std::move(densityText)) {}
 
 OpenDialogResult ConsolePlatform::openDensityFileDialog() {
     return {true, input_, 0};
@@ -37,6 +41,14 @@ OpenDialogResult ConsolePlatform::openDensityFileDialog() {
 
 SaveDialogResult ConsolePlatform::saveCalibrationCurvesDialog() {
     return {true, output_};
+}
+
+OpenDialogResult ConsolePlatform::openMeasurementFileDialog() {
+    return {true, input_, 0};
+}
+
+SaveDialogResult ConsolePlatform::saveDensityFileDialog() {
+    return {!densityText_.empty(), densityText_};
 }
 
 void ConsolePlatform::errorBox(const std::string& message, const std::string& reason) {
@@ -76,6 +88,7 @@ void ConsolePlatform::report(const std::string& message, const std::string& reas
     }
     line += "\n";
     std::fputs(line.c_str(), stderr);
+    ++reported_;
 }
 
 }  // namespace quendal::cli

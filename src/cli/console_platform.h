@@ -12,10 +12,14 @@ namespace quendal::cli {
 /// becomes one line on standard error.
 class ConsolePlatform : public Platform {
   public:
-    ConsolePlatform(LocaleSettings locale, std::string input, std::string output);
+    /// `densityText`: where "Save Density File" writes; empty: that dialog is cancelled.
+    ConsolePlatform(LocaleSettings locale, std::string input, std::string output,
+                    std::string densityText = {});
 
     OpenDialogResult openDensityFileDialog() override;
     SaveDialogResult saveCalibrationCurvesDialog() override;
+    OpenDialogResult openMeasurementFileDialog() override;
+    SaveDialogResult saveDensityFileDialog() override;
     void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
     void saveText(const std::string& path, const TextList& lines) override;
@@ -27,10 +31,14 @@ class ConsolePlatform : public Platform {
     /// The input's name on a line of its own, then `lines` in the user's character set, then an
     /// empty line, on standard output; false when standard output cannot take them.
     bool printUnderInput(const TextList& lines) const;
+    /// How many failures have been reported so far.
+    std::size_t reportedCount() const { return reported_; }
 
   private:
     std::string input_;
     std::string output_;
+    std::string densityText_;
+    mutable std::size_t reported_ = 0;
 };
 
 inline constexpr char kStandardOutputPath[] = "-";

@@ -28,15 +28,26 @@ bool printRampReport(const ConsolePlatform& platform, const BuiltCurves& curves)
 }  // namespace
 
 bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
-    ConsolePlatform platform(locale, request.input, request.output);
+    ConsolePlatform platform(locale, request.input, request.output, request.densityText);
     TfCalibrationCurves window(platform);
     window.FormCreate();
     window.state().cbAutoCorrect = request.autoCorrect;
+    bool densityTextWritten = true;
     try {
-        window.buttonCGATS_OpenClick();
+        if (request.import) {
+            window.state().importOptions = *request.import;
+            window.importMeasurementsClick();
+        } else {
+            window.buttonCGATS_OpenClick();
+        }
         // A file that failed to open or detect leaves nothing a build could use.
         if (!window.state().buildEnabled || window.state().labelDensityFileName.empty()) {
             return false;
+        }
+        if (!request.densityText.empty()) {
+            const std::size_t before = platform.reportedCount();
+            window.saveDensityFileClick();
+            densityTextWritten = platform.reportedCount() == before;
         }
         window.buttonBuildQuendalCalibrationClick();
     } catch (const std::exception& error) {
@@ -46,7 +57,7 @@ bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) 
     if (window.state().labelErrorsVisible) {
         platform.report(window.state().labelErrors);
     }
-    const bool written = !window.state().labelCalibrationFilename.empty();
+    const bool written = !window.state().labelCalibrationFilename.empty() && densityTextWritten;
     if (request.report && window.state().builtCurves) {
         return printRampReport(platform, *window.state().builtCurves) && written;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "import/import_measurements.h"
 
 #include "text/locale_settings.h"
 
@@ -11,9 +14,12 @@ struct ConversionRequest {
     std::string output;  // a path, or "-" for standard output
     bool autoCorrect = false;
     bool report = false;  // print the ramp report of what was built to standard output
+    std::optional<ImportOptions> import;  // the input is a measurement file to import
+    std::string densityText;              // where the imported density text is also written
 };
 
-/// Runs one density file through the window's handlers as a user would: open, then build and
+/// Runs one density file through the window's handlers as a user would: open (or import, and
+/// save the density text when asked), then build and
 /// save where the build button would be usable. With `report`, the ramp report follows on
 /// standard output whenever the build laid out curves, saved or not. Returns whether the output
 /// was written (and the report printed, when asked for).

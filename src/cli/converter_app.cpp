@@ -33,6 +33,20 @@ std::optional<int> refuseCombination(const Options& options) {
         complain("-o takes a single input; use -d for several");
         return kExitUsage;
     }
+    if (options.import && !importAvailable()) {
+        complain(
+            "--import is not available in this build: it was built without Little CMS, "
+            "the reader of measurement files");
+        return kExitUsage;
+    }
+    if (!options.densityText.empty() && options.inputs.size() > 1) {
+        complain("--density-text takes a single input");
+        return kExitUsage;
+    }
+    if (options.densityText == kStandardOutputPath && options.output == kStandardOutputPath) {
+        complain("--density-text and -o cannot both write to standard output");
+        return kExitUsage;
+    }
     if (options.report && options.output == kStandardOutputPath) {
         complain("--report prints to standard output, so the curves cannot go there too");
         return kExitUsage;
@@ -54,7 +68,11 @@ int convertAll(const Options& options, const LocaleSettings& locale) {
         if (repeated[i]) {
             complain(input + ": not written: an earlier input already wrote " + target);
             status = kExitSomeFailed;
-        } else if (!convertOne({input, target, options.autoCorrect, options.report}, locale)) {
+        } else if (!convertOne(
+                       {input, target, options.autoCorrect, options.report,
+                        options.import ? std::optional(options.importOptions) : std::nullopt,
+                        options.densityText},
+                       locale)) {
             status = kExitSomeFailed;
         }
     }

@@ -13,6 +13,7 @@
 #include "app/messages.h"
 #include "qt/curves_window.h"
 #include "qt/file_drops.h"
+#include "qt/import_actions.h"
 #include "qt/qt_text.h"
 #include "qt/show_curves_action.h"
 #include "qt/window_look.h"
@@ -43,6 +44,7 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
     move(kWindowLeft, kWindowTop);
     connectEvents();
     offerCurves();
+    offerImport();
     handle(&quendal::TfCalibrationCurves::FormCreate);
 }
 
@@ -68,6 +70,21 @@ void TfCalibrationCurves::offerCurves() {
         memo->viewport()->setAcceptDrops(false);
     }
     setAcceptDrops(true);
+}
+
+void TfCalibrationCurves::offerImport() {
+    platform_.useImportDialogs(*createImportMeasurementsDialog(*this),
+                               *createSaveDensityFileDialog(*this));
+    importMeasurementsAction_ = createImportMeasurementsAction(*this);
+    saveDensityFileAction_ = createSaveDensityFileAction(*this);
+    connect(importMeasurementsAction_, &QAction::triggered, this,
+            [this] { handle(&quendal::TfCalibrationCurves::importMeasurementsClick); });
+    connect(saveDensityFileAction_, &QAction::triggered, this,
+            [this] { handle(&quendal::TfCalibrationCurves::saveDensityFileClick); });
+    // Replaces the menus offerCurves set up: the import's entries, then Show Curves as before.
+    offerInContextMenu(*controls_.MemoDensity,
+                       {importMeasurementsAction_, saveDensityFileAction_, showCurvesAction_});
+    offerInContextMenu(*controls_.MemoCalibration, {importMeasurementsAction_, showCurvesAction_});
 }
 
 void TfCalibrationCurves::showCurves() {

@@ -57,11 +57,14 @@ class TfCalibrationCurves : public QWidget {
     void showState();
     void connectEvents();
     void offerCurves();
+    void offerImport();
 
     WindowControls controls_;
     QtPlatform platform_;
     quendal::TfCalibrationCurves handlers_;
     QAction* showCurvesAction_ = nullptr;
+    QAction* importMeasurementsAction_ = nullptr;
+    QAction* saveDensityFileAction_ = nullptr;
     QPointer<CurvesWindow> curvesWindow_;  // none until first shown; the window owns it
 };
 

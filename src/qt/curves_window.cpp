@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "output/ramp_report_text.h"
+#include "qt/level_mark_series.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
@@ -144,6 +145,7 @@ void CurvesWindow::draw(const BuiltCurves& curves) {
             one->attachAxis(densityAxis_);
         }
     }
+    addMeasuredLevelMarks(*chart_, *coverageAxis_, *densityAxis_, curves, inkColour);
     densityAxis_->setRange(0.0, densityAxisTop(curves));
     const RampSource source =
         curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured;

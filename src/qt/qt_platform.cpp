@@ -53,6 +53,28 @@ SaveDialogResult QtPlatform::saveCalibrationCurvesDialog() {
     return {true, toFileName(path)};
 }
 
+void QtPlatform::useImportDialogs(QFileDialog& importDialog, QFileDialog& densitySaveDialog) {
+    importDialog_ = &importDialog;
+    densitySaveDialog_ = &densitySaveDialog;
+}
+
+OpenDialogResult QtPlatform::openMeasurementFileDialog() {
+    const QString path = importDialog_ != nullptr ? runForPath(*importDialog_) : QString();
+    if (path.isEmpty()) {
+        return {};
+    }
+    return {true, toFileName(path), 0};
+}
+
+SaveDialogResult QtPlatform::saveDensityFileDialog() {
+    const QString path =
+        densitySaveDialog_ != nullptr ? runForPath(*densitySaveDialog_) : QString();
+    if (path.isEmpty()) {
+        return {};
+    }
+    return {true, toFileName(path)};
+}
+
 void QtPlatform::errorBox(const std::string& message, const std::string& reason) {
     runBox(*createErrorBox(owner_, message, reason));
 }

@@ -24,6 +24,11 @@ class QtPlatform : public Platform {
     SaveDialogResult saveCalibrationCurvesDialog() override;
     void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
+    OpenDialogResult openMeasurementFileDialog() override;
+    SaveDialogResult saveDensityFileDialog() override;
+
+    /// The import's dialogs; until they are given both answer "cancelled".
+    void useImportDialogs(QFileDialog& importDialog, QFileDialog& densitySaveDialog);
 
     /// The application's default handler: shows what an escaped exception said.
     void unexpectedErrorBox(const std::string& message);
@@ -36,6 +41,8 @@ class QtPlatform : public Platform {
     QWidget& owner_;
     QFileDialog& openDialog_;
     QFileDialog& saveDialog_;
+    QFileDialog* importDialog_ = nullptr;
+    QFileDialog* densitySaveDialog_ = nullptr;
     ModalSeams seams_;
     std::function<void()> beforeModal_;
 };

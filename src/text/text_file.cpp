@@ -172,6 +172,10 @@ TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> cho
     return splitLines(decodeText(bytes, chosen, charset));
 }
 
+std::string readFileBytes(const std::string& path) {
+    return readAll(path);
+}
+
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
                       std::string_view charset) {
     return decodeTextLines(readAll(path), chosen, charset);

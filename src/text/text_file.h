@@ -21,6 +21,10 @@ bool fileExists(const std::string& path);
 TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
                          std::string_view charset);
 
+/// The bytes of a file, undecoded (at most kMaxTextFileBytes). Throws std::runtime_error with a
+/// message for the user when the file cannot be read.
+std::string readFileBytes(const std::string& path);
+
 /// Reads a text file into lines (see decodeText for the encoding rule). Throws
 /// std::runtime_error with a message for the user when the file cannot be read or decoded.
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,

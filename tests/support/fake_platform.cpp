@@ -39,6 +39,24 @@ void FakePlatform::openAddress(const std::string& address) {
     openedAddresses.push_back(address);
 }
 
+OpenDialogResult FakePlatform::openMeasurementFileDialog() {
+    ++importDialogs;
+    return nextAnswer(importAnswers_);
+}
+
+SaveDialogResult FakePlatform::saveDensityFileDialog() {
+    ++densitySaveDialogs;
+    return nextAnswer(densitySaveAnswers_);
+}
+
+void FakePlatform::willImport(const std::string& path) {
+    importAnswers_.push_back({true, path, 0});
+}
+
+void FakePlatform::willSaveDensity(const std::string& path) {
+    densitySaveAnswers_.push_back({true, path});
+}
+
 void FakePlatform::willOpen(const std::string& path, int encodingIndex) {
     openAnswers_.push_back({true, path, encodingIndex});
 }

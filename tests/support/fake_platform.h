@@ -18,12 +18,16 @@ class FakePlatform : public Platform {
     SaveDialogResult saveCalibrationCurvesDialog() override;
     void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
+    OpenDialogResult openMeasurementFileDialog() override;
+    SaveDialogResult saveDensityFileDialog() override;
 
     /// Queue answers; an empty queue answers "cancelled".
     void willOpen(const std::string& path, int encodingIndex = 0);
     void willSave(const std::string& path);
     void willCancelOpen();
     void willCancelSave();
+    void willImport(const std::string& path);
+    void willSaveDensity(const std::string& path);
 
     /// First lines of the error boxes shown so far.
     std::vector<std::string> errorFirstLines() const;
@@ -33,10 +37,14 @@ class FakePlatform : public Platform {
     std::vector<std::string> openedAddresses;
     int openDialogs = 0;
     int saveDialogs = 0;
+    int importDialogs = 0;
+    int densitySaveDialogs = 0;
 
   private:
     std::deque<OpenDialogResult> openAnswers_;
     std::deque<SaveDialogResult> saveAnswers_;
+    std::deque<OpenDialogResult> importAnswers_;
+    std::deque<SaveDialogResult> densitySaveAnswers_;
 };
 
 }  // namespace quendal::test

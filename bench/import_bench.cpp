@@ -1,0 +1,44 @@
+// The import of an IT8.7/4-shaped spectral file (1,617 patches, 36 wavelengths) against Little
+// CMS's reading of the same bytes, which the import does first: the goal is at most twice that.
+#include <benchmark/benchmark.h>
+#include <lcms2.h>
+
+#include <string>
+
+#include "import/import_measurements.h"
+#include "support/measurement_files.h"
+
+namespace quendal {
+namespace {
+
+const std::string& chart() {
+    static const std::string bytes = test::it874Chart();
+    return bytes;
+}
+
+void BM_LittleCmsLoadFromMem(benchmark::State& state) {
+    const std::string& bytes = chart();
+    for (auto _ : state) {
+        cmsHANDLE it8 =
+            cmsIT8LoadFromMem(nullptr, bytes.data(), static_cast<cmsUInt32Number>(bytes.size()));
+        benchmark::DoNotOptimize(it8);
+        cmsIT8Free(it8);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_LittleCmsLoadFromMem)->Unit(benchmark::kMillisecond);
+
+void BM_ImportMeasurements(benchmark::State& state) {
+    const std::string& bytes = chart();
+    for (auto _ : state) {
+        ImportedMeasurements imported = importMeasurements(bytes, {});
+        benchmark::DoNotOptimize(imported);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ImportMeasurements)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quendal
+
+BENCHMARK_MAIN();

@@ -1,0 +1,61 @@
+// The window's import of measurement files and the saving of the density text.
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/calibration_curves_window.h"
+#include "app/messages.h"
+
+namespace quendal {
+
+void TfCalibrationCurves::importMeasurementsClick() {
+    resetForOpen();
+    const OpenDialogResult choice = platform_.openMeasurementFileDialog();
+    if (!choice.accepted) {
+        return;
+    }
+    importMeasurementFile(choice.path);
+}
+
+void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
+    if (!platform_.fileExists(path)) {
+        showError(messages::kMeasurementFileError, "no file at \"" + path + "\"");
+        state_.buildEnabled = false;
+        return;
+    }
+    ImportedMeasurements imported;
+    try {
+        imported = importMeasurements(platform_.loadBytes(path), state_.importOptions);
+    } catch (const std::runtime_error& error) {
+        // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
+        showError(messages::kMeasurementFileError, error.what());
+        state_.buildEnabled = false;
+        return;
+    }
+    const std::string name = std::filesystem::path(path).filename().string();
+    state_.MemoDensity = std::move(imported.densityText);
+    state_.labelRealFileName = fullPath(path);
+    state_.labelDensityFileName = name;
+    state_.MemoCalibration = importSummaryLines(imported.summary, name);
+    state_.importedLevels = std::move(imported.measuredLevels);
+    if (findNumberOfPatches() > 0) {
+        state_.buildEnabled = true;
+    }
+}
+
+void TfCalibrationCurves::saveDensityFileClick() {
+    if (state_.labelDensityFileName.empty()) {
+        showError(messages::kDensityFileNotSelected);
+        return;
+    }
+    const SaveDialogResult choice = platform_.saveDensityFileDialog();
+    if (!choice.accepted) {
+        return;
+    }
+    try {
+        platform_.saveText(choice.path, state_.MemoDensity);
+    } catch (const std::runtime_error& error) {
+        showError(messages::kDensityFileSaveError, error.what());
+    }
+}
+
+}  // namespace quendal

@@ -1,0 +1,332 @@
+#include "import/import_measurements.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "curves/monotone_resampling.h"
+#include "import/cgats_table.h"
+#include "import/density_text_maker.h"
+#include "import/ink_ramps.h"
+#include "import/spectral_density.h"
+#include "input/patch_count.h"
+#include "text/text_encoding.h"
+#include "text/unicode.h"
+
+namespace quendal {
+namespace {
+
+constexpr std::array<std::string_view, 4> kDeviceFields = {"CMYK_K", "CMYK_C", "CMYK_M", "CMYK_Y"};
+constexpr std::array<std::string_view, 4> kDensityFields = {"D_RED", "D_GREEN", "D_BLUE", "D_VIS"};
+// A file whose largest reflectance is above this holds percent, not fractions: paper reflects
+// at most a little over 1 (with brighteners), never twice as much.
+constexpr double kLargestReflectanceFraction = 2.0;
+constexpr double kFullCoverage = 100.0;
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// How a message names one value: "patch "A1", field CMYK_C".
+std::string fieldOfPatch(const CgatsTable& table, int row, std::size_t field) {
+    return "patch " + quoted(table.patchName(row)) + ", field " + table.fields()[field];
+}
+
+// A value as a number. Little CMS 2.14 garbles numbers written with an exponent and no decimal
+// point (1e2), so those are refused rather than read wrong.
+double numberOf(const CgatsTable& table, int row, std::size_t field) {
+    const std::optional<std::string_view> text = table.value(row, field);
+    if (!text || text->empty()) {
+        throw MeasurementFileError(fieldOfPatch(table, row, field) + ": no value");
+    }
+    std::string_view digits = *text;
+    if (digits.front() == '+') {
+        digits.remove_prefix(1);
+    }
+    const std::size_t exponent = digits.find_first_of("eE");
+    const bool garbled = exponent != std::string_view::npos &&
+                         digits.substr(0, exponent).find('.') == std::string_view::npos;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (garbled || error != std::errc() || end != digits.data() + digits.size() ||
+        !std::isfinite(value)) {
+        throw MeasurementFileError(fieldOfPatch(table, row, field) + ": " + quoted(*text) +
+                                   " is not a number");
+    }
+    return value;
+}
+
+std::size_t requiredField(const CgatsTable& table, std::string_view name) {
+    const std::optional<std::size_t> field = table.findField(name);
+    if (!field) {
+        throw MeasurementFileError("no " + std::string(name) +
+                                   " field: the device values CMYK_C, CMYK_M, CMYK_Y and CMYK_K "
+                                   "tell the inks apart");
+    }
+    return *field;
+}
+
+// Where a patch's four readings come from: the file's density fields or its spectrum.
+class ReadingSource {
+  public:
+    ReadingSource(const CgatsTable& table, const ImportOptions& options) : table_(table) {
+        std::array<std::optional<std::size_t>, 4> densities;
+        std::ranges::transform(kDensityFields, densities.begin(),
+                               [&](std::string_view name) { return table.findField(name); });
+        const bool hasDensities =
+            std::ranges::all_of(densities, [](auto f) { return f.has_value(); });
+        for (std::size_t i = 0; i < table.fields().size(); ++i) {
+            if (const std::optional<int> nm = wavelengthOfField(table.fields()[i])) {
+                if (std::ranges::find(wavelengths_, *nm) == wavelengths_.end()) {
+                    spectralFields_.push_back(i);
+                    wavelengths_.push_back(*nm);
+                }
+            }
+        }
+        if (hasDensities && !options.status) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                densityFields_[i] = *densities[i];
+            }
+            description_ = "D_RED, D_GREEN, D_BLUE, D_VIS as measured";
+            return;
+        }
+        useSpectra(options.status.value_or(DensityStatus::T), hasDensities);
+    }
+
+    const std::string& description() const { return description_; }
+
+    // Reflectances given as percent are divided by 100; decided once for the whole file.
+    void takeScaleFrom(const std::vector<int>& rows) {
+        if (spectralFields_.empty()) {
+            return;
+        }
+        double largest = 0.0;
+        for (const int row : rows) {
+            for (const std::size_t field : spectralFields_) {
+                largest = std::max(largest, numberOf(table_, row, field));
+            }
+        }
+        scale_ = largest > kLargestReflectanceFraction ? 0.01 : 1.0;
+    }
+
+    Readings readingsOf(int row) {
+        Readings readings{};
+        if (spectralFields_.empty()) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                readings[i] = numberOf(table_, row, densityFields_[i]);
+            }
+            return readings;
+        }
+        reflectances_.clear();
+        for (std::size_t i = 0; i < spectralFields_.size(); ++i) {
+            const double value = numberOf(table_, row, spectralFields_[i]);
+            if (value <= 0.0 && weighs(i)) {
+                throw MeasurementFileError(fieldOfPatch(table_, row, spectralFields_[i]) +
+                                           ": a reflectance of 0 or less has no density");
+            }
+            reflectances_.push_back(value * scale_);
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            readings[i] = weights_[i].density(reflectances_);
+        }
+        return readings;
+    }
+
+  private:
+    void useSpectra(DensityStatus status, bool hasDensities) {
+        const std::string statusName = status == DensityStatus::T ? "Status T" : "Status E";
+        if (spectralFields_.empty()) {
+            throw MeasurementFileError(
+                hasDensities
+                    ? "no spectral reflectance to compute " + statusName + " densities from"
+                    : "neither density readings (D_RED, D_GREEN, D_BLUE, D_VIS) nor "
+                      "spectral reflectance (SPECTRAL_NM380 ...)");
+        }
+        const std::array<DensityResponse, 4> responses =
+            status == DensityStatus::T
+                ? std::array{DensityResponse::StatusTRed, DensityResponse::StatusTGreen,
+                             DensityResponse::StatusTBlue, DensityResponse::Visual}
+                : std::array{DensityResponse::StatusERed, DensityResponse::StatusEGreen,
+                             DensityResponse::StatusEBlue, DensityResponse::Visual};
+        for (const DensityResponse response : responses) {
+            weights_.emplace_back(response, wavelengths_);
+            if (!weights_.back().covered()) {
+                throw MeasurementFileError("the spectral reflectance holds no wavelength of the " +
+                                           std::string(responseName(response)) + " response");
+            }
+        }
+        const auto [lowest, highest] = std::ranges::minmax(wavelengths_);
+        description_ = statusName + " red, green, blue and ISO visual from spectral reflectance " +
+                       std::to_string(lowest) + "-" + std::to_string(highest) + " nm";
+    }
+
+    bool weighs(std::size_t index) const {
+        return std::ranges::any_of(weights_, [&](const HeldWeights& w) { return w.weighs(index); });
+    }
+
+    const CgatsTable& table_;
+    std::array<std::size_t, 4> densityFields_{};
+    std::vector<std::size_t> spectralFields_;
+    std::vector<int> wavelengths_;
+    std::vector<HeldWeights> weights_;
+    std::vector<double> reflectances_;
+    std::string description_;
+    double scale_ = 1.0;
+};
+
+// A patch of one ink (0 ... 3) at a coverage in percent, or paper (no ink).
+struct Patch {
+    int row = 0;
+    std::optional<std::size_t> ink;
+    double percent = 0.0;
+};
+
+// Patches with exactly one nonzero device value, and paper; overprints are left out.
+std::vector<Patch> rampPatches(const CgatsTable& table) {
+    std::array<std::size_t, 4> fields{};
+    std::ranges::transform(kDeviceFields, fields.begin(),
+                           [&](std::string_view name) { return requiredField(table, name); });
+    std::vector<Patch> patches;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        Patch patch{row, std::nullopt, 0.0};
+        std::size_t inked = 0;
+        for (std::size_t ink = 0; ink < 4; ++ink) {
+            const double value = numberOf(table, row, fields[ink]);
+            if (value < 0.0 || value > kFullCoverage) {
+                throw MeasurementFileError(fieldOfPatch(table, row, fields[ink]) +
+                                           ": a device value lies outside 0 to 100 percent");
+            }
+            if (value != 0.0) {
+                ++inked;
+                patch.ink = ink;
+                patch.percent = value;
+            }
+        }
+        if (inked <= 1) {
+            patches.push_back(patch);
+        }
+    }
+    return patches;
+}
+
+void checkRamp(const InkRamps& ramps, std::size_t ink) {
+    const std::vector<RampLevel> levels = ramps.levels(ink);
+    const bool hasPaper = !levels.empty() && levels.front().percent == 0.0;
+    const bool hasSolid = !levels.empty() && levels.back().percent == kFullCoverage;
+    if (!hasPaper || !hasSolid || levels.size() < kMonotoneCurveMinimumPoints) {
+        throw MeasurementFileError(
+            std::string(kImportInkNames[ink]) + " ramp: " + std::to_string(levels.size()) +
+            " levels measured; a ramp needs 0% (paper), 100% and at least two levels between");
+    }
+}
+
+std::int32_t stepsFor(const ImportOptions& options, std::size_t mostLevels) {
+    if (options.steps) {
+        if (std::ranges::find(kPatchesPerInkCandidates, *options.steps) ==
+            kPatchesPerInkCandidates.end()) {
+            throw MeasurementFileError("steps must be one of 17, 33, 49, ... 241, not " +
+                                       std::to_string(*options.steps));
+        }
+        return *options.steps;
+    }
+    for (const std::int32_t candidate : kPatchesPerInkCandidates) {
+        if (static_cast<std::size_t>(candidate) >= mostLevels) {
+            return candidate;
+        }
+    }
+    return kPatchesPerInkCandidates.back();
+}
+
+// One ink's ramp at `steps` evenly spaced coverages, each reading through every measured level.
+std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32_t steps) {
+    std::vector<double> xs;
+    std::vector<double> at;
+    for (const RampLevel& level : levels) {
+        xs.push_back(level.percent / kFullCoverage);
+    }
+    for (std::int32_t i = 0; i < steps; ++i) {
+        at.push_back(static_cast<double>(i) / static_cast<double>(steps - 1));
+    }
+    std::vector<Readings> ramp(static_cast<std::size_t>(steps));
+    std::vector<double> ys(levels.size());
+    for (std::size_t reading = 0; reading < 4; ++reading) {
+        std::ranges::transform(levels, ys.begin(),
+                               [&](const RampLevel& level) { return level.readings[reading]; });
+        const std::vector<double> values = resampleMonotone(xs, ys, at);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ramp[i][reading] = values[i];
+        }
+    }
+    return ramp;
+}
+
+// Readings too large for a double (a reflectance near the largest double, say) end the import
+// here rather than as "inf" in the density text.
+void checkFinite(const std::vector<Readings>& ramp, std::size_t ink) {
+    for (const Readings& readings : ramp) {
+        if (!std::ranges::all_of(readings, [](double d) { return std::isfinite(d); })) {
+            throw MeasurementFileError(std::string(kImportInkNames[ink]) +
+                                       " ramp: readings too large to be densities");
+        }
+    }
+}
+
+std::string instrumentOf(const CgatsTable& table) {
+    for (const char* keyword : {"INSTRUMENTATION", "INSTRUMENT"}) {
+        if (std::optional<std::string> text = table.property(keyword); text && !text->empty()) {
+            // Files are written in Latin-1 as often as in UTF-8.
+            return isValidUtf8(*text) ? *text : decodeText(*text, std::nullopt, "ISO-8859-1");
+        }
+    }
+    return {};
+}
+
+double rowDensity(const Readings& readings) {
+    return (readings[0] + readings[1] + readings[2] + readings[3]) / 4.0;
+}
+
+}  // namespace
+
+ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options) {
+    const CgatsTable table = CgatsTable::load(bytes, kDeviceFields[0]);
+    ReadingSource source(table, options);
+    const std::vector<Patch> patches = rampPatches(table);
+    std::vector<int> rows;
+    std::ranges::transform(patches, std::back_inserter(rows), &Patch::row);
+    source.takeScaleFrom(rows);
+
+    InkRamps ramps;
+    for (const Patch& patch : patches) {
+        ramps.add(patch.ink, patch.percent, source.readingsOf(patch.row));
+    }
+    ImportedMeasurements result;
+    std::size_t mostLevels = 0;
+    for (std::size_t ink = 0; ink < 4; ++ink) {
+        checkRamp(ramps, ink);
+        result.summary.levelsPerInk[ink] = ramps.levelCount(ink);
+        mostLevels = std::max(mostLevels, ramps.levelCount(ink));
+    }
+    const std::int32_t steps = stepsFor(options, mostLevels);
+    std::array<std::vector<Readings>, 4> made;
+    for (std::size_t ink = 0; ink < 4; ++ink) {
+        const std::vector<RampLevel> levels = ramps.levels(ink);
+        made[ink] = resampled(levels, steps);
+        checkFinite(made[ink], ink);
+        for (const RampLevel& level : levels) {
+            result.measuredLevels[ink].push_back(
+                {level.percent / kFullCoverage, rowDensity(level.readings)});
+        }
+    }
+    result.densityText = makeDensityText(made);
+    result.summary.instrument = instrumentOf(table);
+    result.summary.densitySource = source.description();
+    result.summary.repeatsAveraged = ramps.repeatsAveraged();
+    result.summary.steps = steps;
+    return result;
+}
+
+bool importAvailable() {
+    return true;
+}
+
+}  // namespace quendal

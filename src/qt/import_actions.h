@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QAction;
+class QFileDialog;
+class QPlainTextEdit;
+class QWidget;
+
+namespace quendal::qt {
+
+inline constexpr char kImportMeasurementsText[] = "Import Measurements...";
+inline constexpr char kImportMeasurementsName[] = "actionImportMeasurements";
+inline constexpr char kImportMeasurementsShortcut[] = "Ctrl+I";
+inline constexpr char kSaveDensityFileText[] = "Save Density File...";
+inline constexpr char kSaveDensityFileName[] = "actionSaveDensityFile";
+inline constexpr char kImportDialogName[] = "dlgImportMeasurements";
+inline constexpr char kSaveDensityDialogName[] = "dlgSaveDensityFile";
+inline constexpr char kMeasurementFilesFilter[] = "Measurement files (*.txt *.cgats *.it8 *.ti3)";
+inline constexpr char kImportAllFilesFilter[] = "All files (*)";
+inline constexpr char kDensitySaveFilter[] = "Density files (*.den.txt)";
+
+/// "Import Measurements..." with Ctrl+I live anywhere in `window`, and "Save Density File...":
+/// window actions, reached from the text areas' context menus and the keyboard.
+QAction* createImportMeasurementsAction(QWidget& window);
+QAction* createSaveDensityFileAction(QWidget& window);
+
+/// The import's open dialog: measurement files first, then all files. Owned by `owner`.
+QFileDialog* createImportMeasurementsDialog(QWidget& owner);
+/// The save dialog for the density text: adds ".den.txt" to a name without an extension.
+QFileDialog* createSaveDensityFileDialog(QWidget& owner);
+
+/// The text area's own context menu with `actions` after Select All.
+void offerInContextMenu(QPlainTextEdit& memo, const std::vector<QAction*>& actions);
+
+}  // namespace quendal::qt

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "app/calibration_curves_window.h"
+#include "app/messages.h"
+#include "support/fake_platform.h"
+#include "support/measurement_files.h"
+#include "support/temp_dir.h"
+
+namespace quendal {
+namespace {
+
+using test::FakePlatform;
+
+const std::string kMeasurementError(messages::kMeasurementFileError);
+
+std::string smallChart() {
+    test::SpectralChartShape shape;
+    shape.levels = {0, 5, 10, 20, 40, 60, 80, 90, 100};
+    shape.repeats = 2;
+    return test::spectralChart(shape);
+}
+
+class MeasurementImport : public ::testing::Test {
+  protected:
+    MeasurementImport() : window(platform) { window.FormCreate(); }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        const std::string path = dir.file(name);
+        test::writeBytes(path, bytes);
+        return path;
+    }
+
+    void import(const std::string& path) {
+        platform.willImport(path);
+        window.importMeasurementsClick();
+    }
+
+    void buildSavingTo(const std::string& path) {
+        platform.willSave(path);
+        window.buttonBuildQuendalCalibrationClick();
+    }
+
+    const WindowState& state() const { return window.state(); }
+
+    test::TempDir dir;
+    FakePlatform platform;
+    TfCalibrationCurves window;
+};
+
+TEST_F(MeasurementImport, ImportedTextIsHeldAsAnOpenedDensityFile) {
+    const std::string path = file("chart.txt", smallChart());
+    import(path);
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(platform.importDialogs, 1);
+    EXPECT_EQ(platform.openDialogs, 0);
+    EXPECT_EQ(state().MemoDensity, importMeasurements(smallChart(), {}).densityText);
+    EXPECT_EQ(state().labelDensityFileName, "chart.txt");
+    EXPECT_EQ(state().labelRealFileName, path);
+    EXPECT_EQ(state().patchCount, 68);
+    EXPECT_EQ(state().LabelNumberOFPatches, "Measured Patches: 68");
+    EXPECT_TRUE(state().buildEnabled);
+    ASSERT_GE(state().MemoCalibration.size(), 5u);
+    EXPECT_EQ(state().MemoCalibration[0], "Imported measurements: chart.txt");
+    EXPECT_EQ(state().MemoCalibration[1], "Instrument: Spectro 2000");
+    EXPECT_EQ(state().MemoCalibration[state().MemoCalibration.size() - 1],
+              "Steps made: 17 per ink");
+}
+
+TEST_F(MeasurementImport, SavedDensityFileConvertsToTheSameCurves) {
+    import(file("chart.txt", smallChart()));
+    const std::string densityPath = dir.file("chart.den.txt");
+    platform.willSaveDensity(densityPath);
+    window.saveDensityFileClick();
+    EXPECT_EQ(platform.densitySaveDialogs, 1);
+    buildSavingTo(dir.file("imported_curves"));
+    ASSERT_TRUE(state().builtCurves);
+    ASSERT_TRUE(state().builtCurves->measuredLevels);
+    EXPECT_EQ((*state().builtCurves->measuredLevels)[0].size(), 9u);
+    const TextList importedCurves = state().MemoCalibration;
+
+    platform.willOpen(densityPath);
+    window.buttonCGATS_OpenClick();
+    EXPECT_EQ(state().patchCount, 68);
+    buildSavingTo(dir.file("opened_curves"));
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoCalibration, importedCurves);
+    ASSERT_TRUE(state().builtCurves);
+    EXPECT_FALSE(state().builtCurves->measuredLevels);
+    EXPECT_EQ(test::readBytes(dir.file("opened_curves")),
+              test::readBytes(dir.file("imported_curves")));
+}
+
+TEST_F(MeasurementImport, FailuresShowTheMeasurementErrorWithTheReason) {
+    test::SpectralChartShape noBlackSolid;
+    noBlackSolid.levels = {0, 10, 40, 70, 90};
+    const struct {
+        const char* what;
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"a ramp without 100 %", file("short.txt", test::spectralChart(noBlackSolid)),
+         "black ramp: 5 levels"},
+        {"not a measurement file", file("notes.txt", "just some words\n"), "CGATS"},
+        {"no file", dir.file("missing.txt"), "no file at"},
+        {"a folder", dir.path().string(), "no file at"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.errorBoxes.clear();
+        platform.errorReasons.clear();
+        import(c.path);
+        EXPECT_EQ(platform.errorFirstLines(), std::vector<std::string>{kMeasurementError});
+        ASSERT_EQ(platform.errorReasons.size(), 1u);
+        EXPECT_NE(platform.errorReasons[0].find(c.reason), std::string::npos)
+            << platform.errorReasons[0];
+        EXPECT_FALSE(state().buildEnabled);
+        EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
+        EXPECT_EQ(state().labelDensityFileName, "");
+    }
+}
+
+TEST_F(MeasurementImport, CancelledImportResetsTheWindowAsAnOpenDoes) {
+    import(file("chart.txt", smallChart()));
+    platform.willCancelOpen();
+    window.importMeasurementsClick();
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
+    EXPECT_EQ(state().MemoCalibration, TextList{"Quendal Densitometry Calibration Curves"});
+    EXPECT_FALSE(state().importedLevels);
+}
+
+TEST_F(MeasurementImport, StatusAndStepsOfTheWindowStateAreUsed) {
+    window.state().importOptions = {DensityStatus::E, 33};
+    import(file("chart.txt", smallChart()));
+    EXPECT_EQ(state().patchCount, 132);
+    EXPECT_EQ(state().MemoDensity,
+              importMeasurements(smallChart(), {DensityStatus::E, 33}).densityText);
+}
+
+TEST_F(MeasurementImport, SavingTheDensityTextNeedsOneAndSaysWhyItFailed) {
+    window.saveDensityFileClick();
+    EXPECT_EQ(platform.errorFirstLines(),
+              std::vector<std::string>{std::string(messages::kDensityFileNotSelected)});
+    EXPECT_EQ(platform.densitySaveDialogs, 0);
+
+    import(file("chart.txt", smallChart()));
+    platform.willSaveDensity(dir.file("no-such-folder/chart.den.txt"));
+    window.saveDensityFileClick();
+    ASSERT_EQ(platform.errorBoxes.size(), 2u);
+    EXPECT_EQ(platform.errorFirstLines()[1], std::string(messages::kDensityFileSaveError));
+    EXPECT_FALSE(platform.errorReasons[1].empty());
+    EXPECT_TRUE(state().buildEnabled);
+}
+
+}  // namespace
+}  // namespace quendal

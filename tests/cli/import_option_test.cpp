@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/converter_process.h"
+#include "support/measurement_files.h"
+#include "support/temp_dir.h"
+
+namespace quendal::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class ConverterImport : public ::testing::Test {
+  protected:
+    ConverterImport() {
+        SpectralChartShape shape;
+        shape.levels = {0, 5, 10, 20, 40, 60, 80, 90, 100};
+        shape.repeats = 2;
+        writeBytes(work.path() / "chart.txt", spectralChart(shape));
+    }
+
+    TempDir work;
+};
+
+TEST_F(ConverterImport, ConvertsAMeasurementFileAsItsDensityFileWouldBe) {
+    const ConverterRun imported = runConverter(
+        {"--import", "--density-text", "chart.den.txt", "-o", "from_import", "chart.txt"},
+        work.path());
+    EXPECT_EQ(imported.exitStatus, 0);
+    EXPECT_EQ(imported.standardError, "");
+    ASSERT_TRUE(fs::exists(work.path() / "chart.den.txt"));
+    const ConverterRun opened = runConverter({"-o", "from_density", "chart.den.txt"}, work.path());
+    EXPECT_EQ(opened.exitStatus, 0);
+    EXPECT_EQ(readBytes(work.path() / "from_import"), readBytes(work.path() / "from_density"));
+    EXPECT_NE(readBytes(work.path() / "from_import").find("cyan 17"), std::string::npos);
+}
+
+TEST_F(ConverterImport, StatusAndStepsChangeWhatIsMade) {
+    const ConverterRun t = runConverter({"--import", "-o", "t", "chart.txt"}, work.path());
+    const ConverterRun e =
+        runConverter({"--import", "--status", "E", "-o", "e", "chart.txt"}, work.path());
+    const ConverterRun steps =
+        runConverter({"--import", "--steps", "33", "-o", "s33", "chart.txt"}, work.path());
+    EXPECT_EQ(t.exitStatus + e.exitStatus + steps.exitStatus, 0);
+    EXPECT_NE(readBytes(work.path() / "t"), readBytes(work.path() / "e"));
+    EXPECT_NE(readBytes(work.path() / "s33").find("cyan 33"), std::string::npos);
+}
+
+TEST_F(ConverterImport, ReportsARefusedFileWithItsReason) {
+    SpectralChartShape noSolid;
+    noSolid.levels = {0, 10, 40, 70, 90};
+    writeBytes(work.path() / "short.txt", spectralChart(noSolid));
+    fs::create_directory(work.path() / "out");
+    const ConverterRun run =
+        runConverter({"--import", "-d", "out", "short.txt", "chart.txt"}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(linesOf(run.standardError),
+              Lines{"quendal-convert: short.txt: Measurement file error. (black ramp: 5 levels "
+                    "measured; a ramp needs 0% (paper), 100% and at least two levels between)"});
+    EXPECT_FALSE(fs::exists(work.path() / "out" / "short_calibrationCurves"));
+    EXPECT_TRUE(fs::is_regular_file(work.path() / "out" / "chart_calibrationCurves"));
+}
+
+TEST_F(ConverterImport, UsageErrorsExitWithTwo) {
+    const std::vector<Lines> cases = {
+        {"--status", "T", "chart.txt"},
+        {"--steps", "33", "chart.txt"},
+        {"--density-text", "x.den.txt", "chart.txt"},
+        {"--import", "--steps", "20", "chart.txt"},
+        {"--import", "--status", "Q", "chart.txt"},
+        {"--import", "--density-text", "x.den.txt", "-d", "out", "chart.txt", "chart.txt"},
+        {"--import", "--density-text", "-", "-o", "-", "chart.txt"},
+    };
+    for (const auto& args : cases) {
+        const ConverterRun run = runConverter(args, work.path());
+        EXPECT_EQ(run.exitStatus, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(run.standardError, "") << ::testing::PrintToString(args);
+    }
+    EXPECT_FALSE(fs::exists(work.path() / "x.den.txt"));
+}
+
+}  // namespace
+}  // namespace quendal::test

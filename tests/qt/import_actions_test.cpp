@@ -1,0 +1,149 @@
+// The import reached from the window: its actions, dialogs and menus, the imported text shown as
+// an opened density file, its saving, and the measured levels marked in the Curves window.
+
+#include "qt/import_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScatterSeries>
+#include <QTest>
+
+#include "import/import_measurements.h"
+#include "qt/curves_window.h"
+#include "support/measurement_files.h"
+#include "support/temp_dir.h"
+#include "window_driver.h"
+
+using quendal::qt::test::linesOf;
+using quendal::qt::test::WindowDriver;
+using quendal::test::TempDir;
+
+namespace {
+
+std::string smallChart() {
+    quendal::test::SpectralChartShape shape;
+    shape.levels = {0, 5, 10, 20, 40, 60, 80, 90, 100};
+    return quendal::test::spectralChart(shape);
+}
+
+QString writeChart(const TempDir& dir) {
+    const std::string path = dir.file("chart.txt");
+    quendal::test::writeBytes(path, smallChart());
+    return QString::fromStdString(path);
+}
+
+QAction* action(WindowDriver& driver, const char* name) {
+    return driver.window().findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QStringList contextMenuTexts(WindowDriver& driver, const char* memo) {
+    auto* area = driver.find<QPlainTextEdit>(memo);
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(area->viewport(), &event);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList texts;
+    if (shown != nullptr) {
+        for (const QAction* entry : shown->actions()) {
+            texts.append(entry->text());
+        }
+        shown->close();
+    }
+    return texts;
+}
+
+}  // namespace
+
+class ImportActionsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void bothMenusOfferTheImportAndTheDensityAreaItsSaving() {
+        WindowDriver driver;
+        const QStringList density = contextMenuTexts(driver, "MemoDensity");
+        QVERIFY(density.contains("Import Measurements..."));
+        QVERIFY(density.contains("Save Density File..."));
+        QCOMPARE(density.last(), QString("Show Curves"));
+        const QStringList calibration = contextMenuTexts(driver, "MemoCalibration");
+        QVERIFY(calibration.contains("Import Measurements..."));
+        QVERIFY(!calibration.contains("Save Density File..."));
+        QCOMPARE(action(driver, quendal::qt::kImportMeasurementsName)->shortcut(),
+                 QKeySequence("Ctrl+I"));
+    }
+
+    void importShowsTheDensityTextAndTheSummary() {
+        TempDir dir;
+        WindowDriver driver;
+        driver.script.choose(writeChart(dir));
+        auto* area = driver.find<QPlainTextEdit>("MemoDensity");
+        area->setFocus();
+        QTest::keyClick(area, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(driver.script.fileDialogs, QStringList{"dlgImportMeasurements"});
+        QVERIFY(driver.script.boxes.empty());
+        QStringList expected;
+        for (const std::string_view line :
+             quendal::importMeasurements(smallChart(), {}).densityText) {
+            expected.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        }
+        QCOMPARE(linesOf(driver.memoText("MemoDensity")), expected);
+        QCOMPARE(driver.labelText("labelDensityFileName"), QString("chart.txt"));
+        QCOMPARE(driver.labelText("LabelNumberOFPatches"), QString("Measured Patches: 68"));
+        QVERIFY(driver.buildEnabled());
+        QCOMPARE(linesOf(driver.memoText("MemoCalibration")).first(),
+                 QString("Imported measurements: chart.txt"));
+        const auto* dialog =
+            driver.window().findChild<QFileDialog*>(quendal::qt::kImportDialogName);
+        QCOMPARE(dialog->nameFilters(),
+                 QStringList({"Measurement files (*.txt *.cgats *.it8 *.ti3)", "All files (*)"}));
+    }
+
+    void savedDensityFileHoldsTheImportedText() {
+        TempDir dir;
+        WindowDriver driver;
+        driver.script.choose(writeChart(dir));
+        action(driver, quendal::qt::kImportMeasurementsName)->trigger();
+        const QString saved = QString::fromStdString(dir.file("chart"));
+        driver.script.choose(saved);
+        action(driver, quendal::qt::kSaveDensityFileName)->trigger();
+        QVERIFY(driver.script.boxes.empty());
+        const std::string bytes = quendal::test::readBytes(dir.file("chart.den.txt"));
+        QVERIFY(bytes.find("CGATS.17\r\n") != std::string::npos);
+        QVERIFY(bytes.find("SAMPLE_ID\tSAMPLE_NAME\tD_RED\tD_GREEN\tD_BLUE\tD_VIS\t\r\n") !=
+                std::string::npos);
+    }
+
+    void curvesWindowMarksTheMeasuredLevels() {
+        TempDir dir;
+        WindowDriver driver;
+        driver.script.choose(writeChart(dir));
+        action(driver, quendal::qt::kImportMeasurementsName)->trigger();
+        driver.buildAndSave(QString::fromStdString(dir.file("curves")));
+        driver.window().showCurves();
+        auto* view = driver.window().findChild<QChartView*>(quendal::qt::kCurvesChartName);
+        QVERIFY(view != nullptr);
+        int marked = 0;
+        for (QAbstractSeries* series : view->chart()->series()) {
+            if (auto* points = qobject_cast<QScatterSeries*>(series)) {
+                QVERIFY(points->name().endsWith(" (measured levels)"));
+                QCOMPARE(points->count(), 9);
+                ++marked;
+            }
+        }
+        QCOMPARE(marked, 4);
+
+        driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+        driver.buildAndSave(QString::fromStdString(dir.file("curves2")));
+        for (QAbstractSeries* series : view->chart()->series()) {
+            QVERIFY(qobject_cast<QScatterSeries*>(series) == nullptr);
+        }
+    }
+};
+
+QTEST_MAIN(ImportActionsTest)
+#include "import_actions_test.moc"
