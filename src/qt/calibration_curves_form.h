@@ -37,7 +37,8 @@ class TfCalibrationCurves : public QWidget {
     /// Opens files dropped on the window, or named when the program starts; false when refused.
     bool openFiles(const std::vector<std::string>& paths);
 
-    /// Shows the Curves window, creating it the first time, over the main window.
+    /// Shows the Curves window, creating it the first time, over the main window; a minimised
+    /// one is restored, raised and activated.
     void showCurves();
 
   protected:
@@ -57,6 +58,7 @@ class TfCalibrationCurves : public QWidget {
     void showState();
     void connectEvents();
     void offerCurves();
+    void showFocusFromTheStart();
 
     WindowControls controls_;
     QtPlatform platform_;

@@ -7,6 +7,10 @@ class QWidget;
 
 namespace quendal::qt {
 
+/// Registers the Tahoma faces of Debian's fonts-wine with the application where they are
+/// installed; how many were loaded. Safe to call more than once.
+int loadDesignFonts();
+
 /// Tahoma at 8 points, or the desktop's sans font where Tahoma is not installed.
 QFont controlFont();
 /// The same face in bold, for the push buttons.
