@@ -63,8 +63,13 @@ void TfCalibrationCurves::connectEvents() {
 void TfCalibrationCurves::showFocusFromTheStart() {
     // Qt draws the focus frame only once Tab has been pressed; the user should see from the
     // start which button Enter presses.
-    setAttribute(Qt::WA_KeyboardFocusChange);
     controls_.buttonCGATS_Open->setFocus(Qt::OtherFocusReason);
+}
+
+void TfCalibrationCurves::showEvent(QShowEvent* event) {
+    // Set once shown: showing the window clears it again.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::showEvent(event);
 }
 
 void TfCalibrationCurves::offerCurves() {

@@ -16,6 +16,7 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QResizeEvent;
+class QShowEvent;
 
 namespace quendal::qt {
 
@@ -43,6 +44,7 @@ class TfCalibrationCurves : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -50,6 +50,7 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, const ControlPlac
     auto* label = placeControl<QLabel>(window, controls, place);
     // Captions show file names, which may look like markup.
     label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(windowsTextMargins(controlFont()));
     if (blue) {
         makeBlue(*label);
     }

@@ -3,10 +3,15 @@
 #include <QColor>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMargins>
 #include <QPalette>
+#include <QRawFont>
 #include <QStringList>
 #include <QWidget>
+#include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -22,6 +27,15 @@ constexpr std::array<std::string_view, 2> kDesignFontFiles = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
+
+// Where the OS/2 table keeps the ascent and descent Windows measures text with.
+constexpr qsizetype kWinAscentOffset = 74;
+constexpr qsizetype kWinDescentOffset = 76;
+
+int scaledFontUnits(const QByteArray& table, qsizetype offset, const QRawFont& face) {
+    const auto units = qFromBigEndian<quint16>(table.constData() + offset);
+    return qRound(units * face.pixelSize() / face.unitsPerEm());
+}
 
 }  // namespace
 
@@ -56,6 +70,18 @@ QFont buttonFont() {
     QFont font = controlFont();
     font.setBold(true);
     return font;
+}
+
+QMargins windowsTextMargins(const QFont& font) {
+    const QRawFont face = QRawFont::fromFont(font);
+    const QByteArray table = face.isValid() ? face.fontTable("OS/2") : QByteArray();
+    if (table.size() < kWinDescentOffset + 2 || face.unitsPerEm() <= 0) {
+        return {};
+    }
+    const QFontMetrics metrics(font);
+    const int ascent = scaledFontUnits(table, kWinAscentOffset, face);
+    const int descent = scaledFontUnits(table, kWinDescentOffset, face);
+    return {0, std::max(0, ascent - metrics.ascent()), 0, std::max(0, descent - metrics.descent())};
 }
 
 void applyWindowLook(QWidget& window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 
 class QLabel;
 class QWidget;
@@ -15,6 +16,11 @@ int loadDesignFonts();
 QFont controlFont();
 /// The same face in bold, for the push buttons.
 QFont buttonFont();
+
+/// What a label needs around its text to be as high as Windows makes it: Windows measures a line
+/// by the font's own Windows ascent and descent, often taller than what Qt reads. The text's
+/// baseline then sits where Windows draws it.
+QMargins windowsTextMargins(const QFont& font);
 
 /// Gives the window the button-face colour as its background and the control font.
 void applyWindowLook(QWidget& window);

@@ -134,6 +134,19 @@ class CurvesWindowTest : public QObject {
         QVERIFY(reportText(driver).startsWith("Ramps as written after auto-correction"));
     }
 
+    void aMinimisedWindowComesBack() {
+        WindowDriver driver;
+        driver.window().showCurves();
+        QWidget* curves = curvesWindow(driver);
+        QVERIFY(QTest::qWaitForWindowExposed(curves));
+        curves->showMinimized();
+        QTRY_VERIFY(curves->isMinimized());
+        showCurvesAction(driver)->trigger();
+        QTRY_VERIFY(!curves->isMinimized());
+        QVERIFY(curves->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), curves);
+    }
+
     void theShortcutWorksFromEitherTextArea() {
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
             WindowDriver driver;
