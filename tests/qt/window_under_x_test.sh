@@ -84,6 +84,7 @@ click() {  # X Y in the window's client area
 wait_for_dialog() {  # TITLE WHAT
   timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null ||
     fail "$2"
+  sleep 0.5  # as a user looks before typing: the window manager has given it the keyboard
 }
 
 wait_until_gone() {  # TITLE
