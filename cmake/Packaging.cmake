@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUENDAL_HELP_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Tahoma, the face the window is designed in; without it the desktop's sans font stands in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
 
 set(CPACK_GENERATOR DEB)
 include(CPack)

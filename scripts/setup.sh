@@ -12,6 +12,8 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev  # Charts needs the OpenGL CMake package, not pulled in
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdotool
+  openbox x11-utils imagemagick  # a window manager, xprop and screenshots for the window tests
+  fonts-wine  # Tahoma, the window's designed font
   g++-mingw-w64-x86-64 googletest wine wine64
   "$@"
 )

@@ -1,6 +1,7 @@
 #include "qt/application_info.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include "app/product_info.h"
@@ -12,6 +13,13 @@ void applyProductInfo() {
     QCoreApplication::setOrganizationName(QString::fromUtf8(product::kCompany));
     // The product version, which is also what Qt reads from the Windows version block.
     QCoreApplication::setApplicationVersion(QString::fromUtf8(product::kProductVersion));
+    // Ties the window to its desktop entry, so that Wayland launchers find its icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(product::kAppId));
+}
+
+QString versionText() {
+    return QString::fromUtf8(product::kName) + ' ' + QString::fromUtf8(product::kProductVersion) +
+           " (file version " + QString::fromUtf8(product::kFileVersion) + ')';
 }
 
 }  // namespace quendal::qt

@@ -40,8 +40,10 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
       handlers_(platform_) {
     setWindowTitle(fromUtf8(kWindowCaption));
     applyWindowLook(*this);
+    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
     resize(kClientWidth, kClientHeight);
     move(kWindowLeft, kWindowTop);
+    showFocusFromTheStart();
     connectEvents();
     offerCurves();
     offerImport();
@@ -58,6 +60,18 @@ void TfCalibrationCurves::connectEvents() {
     // The box is hidden, but should it ever be shown the handlers must see what it shows.
     connect(controls_.cbAutoCorrect, &QCheckBox::toggled, this,
             [this](bool checked) { handlers_.state().cbAutoCorrect = checked; });
+}
+
+void TfCalibrationCurves::showFocusFromTheStart() {
+    // Qt draws the focus frame only once Tab has been pressed; the user should see from the
+    // start which button Enter presses.
+    controls_.buttonCGATS_Open->setFocus(Qt::OtherFocusReason);
+}
+
+void TfCalibrationCurves::showEvent(QShowEvent* event) {
+    // Set once shown: showing the window clears it again.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::showEvent(event);
 }
 
 void TfCalibrationCurves::offerCurves() {
@@ -94,6 +108,8 @@ void TfCalibrationCurves::showCurves() {
         });
         curvesWindow_->showCurves(state());
     }
+    // A minimised window comes back as it was left, not merely marked as shown.
+    curvesWindow_->setWindowState(curvesWindow_->windowState() & ~Qt::WindowMinimized);
     curvesWindow_->show();
     curvesWindow_->raise();
     curvesWindow_->activateWindow();

@@ -16,6 +16,7 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QResizeEvent;
+class QShowEvent;
 
 namespace quendal::qt {
 
@@ -37,11 +38,13 @@ class TfCalibrationCurves : public QWidget {
     /// Opens files dropped on the window, or named when the program starts; false when refused.
     bool openFiles(const std::vector<std::string>& paths);
 
-    /// Shows the Curves window, creating it the first time, over the main window.
+    /// Shows the Curves window, creating it the first time, over the main window; a minimised
+    /// one is restored, raised and activated.
     void showCurves();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -58,6 +61,7 @@ class TfCalibrationCurves : public QWidget {
     void connectEvents();
     void offerCurves();
     void offerImport();
+    void showFocusFromTheStart();
 
     WindowControls controls_;
     QtPlatform platform_;

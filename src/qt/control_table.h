@@ -60,6 +60,17 @@ inline constexpr ControlPlace MemoCalibration              {"MemoCalibration",  
 // clang-format on
 }  // namespace place
 
+/// The smallest client area that keeps the controls apart: Help stays clear of the labels'
+/// design captions beside the buttons, and the text areas keep room for a few lines.
+inline constexpr int kControlGap = 6;
+inline constexpr int kMinimumMemoHeight = 100;
+inline constexpr int kMinimumClientWidth = place::labelCalibrationFilename.left +
+                                           place::labelCalibrationFilename.width + kControlGap +
+                                           (kClientWidth - place::btnHelp.left);
+inline constexpr int kMinimumClientHeight =
+    place::MemoDensity.top + kMinimumMemoHeight +
+    (kClientHeight - place::MemoDensity.top - place::MemoDensity.height);
+
 inline constexpr std::string_view kOpenDialogName = "dlgOpenDensity_File";
 inline constexpr std::string_view kSaveDialogName = "dlgSaveCalibrationCurves";
 

@@ -3,11 +3,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLineSeries>
 #include <QPen>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -20,8 +24,9 @@ namespace {
 
 constexpr int kWindowWidth = 640;
 constexpr int kWindowHeight = 620;
-constexpr int kChartStretch = 3;
-constexpr int kReportStretch = 1;
+// The report opens with room for its table and the first steps that do not rise: title, column
+// heads, four inks, the steps' heading and column heads, three steps.
+constexpr int kReportLinesShown = 11;
 constexpr int kCoverageTicks = 11;    // every tenth of full coverage
 constexpr double kDensityGrid = 0.5;  // the density axis ends on the next half above the top
 constexpr qreal kLineWidth = 2.0;
@@ -72,6 +77,13 @@ QLineSeries* rampSeries(std::string_view ink, const QString& name,
     return series;
 }
 
+int reportHeight(const QPlainTextEdit& report) {
+    const qreal text = QFontMetricsF(report.font()).lineSpacing() * kReportLinesShown +
+                       2 * report.document()->documentMargin();
+    return qCeil(text) + 2 * report.frameWidth() +
+           report.horizontalScrollBar()->sizeHint().height();
+}
+
 }  // namespace
 
 CurvesWindow::CurvesWindow(QWidget& owner, RealFormatter formatReal)
@@ -105,9 +117,18 @@ CurvesWindow::CurvesWindow(QWidget& owner, RealFormatter formatReal)
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     report_->setPlaceholderText(fromUtf8(kNoCurvesYet));
 
+    // The user shares the height between chart and report; a taller window grows the chart.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(kCurvesSplitterName);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(chartView_);
+    splitter->addWidget(report_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    const int report = reportHeight(*report_);
+    splitter->setSizes({kWindowHeight - report, report});
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(chartView_, kChartStretch);
-    layout->addWidget(report_, kReportStretch);
+    layout->addWidget(splitter);
 }
 
 void CurvesWindow::showCurves(const WindowState& state) {

@@ -18,6 +18,7 @@ inline constexpr char kCurvesWindowTitle[] = "Curves";
 inline constexpr char kCurvesWindowName[] = "curvesWindow";
 inline constexpr char kCurvesChartName[] = "curvesChart";
 inline constexpr char kRampReportName[] = "rampReport";
+inline constexpr char kCurvesSplitterName[] = "curvesSplitter";
 
 /// The ramps of the last build drawn against their coverage fractions, with the ramp report
 /// under them: a window of its own, owned by the main window and never modal. It shows nothing

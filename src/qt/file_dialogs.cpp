@@ -1,6 +1,8 @@
 #include "qt/file_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +22,18 @@ constexpr char kEncodingLabelText[] = "Encoding:";
 constexpr char kDensityFilesFilter[] = "*.den.txt";
 constexpr char kAllFilesFilter[] = "*";
 
+// The file name's completion list is a window of its own: left open when Enter accepts a typed
+// name, it would stay over the main window and swallow the next click.
+void closeCompletionsWithDialog(QFileDialog& dialog) {
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
+        for (const QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+            if (completer->popup() != nullptr) {
+                completer->popup()->hide();
+            }
+        }
+    });
+}
+
 // Our own dialog, not the desktop's: only the widget-based one can carry the encoding selector
 // and behave the same everywhere.
 QFileDialog* createFileDialog(QWidget& owner, std::string_view name) {
@@ -27,6 +41,7 @@ QFileDialog* createFileDialog(QWidget& owner, std::string_view name) {
     dialog->setObjectName(fromUtf8(name));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::AnyFile);
+    closeCompletionsWithDialog(*dialog);
     return dialog;
 }
 

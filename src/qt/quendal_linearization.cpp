@@ -1,31 +1,63 @@
 // The program module QuendalLinearization: start the application, create the one window and
 // run the event loop until it is closed. A density file named on the command line (as a file
-// manager passes it) opens as if it had been dropped on the window.
+// manager passes it) opens as if it had been dropped on the window; --help and --version answer
+// without a window.
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "qt/application_info.h"
 #include "qt/calibration_curves_form.h"
-#include "qt/qt_text.h"
+#include "qt/command_line.h"
 #include "text/locale_settings.h"
 
 quendal::qt::TfCalibrationCurves* fCalibrationCurves = nullptr;
 
 namespace {
 
-// The arguments left after Qt has taken its own options, the program name dropped.
-std::vector<std::string> namedFiles() {
-    QStringList arguments = QCoreApplication::arguments();
-    std::vector<std::string> paths;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        paths.push_back(quendal::qt::toFileName(arguments.at(i)));
+constexpr int kUsageError = 2;
+
+// The arguments left after Qt has taken its own options, as the system's bytes: a file name
+// need not be valid in any character set.
+std::vector<QByteArray> commandLine(int argc, char* argv[]) {
+    std::vector<QByteArray> arguments;
+#ifdef Q_OS_WIN
+    // Windows hands the program its command line as UTF-16, which Qt keeps whole.
+    (void)argc;
+    (void)argv;
+    for (const QString& argument : QCoreApplication::arguments()) {
+        arguments.push_back(QFile::encodeName(argument));
     }
-    return paths;
+#else
+    for (int i = 0; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
+#endif
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(qPrintable(text + '\n'), stream);
+}
+
+// --help and --version answer in the terminal before any window exists, so they need no display.
+std::optional<int> answerInTerminal(int argc, char* argv[]) {
+    const QCoreApplication terminal(argc, argv);
+    quendal::qt::applyProductInfo();
+    const quendal::qt::StartRequest request = quendal::qt::readCommandLine(commandLine(argc, argv));
+    using Action = quendal::qt::StartRequest::Action;
+    if (request.action == Action::ShowHelp || request.action == Action::ShowVersion) {
+        print(stdout, request.text);
+        return 0;
+    }
+    return std::nullopt;
 }
 
 void openNamedFiles(quendal::qt::TfCalibrationCurves& window, std::vector<std::string> paths) {
@@ -50,13 +82,24 @@ int main(int argc, char* argv[]) {
     // and files must be read and written in the user's.
     quendal::LocaleSettings locale = quendal::LocaleSettings::fromUserLocale();
 
+    if (const std::optional<int> status = answerInTerminal(argc, argv)) {
+        return *status;
+    }
+
     QApplication application(argc, argv);
     quendal::qt::applyProductInfo();
+    // Read again now that Qt has taken its own options, such as -platform.
+    quendal::qt::StartRequest request = quendal::qt::readCommandLine(commandLine(argc, argv));
+    if (request.action == quendal::qt::StartRequest::Action::Refuse) {
+        print(stderr,
+              "quendal-linearization: " + request.text + "\nTry 'quendal-linearization --help'.");
+        return kUsageError;
+    }
 
     quendal::qt::TfCalibrationCurves window(std::move(locale));
     fCalibrationCurves = &window;
     window.show();
-    openNamedFiles(window, namedFiles());
+    openNamedFiles(window, std::move(request.files));
     const int status = QApplication::exec();
     fCalibrationCurves = nullptr;
     return status;

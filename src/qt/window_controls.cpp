@@ -40,7 +40,8 @@ QPushButton* createButton(QWidget& window, WindowControls& controls, const Contr
     auto* button = placeControl<QPushButton>(window, controls, place);
     button->setText(fromUtf8(text));
     button->setFont(buttonFont());
-    button->setAutoDefault(false);
+    // Enter presses the focused button, as on the platform the window was designed for.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -49,6 +50,7 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, const ControlPlac
     auto* label = placeControl<QLabel>(window, controls, place);
     // Captions show file names, which may look like markup.
     label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(windowsTextMargins(controlFont()));
     if (blue) {
         makeBlue(*label);
     }
@@ -104,6 +106,16 @@ void createMemos(QWidget& window, WindowControls& controls) {
         createMemo(window, controls, place::MemoCalibration, QPlainTextEdit::WidgetWidth);
 }
 
+// Labels size themselves to their caption and may run under a button; the button stays on top,
+// drawn whole and taking every click.
+void keepButtonsAboveLabels(const WindowControls& controls) {
+    for (QPushButton* button :
+         {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration, controls.btnHelp}) {
+        button->setAutoFillBackground(true);
+        button->raise();
+    }
+}
+
 void setTabOrder(QWidget& window) {
     QWidget* previous = nullptr;
     for (const std::string_view name : kTabOrder) {
@@ -130,6 +142,22 @@ void showCaption(QLabel& label, const QString& caption) {
     label.adjustSize();
 }
 
+// A caption cut off by the window's right edge can still be read whole.
+void showWholeCaptionWhenCut(QLabel& label) {
+    const bool cut = label.x() + label.width() > label.parentWidget()->width();
+    const QString toolTip = cut ? label.text() : QString();
+    if (label.toolTip() != toolTip) {
+        label.setToolTip(toolTip);
+    }
+}
+
+void showCutCaptions(const WindowControls& controls) {
+    for (QLabel* label : {controls.labelDensityFileName, controls.labelCalibrationFilename,
+                          controls.LabelNumberOFPatches, controls.labelErrors}) {
+        showWholeCaptionWhenCut(*label);
+    }
+}
+
 }  // namespace
 
 WindowControls createWindowControls(QWidget& window) {
@@ -139,6 +167,7 @@ WindowControls createWindowControls(QWidget& window) {
     createMemos(window, controls);
     controls.dlgOpenDensity_File = createOpenDensityFileDialog(window);
     controls.dlgSaveCalibrationCurves = createSaveCalibrationCurvesDialog(window);
+    keepButtonsAboveLabels(controls);
     setTabOrder(window);
     return controls;
 }
@@ -154,6 +183,7 @@ void anchorControls(const WindowControls& controls, QSize client) {
             control->setGeometry(geometry);
         }
     }
+    showCutCaptions(controls);
 }
 
 void showWindowState(const WindowControls& controls, const WindowState& state) {
@@ -167,6 +197,7 @@ void showWindowState(const WindowControls& controls, const WindowState& state) {
     controls.labelErrors->setVisible(state.labelErrorsVisible);
     controls.buttonBuildQuendalCalibration->setEnabled(state.buildEnabled);
     controls.cbAutoCorrect->setChecked(state.cbAutoCorrect);
+    showCutCaptions(controls);
 }
 
 }  // namespace quendal::qt

@@ -1,16 +1,26 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 
 class QLabel;
 class QWidget;
 
 namespace quendal::qt {
 
+/// Registers the Tahoma faces of Debian's fonts-wine with the application where they are
+/// installed; how many were loaded. Safe to call more than once.
+int loadDesignFonts();
+
 /// Tahoma at 8 points, or the desktop's sans font where Tahoma is not installed.
 QFont controlFont();
 /// The same face in bold, for the push buttons.
 QFont buttonFont();
+
+/// What a label needs around its text to be as high as Windows makes it: Windows measures a line
+/// by the font's own Windows ascent and descent, often taller than what Qt reads. The text's
+/// baseline then sits where Windows draws it.
+QMargins windowsTextMargins(const QFont& font);
 
 /// Gives the window the button-face colour as its background and the control font.
 void applyWindowLook(QWidget& window);

@@ -14,6 +14,8 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 
 #include "qt/show_curves_action.h"
@@ -132,6 +134,37 @@ class CurvesWindowTest : public QObject {
         QVERIFY(expected.size() > 4);  // the example has a ramp to correct
         QCOMPARE(seriesShown(driver), expected);
         QVERIFY(reportText(driver).startsWith("Ramps as written after auto-correction"));
+    }
+
+    void aMinimisedWindowComesBack() {
+        WindowDriver driver;
+        driver.window().showCurves();
+        QWidget* curves = curvesWindow(driver);
+        QVERIFY(QTest::qWaitForWindowExposed(curves));
+        curves->showMinimized();
+        QTRY_VERIFY(curves->isMinimized());
+        showCurvesAction(driver)->trigger();
+        QTRY_VERIFY(!curves->isMinimized());
+        QVERIFY(curves->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), curves);
+    }
+
+    void theReportShowsAFallingStepWithoutScrolling() {
+        WindowDriver driver;
+        driver.open(QUENDAL_FIXTURES_DIR "/measured-black-falls.den.txt");
+        buildWithoutSaving(driver);
+        driver.window().showCurves();
+        QWidget* curves = curvesWindow(driver);
+        QVERIFY(QTest::qWaitForWindowExposed(curves));
+        auto* report = curves->findChild<QPlainTextEdit*>(quendal::qt::kRampReportName);
+        QVERIFY(reportText(driver).contains("black    17"));
+        QCOMPARE(report->verticalScrollBar()->maximum(), 0);
+        // Chart and report share the window through a splitter the user can move.
+        auto* splitter = curves->findChild<QSplitter*>(quendal::qt::kCurvesSplitterName);
+        QVERIFY(splitter != nullptr);
+        QCOMPARE(splitter->orientation(), Qt::Vertical);
+        QCOMPARE(splitter->widget(0), curves->findChild<QWidget*>(quendal::qt::kCurvesChartName));
+        QCOMPARE(splitter->widget(1), report);
     }
 
     void theShortcutWorksFromEitherTextArea() {

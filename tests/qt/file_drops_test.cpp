@@ -16,6 +16,11 @@
 #include <QUrl>
 #include <memory>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "qt/command_line.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
 
@@ -138,6 +143,32 @@ class FileDropsTest : public QObject {
         }
         QCOMPARE(shown(driver), before);
         QVERIFY(driver.script.boxes.empty());
+    }
+
+    void aNameThatIsNotUtf8OpensFromADropAndTheCommandLine() {
+        TempDir dir;
+        const std::string path = dir.file("caf\xe9.den.txt");
+        std::filesystem::copy_file(kExample.toStdString(), path);
+        // As a file manager puts it in a drag: the name's bytes percent-encoded.
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" +
+                                        QByteArray::fromStdString(path).toPercentEncoding("/"))});
+        QCOMPARE(quendal::qt::singleDroppedFile(data), std::optional(path));
+
+        const QString shownName = QStringLiteral("caf\uFFFD.den.txt");  // decoded for display
+        WindowDriver viaDrop;
+        QVERIFY(dropOn(viaDrop.window(), data).dropAccepted);
+        WindowDriver viaCommandLine;
+        const quendal::qt::StartRequest request = quendal::qt::readCommandLine(
+            {"quendal-linearization", QByteArray::fromStdString(path)});
+        QCOMPARE(request.files, std::vector<std::string>{path});
+        QVERIFY(viaCommandLine.window().openFiles(request.files));
+        for (WindowDriver* driver : {&viaDrop, &viaCommandLine}) {
+            QVERIFY(driver->script.boxes.empty());
+            QCOMPARE(driver->labelText("labelDensityFileName"), shownName);
+            QCOMPARE(driver->labelText("LabelNumberOFPatches"), QString("Measured Patches: 68"));
+            QCOMPARE(driver->window().state().labelDensityFileName, std::string("caf\xe9.den.txt"));
+        }
     }
 
     void dropsOnTheTextAreasReachTheWindow() {

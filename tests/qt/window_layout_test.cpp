@@ -8,8 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "qt/anchoring.h"
 #include "qt/application_info.h"
 #include "window_driver.h"
 
@@ -191,9 +194,6 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("shrunk: calibration text")
             << shrunk << "MemoCalibration" << QRect(299, 81, 244, 297);
         QTest::newRow("shrunk: help") << shrunk << "btnHelp" << QRect(499, 8, 44, 25);
-        const QSize tiny(300, 60);  // lower than the text areas' top
-        QTest::newRow("tiny: calibration text keeps no negative height")
-            << tiny << "MemoCalibration" << QRect(48, 81, 244, 0);
     }
 
     void anchoringOnResize() {
@@ -204,6 +204,121 @@ class WindowLayoutTest : public QObject {
         driver.window().resize(client);
         QTRY_COMPARE(driver.window().size(), client);
         compareGeometry(driver.find<QWidget>(name.toLatin1().constData()), expected);
+    }
+
+    void anchoringKeepsNoNegativeSize() {
+        // The window's minimum size keeps it from such a client area; the rule still holds.
+        const QRect tiny = quendal::qt::anchoredGeometry(QRect(399, 81, 244, 397),
+                                                         quendal::qt::kAnchorTopRightBottom,
+                                                         QSize(651, 486), QSize(300, 60));
+        QCOMPARE(tiny, QRect(48, 81, 244, 0));
+    }
+
+    void minimumSizeKeepsControlsApart_data() {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("far below") << QSize(1, 1) << QSize(361, 189);
+        QTest::newRow("narrower only") << QSize(200, 486) << QSize(361, 486);
+        QTest::newRow("lower only") << QSize(651, 100) << QSize(651, 189);
+        QTest::newRow("at the minimum") << QSize(361, 189) << QSize(361, 189);
+    }
+
+    void minimumSizeKeepsControlsApart() {
+        QFETCH(QSize, asked);
+        QFETCH(QSize, expected);
+        WindowDriver driver;
+        driver.window().resize(asked);
+        QTRY_COMPARE(driver.window().size(), expected);
+        const QStringList apart =
+            kButtons + QStringList{"MemoDensity", "MemoCalibration", "labelCalibrationFilename"};
+        for (const QString& one : apart) {
+            const QWidget* a = driver.find<QWidget>(one.toLatin1().constData());
+            QVERIFY2(!a->geometry().isEmpty(), qPrintable(one));
+            for (const QString& other : apart) {
+                if (one.startsWith("button") && other.startsWith("button")) {
+                    continue;  // the open and build buttons overlap by design, by two pixels
+                }
+                const QWidget* b = driver.find<QWidget>(other.toLatin1().constData());
+                QVERIFY2(one == other || !a->geometry().intersects(b->geometry()),
+                         qPrintable(one + " overlaps " + other));
+            }
+        }
+    }
+
+    void focusShowsFromTheStart() {
+        WindowDriver driver;
+        auto* open = driver.button("buttonCGATS_Open");
+        QTRY_VERIFY(open->hasFocus());
+        // What the style is told when it draws the button.
+        QStyleOption option;
+        option.initFrom(open);
+        QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
+        QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<int>("addresses");
+        QTest::newRow("Enter on Help") << "btnHelp" << int(Qt::Key_Enter) << 0 << 1;
+        QTest::newRow("Return on Help") << "btnHelp" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Return on Open") << "buttonCGATS_Open" << int(Qt::Key_Return) << 1 << 0;
+        QTest::newRow("Escape on Help does nothing") << "btnHelp" << int(Qt::Key_Escape) << 0 << 0;
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(int, dialogs);
+        QFETCH(int, addresses);
+        WindowDriver driver;
+        driver.script.cancel();
+        QPushButton* button = driver.button(name.toLatin1().constData());
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        QTest::keyClick(button, static_cast<Qt::Key>(key));
+        QCOMPARE(driver.script.fileDialogs.size(), dialogs);
+        QCOMPARE(static_cast<int>(driver.script.openedUrls.size()), addresses);
+    }
+
+    void tahomaMeasuresAsDesigned() {
+        if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+            QSKIP("fonts-wine is not installed; the desktop's sans font stands in");
+        }
+        WindowDriver driver;
+        QCOMPARE(QFontInfo(driver.find<QLabel>("labelCalibrationFilename")->font()).family(),
+                 QString("Tahoma"));
+        QCOMPARE(driver.find<QLabel>("labelCalibrationFilename")->geometry(),
+                 QRect(151, 39, 152, 13));
+        QCOMPARE(QFontInfo(driver.button("btnHelp")->font()).family(), QString("Tahoma"));
+        QVERIFY(QFontInfo(driver.button("btnHelp")->font()).bold());
+    }
+
+    void longCaptionsStayUnderButtons_data() {
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short name") << 12 << false;
+        QTest::newRow("name under Help and past the edge") << 200 << true;
+    }
+
+    void longCaptionsStayUnderButtons() {
+        QFETCH(int, nameLength);
+        QFETCH(bool, cut);
+        QTemporaryDir folder;
+        const QString name = QString(nameLength - 8, QLatin1Char('n')) + ".den.txt";
+        QVERIFY(QFile::copy(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt", folder.filePath(name)));
+        WindowDriver driver;
+        driver.open(folder.filePath(name));
+        const auto* label = driver.find<QLabel>("labelDensityFileName");
+        QCOMPARE(label->text(), name);
+        QPushButton* help = driver.button("btnHelp");
+        QCOMPARE(driver.window().childAt(help->geometry().center()), help);
+        QCOMPARE(label->toolTip(), cut ? name : QString());
+        // Widening the window past the caption's end takes the tooltip away again.
+        driver.window().resize(label->geometry().right() + 10, 486);
+        QTRY_VERIFY(driver.window().width() > label->geometry().right());
+        QCOMPARE(label->toolTip(), QString());
     }
 
     void backToDesignSizeRestoresPlaces() {

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The window as a user meets it: a private X server (Xvfb) with a real window manager (openbox),
+# typed at human speed and clicked with xdotool, its pixels read back with ImageMagick.
+#  1. A file name typed into the open dialog and the save dialog, matching a file there, then
+#     Enter: the completion list must close with the dialog, so the next click on
+#     "Build Quendal File" reaches the button (and opens the save dialog).
+#  2. With a very long density file name loaded, the Help button is drawn exactly as with a short
+#     one, and a click at its centre reaches it (the help page is handed to the browser).
+# Usage: window_under_x_test.sh PROGRAM DENSITY_FILE
+# Exits 77 (skipped) when the X tools are missing.
+set -euo pipefail
+program=$1 density_file=$2
+
+for tool in Xvfb openbox xdotool xprop import compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
+    exit 77
+  fi
+done
+
+readonly wait_seconds=30 typing_delay_ms=120
+readonly caption='^Marrowick: Convert Density to Quendal Linearization$'
+# Client coordinates at 96 DPI, from the window's control table.
+readonly open_button='76 20' build_button='76 43' help_button='621 20'
+readonly help_rect='44x25+599+8' label_row_rect='440x13+151+14'
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAILED: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
+
+# Xvfb picks a free display itself and writes its number to the given descriptor.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t "$wait_seconds" -u "$display_fd" display_number
+export DISPLAY=":$display_number"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# The window manager is up once it has named itself on the root window.
+for _ in $(seq $((wait_seconds * 10))); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox never started"
+
+# The help page goes to this "browser", which only notes the address it was given.
+cat >"$work/browser" <<EOF
+#!/bin/sh
+echo "\$1" >"$work/opened-address"
+EOF
+chmod +x "$work/browser"
+export BROWSER="$work/browser"
+
+start() {  # in the work folder, so the dialogs open there
+  (cd "$work" && exec "$program" "$@") >"$work/program.log" 2>&1 &
+  pids+=($!)
+  program_pid=$!
+  window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$caption" | head -n1) ||
+    fail "the main window never appeared"
+}
+
+stop() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+}
+
+click() {  # X Y in the window's client area
+  xdotool mousemove --sync --window "$window" "$1" "$2" click 1
+}
+
+wait_for_dialog() {  # TITLE WHAT
+  timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null ||
+    fail "$2"
+  sleep 0.5  # as a user looks before typing: the window manager has given it the keyboard
+}
+
+wait_until_gone() {  # TITLE
+  for _ in $(seq $((wait_seconds * 10))); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "the $1 dialog never closed"
+}
+
+wait_for_file_line() {  # PATTERN FILE
+  for _ in $(seq $((wait_seconds * 10))); do
+    grep -q "$1" "$2" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+type_and_accept() {  # NAME
+  xdotool type --delay "$typing_delay_ms" "$1"
+  sleep 1  # the completion list shows what matches
+  xdotool key Return
+}
+
+# 1. Typed names in both dialogs, then clicks on Build.
+cp "$density_file" "$work/ramps.den.txt"
+echo "to be replaced" >"$work/curves-out"
+start
+# shellcheck disable=SC2086
+click $open_button
+wait_for_dialog Open "the open dialog never appeared"
+type_and_accept ramps.den.txt
+wait_until_gone Open
+# shellcheck disable=SC2086
+click $build_button
+wait_for_dialog "Save As" "a click on Build after the open dialog never reached it"
+type_and_accept curves-out
+wait_until_gone "Save As"
+wait_for_file_line 'cyan 17' "$work/curves-out" || { ls -la "$work"; fail "the typed save target was not written"; }
+# shellcheck disable=SC2086
+click $build_button
+wait_for_dialog "Save As" "a click on Build after the save dialog never reached it"
+xdotool key Escape
+wait_until_gone "Save As"
+stop
+echo "passed: clicks reach Build after names typed into the open and save dialogs"
+
+# 2. The Help button under a short and a very long density file name.
+grab() {  # RECT OUTPUT: part of the window's client area
+  sleep 1  # the window has painted what it opened
+  import -window "$window" -crop "$1" +repage "$2"
+}
+differing_pixels() {  # A B
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+cp "$density_file" "$work/short.den.txt"
+long_name=$(printf 'a-very-long-density-file-name-%.0s' {1..6})ramps.den.txt
+cp "$density_file" "$work/$long_name"
+for name in short.den.txt "$long_name"; do
+  start "$work/$name"
+  grab "$help_rect" "$work/help-$name.png"
+  grab "$label_row_rect" "$work/labels-$name.png"
+  stop
+done
+[ "$(differing_pixels "$work/labels-short.den.txt.png" "$work/labels-$long_name.png")" != 0 ] ||
+  fail "the long name was not drawn towards the Help button"
+[ "$(differing_pixels "$work/help-short.den.txt.png" "$work/help-$long_name.png")" = 0 ] ||
+  fail "the Help button looks different with a long density file name loaded"
+
+start "$work/$long_name"
+# shellcheck disable=SC2086
+click $help_button
+for _ in $(seq $((wait_seconds * 10))); do
+  [ -s "$work/opened-address" ] && break
+  sleep 0.1
+done
+grep -q '/quendal-linearization.html$' "$work/opened-address" 2>/dev/null ||
+  fail "a click at the centre of Help did not reach it"
+stop
+echo "passed: the Help button is drawn whole and clickable with a long density file name"
