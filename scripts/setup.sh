@@ -12,6 +12,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev  # Charts needs the OpenGL CMake package, not pulled in
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdotool
+  lintian help2man man-db bash-completion  # the package's checks, manual pages and completion
   g++-mingw-w64-x86-64 googletest wine wine64
   "$@"
 )
