@@ -20,8 +20,9 @@ dpkg-deb --field "$deb" Package Version Depends
 version=$(dpkg-deb --field "$deb" Version)
 
 echo "== lintian"
-# Info tags are shown too; only errors and warnings fail. Overrides, each with its reason, would
-# ship in the package (usr/share/lintian/overrides); there are none.
+# Info tags are shown too; only errors and warnings fail. Overrides, each with its reason, ship in
+# the package (packaging/debian/lintian-overrides); --show-overrides would list them, but also
+# count them as failures.
 lintian --display-info --fail-on error,warning "$deb"
 
 sudo=""
@@ -53,7 +54,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && LC_ALL=C quendal-convert "$repo/examples/ramps-17.den.txt")
 cmp "$work/densitometry_calibrationCurves" tests/fixtures/expected/ramps-17_calibrationCurves
-quendal-convert -o - - <examples/ramps-33.den.txt | cmp - tests/fixtures/expected/ramps-33_calibrationCurves
+LC_ALL=C quendal-convert -o - - <examples/ramps-33.den.txt | cmp - tests/fixtures/expected/ramps-33_calibrationCurves
 quendal-convert --version
 
 echo "== manual pages, completion and documentation"
@@ -71,7 +72,7 @@ echo "$whatis"
 for program in quendal-convert quendal-linearization; do
   grep -q "^$program (1) " <<<"$whatis" || fail "man -k quendal does not list $program(1)"
 done
-MANWIDTH=80 man quendal-convert | grep -q 'quendal-convert - convert densitometer readings' ||
+MANWIDTH=80 man quendal-convert | grep -qE '^ +quendal-convert +- +convert densitometer readings' ||
   fail "man quendal-convert does not show its page"
 zcat $doc/changelog.Debian.gz | head -n 1 | grep -qF "quendal-linearization ($version) " ||
   fail "the changelog's newest entry is not version $version"
