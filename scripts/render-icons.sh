@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../packaging/icons"
 
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert is missing: apt-get install librsvg2-bin"; exit 1; }
-svg=com.marrowick.QuendalLinearization.svg
+svg=com.marrowick.quendal_linearization.svg
 for size in 16 24 32 48 64 128 256; do
   mkdir -p "hicolor/${size}x${size}"
   rsvg-convert --width "$size" --height "$size" --output "hicolor/${size}x${size}/${svg%.svg}.png" "$svg"

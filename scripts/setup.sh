@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info xdotool
   openbox x11-utils imagemagick  # a window manager, xprop and screenshots for the window tests
   fonts-wine  # Tahoma, the window's designed font
+  lintian help2man man-db bash-completion  # the package's checks, manual pages and completion
   g++-mingw-w64-x86-64 googletest wine wine64
   "$@"
 )

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from an optimised build, installs it on this machine with apt-get
-# (which also proves its dependencies resolve) and tries what it installed: the converter on an
-# example, the window up to its first shown window, the desktop entry, the metainfo and the MIME
-# type the desktop now knows. Needs root or sudo, as any package installation does.
+# Builds the Debian package from an optimised build, checks it with lintian (any error or warning
+# fails), installs it on this machine with apt-get (which also proves its dependencies resolve)
+# and tries what it installed: the converter on an example and on standard input, its manual
+# pages as man finds them, the bash completion, the window up to its first shown window, the
+# desktop entry, the metainfo and the MIME type the desktop now knows. Needs root or sudo, as
+# any package installation does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -15,13 +17,20 @@ cpack --preset package
 deb=$(ls -t build-package/quendal-linearization_*.deb | head -n 1)
 echo "== $deb"
 dpkg-deb --field "$deb" Package Version Depends
+version=$(dpkg-deb --field "$deb" Version)
+
+echo "== lintian"
+# Info tags are shown too; only errors and warnings fail. Overrides, each with its reason, ship in
+# the package (packaging/debian/lintian-overrides); --show-overrides would list them, but also
+# count them as failures.
+lintian --display-info --fail-on error,warning "$deb"
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get install -y -qq --no-install-recommends --reinstall "$repo/$deb" >/dev/null
 
-app_id=com.marrowick.QuendalLinearization
+app_id=com.marrowick.quendal_linearization
 mime_type=text/x-quendal-density
 fail() { echo "FAILED: $*"; exit 1; }
 
@@ -33,7 +42,7 @@ for path in /usr/bin/quendal-linearization /usr/bin/quendal-convert \
   dpkg -S "$path" >/dev/null || fail "$path is not in the package"
 done
 desktop-file-validate /usr/share/applications/$app_id.desktop
-appstreamcli validate --no-net /usr/share/metainfo/$app_id.metainfo.xml
+packaging/check-metainfo.sh appstreamcli /usr/share/metainfo/$app_id.metainfo.xml
 # The desktop's own triggers ran on installation: density files have their type, and the
 # program is offered for it.
 grep -q ":$mime_type:\*\.den\.txt$" /usr/share/mime/globs2 || fail "*.den.txt has no MIME type"
@@ -45,7 +54,29 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && LC_ALL=C quendal-convert "$repo/examples/ramps-17.den.txt")
 cmp "$work/densitometry_calibrationCurves" tests/fixtures/expected/ramps-17_calibrationCurves
+LC_ALL=C quendal-convert -o - - <examples/ramps-33.den.txt | cmp - tests/fixtures/expected/ramps-33_calibrationCurves
 quendal-convert --version
+
+echo "== manual pages, completion and documentation"
+doc=/usr/share/doc/quendal-linearization
+man1=/usr/share/man/man1
+for path in $man1/quendal-convert.1.gz $man1/quendal-linearization.1.gz \
+            /usr/share/bash-completion/completions/quendal-convert \
+            $doc/copyright $doc/changelog.Debian.gz; do
+  dpkg -S "$path" >/dev/null || fail "$path is not in the package"
+done
+# man-db's trigger indexed the pages on installation.
+[ "$(man -w quendal-convert)" = "$man1/quendal-convert.1.gz" ] || fail "man does not find quendal-convert"
+whatis=$(man -k quendal)
+echo "$whatis"
+for program in quendal-convert quendal-linearization; do
+  grep -q "^$program (1) " <<<"$whatis" || fail "man -k quendal does not list $program(1)"
+done
+MANWIDTH=80 man quendal-convert | grep -qE '^ +quendal-convert +- +convert densitometer readings' ||
+  fail "man quendal-convert does not show its page"
+zcat $doc/changelog.Debian.gz | head -n 1 | grep -qF "quendal-linearization ($version) " ||
+  fail "the changelog's newest entry is not version $version"
+packaging/check-completion.sh /usr/share/bash-completion/completions/quendal-convert
 
 echo "== installed quendal-linearization"
 packaging/check-shown-window.sh /usr/bin/quendal-linearization examples/ramps-17.den.txt

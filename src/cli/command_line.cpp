@@ -9,8 +9,11 @@
 namespace quendal::cli {
 namespace {
 
+// The first line is "PROGRAM (PACKAGE) VERSION", the form help2man reads into the manual page;
+// the second names the product as the window's version block does.
 std::string versionText() {
-    return std::string(product::kName) + " " + product::kProductVersion + " (file version " +
+    return std::string("quendal-convert (") + product::kName + ") " + product::kFileVersion + "\n" +
+           product::kName + " " + product::kProductVersion + " (file version " +
            product::kFileVersion + ")";
 }
 
@@ -65,12 +68,17 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
     output->excludes(directory);
     describeImport(app, options);
     app.add_option("DENSITY_FILE", firstInput,
-                   "Density files (*.den.txt) to convert; with --import, measurement files")
+                   "Density files (*.den.txt) to convert, - for standard input; with --import, "
+                   "measurement files")
         ->required();
     app.set_version_flag("--version", versionText());
 }
 
 }  // namespace
+
+std::string usageErrorText(const std::string& what) {
+    return "quendal-convert: " + what + "\nTry 'quendal-convert --help' for more information.\n";
+}
 
 // CLI11 copies every argument it parses, several times over; with thousands of inputs those
 // copies would be most of the memory held. So it sees the options and only the first input, and
@@ -85,6 +93,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& 
     CLI::Option* output = nullptr;
     CLI::Option* directory = nullptr;
     describe(app, options, firstInput, output, directory);
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return usageErrorText(error.what()); });
     SplitArguments split = splitArguments(app, argc, argv);
     try {
         app.parse(static_cast<int>(split.forParser.size()), split.forParser.data());

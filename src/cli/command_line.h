@@ -24,6 +24,9 @@ struct Options {
     bool directoryGiven = false;  // -d was on the command line
 };
 
+/// A usage error as the converter prints it: its name and what is wrong, then where to look.
+std::string usageErrorText(const std::string& what);
+
 /// Fills `options` from the command line (which must outlive them); an exit status when the run
 /// ends here: after help or the version on `out`, or a usage error on `err`.
 std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& options,

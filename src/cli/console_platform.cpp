@@ -28,6 +28,10 @@ std::string escapeControls(std::string_view text) {
     return escaped;
 }
 
+std::string inputName(const std::string& input) {
+    return input == kStandardInputPath ? kStandardInputName : input;
+}
+
 ConsolePlatform::ConsolePlatform(LocaleSettings locale, std::string input, std::string output,
                                  std::string densityText)
     : Platform(std::move(locale)),
@@ -57,6 +61,18 @@ void ConsolePlatform::errorBox(const std::string& message, const std::string& re
 
 void ConsolePlatform::openAddress(const std::string& /*address*/) {}
 
+bool ConsolePlatform::fileExists(const std::string& path) const {
+    return path == kStandardInputPath || Platform::fileExists(path);
+}
+
+TextList ConsolePlatform::loadText(const std::string& path,
+                                   std::optional<TextEncoding> encoding) const {
+    if (path != kStandardInputPath) {
+        return Platform::loadText(path, encoding);
+    }
+    return loadStandardInput(encoding, locale().charset);
+}
+
 void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
     if (path != kStandardOutputPath) {
         Platform::saveText(path, lines);
@@ -71,7 +87,7 @@ void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
 }
 
 bool ConsolePlatform::printUnderInput(const TextList& lines) const {
-    std::string text = input_ + "\n";
+    std::string text = inputName(input_) + "\n";
     for (const std::string_view line : lines) {
         text += encodeText(line, locale().charset) + "\n";
     }
@@ -81,7 +97,7 @@ bool ConsolePlatform::printUnderInput(const TextList& lines) const {
 }
 
 void ConsolePlatform::report(const std::string& message, const std::string& reason) const {
-    std::string line = "quendal-convert: " + escapeControls(input_) + ": " +
+    std::string line = "quendal-convert: " + escapeControls(inputName(input_)) + ": " +
                        escapeControls(messages::firstLineOf(message));
     if (!reason.empty()) {
         line += " (" + escapeControls(reason) + ")";

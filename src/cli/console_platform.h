@@ -8,8 +8,8 @@
 namespace quendal::cli {
 
 /// The converter's stand-in for the window's surroundings: the open dialog answers with the
-/// input file, the save dialog with the output path ("-" is standard output), and each error box
-/// becomes one line on standard error.
+/// input file ("-" is standard input), the save dialog with the output path ("-" is standard
+/// output), and each error box becomes one line on standard error.
 class ConsolePlatform : public Platform {
   public:
     /// `densityText`: where "Save Density File" writes; empty: that dialog is cancelled.
@@ -22,6 +22,8 @@ class ConsolePlatform : public Platform {
     SaveDialogResult saveDensityFileDialog() override;
     void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
+    bool fileExists(const std::string& path) const override;
+    TextList loadText(const std::string& path, std::optional<TextEncoding> encoding) const override;
     void saveText(const std::string& path, const TextList& lines) override;
 
     /// One line "quendal-convert: INPUT: " and the first line of `message` on standard error,
@@ -42,6 +44,10 @@ class ConsolePlatform : public Platform {
 };
 
 inline constexpr char kStandardOutputPath[] = "-";
+inline constexpr char kStandardInputPath[] = "-";
+
+/// How messages and output names call an input: standard input is "stdin".
+std::string inputName(const std::string& input);
 
 /// `text` with every control character written as \xHH and every backslash doubled, so that
 /// whatever a name holds, it stays on one line and reads back unambiguously.

@@ -24,14 +24,19 @@ std::string outputFor(const Options& options, bool singleOutput, const std::stri
     if (singleOutput) {
         return options.output;
     }
-    return (std::filesystem::path(options.directory) / calibrationNameFor(input)).string();
+    return (std::filesystem::path(options.directory) / calibrationNameFor(inputName(input)))
+        .string();
+}
+
+int refuseUsage(const std::string& what) {
+    std::fputs(usageErrorText(what).c_str(), stderr);
+    return kExitUsage;
 }
 
 // Usage errors the parser cannot see; nothing when the options go together.
 std::optional<int> refuseCombination(const Options& options) {
     if (options.inputs.size() > 1 && options.outputGiven) {
-        complain("-o takes a single input; use -d for several");
-        return kExitUsage;
+        return refuseUsage("-o takes a single input; use -d for several");
     }
     if (options.import && !importAvailable()) {
         complain(
@@ -48,8 +53,7 @@ std::optional<int> refuseCombination(const Options& options) {
         return kExitUsage;
     }
     if (options.report && options.output == kStandardOutputPath) {
-        complain("--report prints to standard output, so the curves cannot go there too");
-        return kExitUsage;
+        return refuseUsage("--report prints to standard output, so the curves cannot go there too");
     }
     return std::nullopt;
 }

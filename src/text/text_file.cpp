@@ -39,6 +39,23 @@ std::string reasonOf(int error) {
     throw std::runtime_error("The file \"" + path + "\" is too large to be a density file");
 }
 
+// `name` stands for the stream in messages.
+std::string readStream(std::FILE* stream, const std::string& name) {
+    std::string bytes;
+    char chunk[kReadChunkBytes];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+        if (bytes.size() + got > kMaxTextFileBytes) {
+            failTooLarge(name);  // a device or pipe that never ends
+        }
+        bytes.append(chunk, got);
+    }
+    if (std::ferror(stream) != 0) {
+        throw std::runtime_error("Cannot read file \"" + name + "\"");
+    }
+    return bytes;
+}
+
 std::string readAll(const std::string& path) {
     std::error_code ec;
     if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > kMaxTextFileBytes && !ec) {
@@ -49,19 +66,7 @@ std::string readAll(const std::string& path) {
     if (!file) {
         failOpen(path, errno);
     }
-    std::string bytes;
-    char chunk[kReadChunkBytes];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        if (bytes.size() + got > kMaxTextFileBytes) {
-            failTooLarge(path);  // a device or pipe that never ends
-        }
-        bytes.append(chunk, got);
-    }
-    if (std::ferror(file.get()) != 0) {
-        throw std::runtime_error("Cannot read file \"" + path + "\"");
-    }
-    return bytes;
+    return readStream(file.get(), path);
 }
 
 // Links in /proc/<pid>/fd (behind /dev/stdout and /dev/fd/N) name files a process holds open,
@@ -179,6 +184,11 @@ std::string readFileBytes(const std::string& path) {
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
                       std::string_view charset) {
     return decodeTextLines(readAll(path), chosen, charset);
+}
+
+TextList loadStandardInput(std::optional<TextEncoding> chosen, std::string_view charset) {
+    useBinaryMode(stdin);  // a density file's CR LF reaches the decoder as it was written
+    return decodeTextLines(readStream(stdin, kStandardInputName), chosen, charset);
 }
 
 std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {

@@ -30,6 +30,12 @@ std::string readFileBytes(const std::string& path);
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
                       std::string_view charset);
 
+/// How messages and output names call standard input.
+inline constexpr char kStandardInputName[] = "stdin";
+
+/// Reads standard input to its end into lines, as loadTextFile reads a file.
+TextList loadStandardInput(std::optional<TextEncoding> chosen, std::string_view charset);
+
 /// The bytes of a saved text file: the lines in the ANSI character set, each ending in CR LF,
 /// after a UTF-8 mark when that set is UTF-8.
 std::string textFileBytes(const TextList& lines, const LocaleSettings& locale);

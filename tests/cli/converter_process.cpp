@@ -33,8 +33,8 @@ std::string commandEnd() {
     return "";
 }
 
-std::string noInput() {
-    return " <NUL";
+std::string inputFrom(const std::filesystem::path& file) {
+    return " <" + (file.empty() ? std::string("NUL") : quoted(file.string()));
 }
 
 int exitStatusOf(int raw, const std::string& command) {
@@ -76,8 +76,8 @@ std::string commandEnd() {
     return ")";
 }
 
-std::string noInput() {
-    return " </dev/null";
+std::string inputFrom(const std::filesystem::path& file) {
+    return " <" + (file.empty() ? std::string("/dev/null") : quoted(file.string()));
 }
 
 int exitStatusOf(int raw, const std::string& command) {
@@ -93,7 +93,8 @@ int exitStatusOf(int raw, const std::string& command) {
 
 ConverterRun runConverter(const std::vector<std::string>& args,
                           const std::filesystem::path& workDir, const std::string& locale,
-                          const ConverterLimits& limits) {
+                          const ConverterLimits& limits,
+                          const std::filesystem::path& standardInput) {
     const TempDir capture;
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";
@@ -101,8 +102,8 @@ ConverterRun runConverter(const std::vector<std::string>& args,
     for (const auto& arg : args) {
         command += " " + quoted(arg);
     }
-    command +=
-        commandEnd() + " >" + quoted(out.string()) + " 2>" + quoted(err.string()) + noInput();
+    command += commandEnd() + " >" + quoted(out.string()) + " 2>" + quoted(err.string()) +
+               inputFrom(standardInput);
     const int status = exitStatusOf(std::system(command.c_str()), command);
     return {status, readBytes(out), readBytes(err)};
 }

@@ -27,11 +27,13 @@ struct ConverterLimits {
     std::optional<unsigned> fileSizeBlocks;
 };
 
-/// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL). Windows has
-/// no such choice: its converter always runs under the system's regional settings.
+/// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL), with the file
+/// `standardInput` (none when empty) on its standard input. Windows has no choice of locale: its
+/// converter always runs under the system's regional settings.
 ConverterRun runConverter(const std::vector<std::string>& args,
                           const std::filesystem::path& workDir, const std::string& locale = "C",
-                          const ConverterLimits& limits = {});
+                          const ConverterLimits& limits = {},
+                          const std::filesystem::path& standardInput = {});
 
 /// Splits text into its lines (without line ends, LF or CR LF).
 std::vector<std::string> linesOf(const std::string& text);

@@ -221,6 +221,46 @@ TEST_F(Converter, ReportsOnlyWhatWasBuilt) {
               Lines{"quendal-convert: " + clean + ": Quendal Calibration (output) file error."});
 }
 
+TEST_F(Converter, ReadsStandardInputForADash) {
+    struct Case {
+        const char* what;
+        Lines args;
+        fs::path written;  // relative to the work folder; empty: standard output
+    };
+    fs::create_directory(work.path() / "out");
+    const Case cases[] = {
+        {"the default output", {"-"}, "densitometry_calibrationCurves"},
+        {"a named output", {"-o", "curves.txt", "-"}, "curves.txt"},
+        {"an output folder names it after stdin",
+         {"-d", "out", "-"},
+         "out/stdin_calibrationCurves"},
+        {"standard output", {"-o", "-", "-"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConverterRun run =
+            runConverter(c.args, work.path(), "C", {}, kExamples + "/ramps-33.den.txt");
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.standardError, "");
+        const std::string output =
+            c.written.empty() ? run.standardOutput : readBytes(work.path() / c.written);
+        EXPECT_EQ(output, expected("ramps-33"));
+    }
+}
+
+TEST_F(Converter, NamesStandardInputStdinInItsMessagesAndReport) {
+    const ConverterRun empty = runConverter({"-"}, work.path());  // standard input is empty
+    EXPECT_EQ(empty.exitStatus, 1);
+    EXPECT_EQ(linesOf(empty.standardError),
+              Lines{"quendal-convert: stdin: Density (input) file error."});
+    EXPECT_TRUE(fs::is_empty(work.path()));
+
+    const std::string falling = kFixtures + "/measured-black-falls.den.txt";
+    const ConverterRun reported = runConverter({"--report", "-"}, work.path(), "C", {}, falling);
+    EXPECT_EQ(reported.exitStatus, 0);
+    EXPECT_EQ(reported.standardOutput, printed("stdin\n" + expectedReport("measured-black-falls")));
+}
+
 TEST_F(Converter, UsageErrorsExitWithTwo) {
     const std::vector<Lines> cases = {
         {},
@@ -230,9 +270,16 @@ TEST_F(Converter, UsageErrorsExitWithTwo) {
         {"--report", "-o", "-", kExamples + "/ramps-17.den.txt"},
     };
     for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
         const ConverterRun run = runConverter(args, work.path());
-        EXPECT_EQ(run.exitStatus, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(run.standardError, "") << ::testing::PrintToString(args);
+        EXPECT_EQ(run.exitStatus, 2);
+        // One line saying what is wrong, under the program's name as every message, then a hint.
+        const Lines lines = linesOf(run.standardError);
+        ASSERT_EQ(lines.size(), 2u) << run.standardError;
+        EXPECT_TRUE(lines[0].starts_with("quendal-convert: ")) << lines[0];
+        EXPECT_GT(lines[0].size(), std::string("quendal-convert: ").size());
+        EXPECT_EQ(lines[1], "Try 'quendal-convert --help' for more information.");
+        EXPECT_EQ(run.standardOutput, "");
     }
     EXPECT_TRUE(fs::is_empty(work.path()));
 }
@@ -240,9 +287,11 @@ TEST_F(Converter, UsageErrorsExitWithTwo) {
 TEST_F(Converter, TellsItsVersionAndHelp) {
     const ConverterRun version = runConverter({"--version"}, work.path());
     EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_EQ(
-        version.standardOutput,
-        std::string("Quendal Extended Linearization 1.1 (file version 1.3.0.1)") + kConsoleLineEnd);
+    // The first line in the form help2man reads: program, (package), version.
+    EXPECT_EQ(version.standardOutput,
+              std::string("quendal-convert (Quendal Extended Linearization) 1.3.0.1") +
+                  kConsoleLineEnd + "Quendal Extended Linearization 1.1 (file version 1.3.0.1)" +
+                  kConsoleLineEnd);
     const ConverterRun help = runConverter({"--help"}, work.path());
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_NE(help.standardOutput.find("--auto-correct"), std::string::npos);
