@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "app/window_state.h"
 #include "text/locale_settings.h"
 
 namespace quendal::cli {
@@ -13,10 +15,15 @@ struct ConversionRequest {
     bool report = false;  // print the ramp report of what was built to standard output
 };
 
+struct ConversionOutcome {
+    bool succeeded = false;  // the output was written (and the report printed, when asked for)
+    std::optional<BuiltCurves> curves;  // what the build laid out, saved or not
+    std::string inputName;              // the input's file name, without its folder
+};
+
 /// Runs one density file through the window's handlers as a user would: open, then build and
 /// save where the build button would be usable. With `report`, the ramp report follows on
-/// standard output whenever the build laid out curves, saved or not. Returns whether the output
-/// was written (and the report printed, when asked for).
-bool convertOne(const ConversionRequest& request, const LocaleSettings& locale);
+/// standard output whenever the build laid out curves, saved or not.
+ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale);
 
 }  // namespace quendal::cli

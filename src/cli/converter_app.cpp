@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/compare_and_plot.h"
 #include "cli/console_platform.h"
 #include "cli/convert_one.h"
 #include "cli/output_naming.h"
@@ -27,8 +28,29 @@ std::string outputFor(const Options& options, bool singleOutput, const std::stri
     return (std::filesystem::path(options.directory) / calibrationNameFor(input)).string();
 }
 
+// Usage errors of --compare and --plot.
+std::optional<int> refuseFollowUps(const Options& options, const PageWriter* pageWriter) {
+    if (!options.plot.empty() && pageWriter == nullptr) {
+        complain("--plot is not available in this build: it draws with the Qt window's toolkit");
+        return kExitUsage;
+    }
+    if (!options.plot.empty() && !pageFormatOf(options.plot)) {
+        complain("--plot writes PDF, SVG or PNG: its PATH must end in .pdf, .svg or .png");
+        return kExitUsage;
+    }
+    if ((!options.compare.empty() || !options.plot.empty()) && options.inputs.size() > 1) {
+        complain("--compare and --plot take a single input");
+        return kExitUsage;
+    }
+    if (!options.compare.empty() && options.output == kStandardOutputPath) {
+        complain("--compare prints to standard output, so the curves cannot go there too");
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
 // Usage errors the parser cannot see; nothing when the options go together.
-std::optional<int> refuseCombination(const Options& options) {
+std::optional<int> refuseCombination(const Options& options, const PageWriter* pageWriter) {
     if (options.inputs.size() > 1 && options.outputGiven) {
         complain("-o takes a single input; use -d for several");
         return kExitUsage;
@@ -37,10 +59,16 @@ std::optional<int> refuseCombination(const Options& options) {
         complain("--report prints to standard output, so the curves cannot go there too");
         return kExitUsage;
     }
-    return std::nullopt;
+    return refuseFollowUps(options, pageWriter);
 }
 
-int convertAll(const Options& options, const LocaleSettings& locale) {
+// The worse of two statuses: a failure outweighs drift, which outweighs success.
+int worseOf(int status, int other) {
+    const auto weight = [](int s) { return s == kExitSomeFailed ? 2 : s == kExitDrift ? 1 : 0; };
+    return weight(other) > weight(status) ? other : status;
+}
+
+int convertAll(const Options& options, const LocaleSettings& locale, PageWriter* pageWriter) {
     const bool singleOutput = options.inputs.size() == 1 && !options.directoryGiven;
     const auto outputOf = [&](std::size_t i) {
         return outputFor(options, singleOutput, options.inputs[i]);
@@ -54,8 +82,13 @@ int convertAll(const Options& options, const LocaleSettings& locale) {
         if (repeated[i]) {
             complain(input + ": not written: an earlier input already wrote " + target);
             status = kExitSomeFailed;
-        } else if (!convertOne({input, target, options.autoCorrect, options.report}, locale)) {
-            status = kExitSomeFailed;
+        } else {
+            const ConversionOutcome outcome =
+                convertOne({input, target, options.autoCorrect, options.report}, locale);
+            if (!outcome.succeeded) {
+                status = kExitSomeFailed;
+            }
+            status = worseOf(status, compareAndPlot(options, input, outcome, locale, pageWriter));
         }
     }
     return status;
@@ -63,17 +96,17 @@ int convertAll(const Options& options, const LocaleSettings& locale) {
 
 }  // namespace
 
-int runConverter(int argc, char** argv) {
+int runConverter(int argc, char** argv, PageWriter* pageWriter) {
     const LocaleSettings locale = LocaleSettings::fromUserLocale();
     Options options;
     if (const std::optional<int> exitStatus =
             parseCommandLine(argc, argv, options, std::cout, std::cerr)) {
         return *exitStatus;
     }
-    if (const std::optional<int> exitStatus = refuseCombination(options)) {
+    if (const std::optional<int> exitStatus = refuseCombination(options, pageWriter)) {
         return *exitStatus;
     }
-    return convertAll(options, locale);
+    return convertAll(options, locale, pageWriter);
 }
 
 }  // namespace quendal::cli
