@@ -72,9 +72,7 @@ void TfCalibrationCurves::offerCurves() {
 
 void TfCalibrationCurves::showCurves() {
     if (curvesWindow_ == nullptr) {
-        curvesWindow_ = new CurvesWindow(*this, [this](std::string_view pattern, double value) {
-            return platform_.formatReal(pattern, value);
-        });
+        curvesWindow_ = new CurvesWindow(*this, platform_.locale(), platform_.seams());
         curvesWindow_->showCurves(state());
     }
     curvesWindow_->show();

@@ -25,6 +25,9 @@ class QtPlatform : public Platform {
     void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
 
+    /// Where this platform's dialogs and boxes leave the event loop.
+    const ModalSeams& seams() const { return seams_; }
+
     /// The application's default handler: shows what an escaped exception said.
     void unexpectedErrorBox(const std::string& message);
 
