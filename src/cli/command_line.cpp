@@ -38,8 +38,9 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
                  "density, range, and the steps that do not rise");
     CLI::Option* compare =
         app.add_option("--compare", options.compare,
-                       "After converting FILE, print how far each ink's densities moved since "
-                       "the EARLIER density file: the difference at every step (current minus "
+                       "After converting a single DENSITY_FILE, print to standard output how far "
+                       "each ink's densities moved since the EARLIER density file: the difference "
+                       "at every step (current minus "
                        "earlier; an earlier file of another step count is resampled), the "
                        "largest and the mean absolute difference and the step of the largest");
     compare->option_text("EARLIER");
@@ -48,9 +49,11 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
         ->option_text("D")
         ->check(nonNegativeNumber())
         ->needs(compare);
-    app.add_option("--plot", options.plot,
-                   "Also write the curves page (chart, ramp report and any comparison) to PATH: "
-                   "PDF, SVG or PNG by its extension; needs a build with the Qt window")
+    app.add_option(
+           "--plot", options.plot,
+           "Also write the curves page of a single DENSITY_FILE (chart, ramp report and any "
+           "comparison) to PATH: PDF, SVG or PNG by its extension; needs a build with the "
+           "Qt window")
         ->option_text("PATH");
     output = app.add_option("-o,--output", options.output,
                             "Output file for a single input (default: "

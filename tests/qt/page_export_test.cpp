@@ -190,6 +190,13 @@ class PageExportTest : public QObject {
         QVERIFY(driver.script.boxes.empty());
         checkPage(rasterizedPdf(exported + ".pdf"));
 
+        driver.script.choose(dir.filePath("no/such/folder/page.png"));
+        QTest::mouseClick(curves->findChild<QPushButton*>(quendal::qt::kExportName),
+                          Qt::LeftButton);
+        QCOMPARE(driver.script.boxFirstLines(),
+                 QStringList({"The curves page could not be written."}));
+        QCOMPARE(driver.script.boxes.front().windowTitleBehind, QString("Curves"));
+
         QTest::mouseClick(clear, Qt::LeftButton);
         QVERIFY(!curves->hasComparison());
         QVERIFY(!curves->findChild<QPlainTextEdit*>(quendal::qt::kRampReportName)
