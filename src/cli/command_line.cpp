@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 
 #include "app/product_info.h"
 #include "cli/converter_app.h"
@@ -48,6 +49,19 @@ void describeImport(CLI::App& app, Options& options) {
         ->needs(import);
 }
 
+// A tolerance is a finite number of at least 0: CLI11's own range checks let NaN through.
+CLI::Validator nonNegativeNumber() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0) {
+                return std::string("a density difference of 0 or more is needed, not ") + text;
+            }
+            return std::string();
+        },
+        "D>=0");
+}
+
 // The options' own texts and rules; the inputs are bound to `firstInput`, which the split
 // command line gives only the first of them.
 void describe(CLI::App& app, Options& options, std::vector<std::string>& firstInput,
@@ -57,6 +71,25 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
     app.add_flag("--report", options.report,
                  "Also print each input's ramp report to standard output: lowest and highest "
                  "density, range, and the steps that do not rise");
+    CLI::Option* compare =
+        app.add_option("--compare", options.compare,
+                       "After converting a single DENSITY_FILE, print to standard output how far "
+                       "each ink's densities moved since the EARLIER density file: the difference "
+                       "at every step (current minus "
+                       "earlier; an earlier file of another step count is resampled), the "
+                       "largest and the mean absolute difference and the step of the largest");
+    compare->option_text("EARLIER");
+    app.add_option("--tolerance", options.tolerance,
+                   "With --compare: exit with status 3 when any step differs by more than D")
+        ->option_text("D")
+        ->check(nonNegativeNumber())
+        ->needs(compare);
+    app.add_option(
+           "--plot", options.plot,
+           "Also write the curves page of a single DENSITY_FILE (chart, ramp report and any "
+           "comparison) to PATH: PDF, SVG or PNG by its extension; needs a build with the "
+           "Qt window")
+        ->option_text("PATH");
     output = app.add_option("-o,--output", options.output,
                             "Output file for a single input (default: "
                             "densitometry_calibrationCurves); - writes to standard output");
@@ -72,6 +105,10 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
                    "measurement files")
         ->required();
     app.set_version_flag("--version", versionText());
+    app.footer(
+        "Exit status: 0 when every input was written, 1 when any failed, 2 for a usage error, "
+        "3 when every input was written but --compare found a step that differs by more than "
+        "the --tolerance D.");
 }
 
 }  // namespace

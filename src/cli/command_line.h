@@ -14,6 +14,9 @@ namespace quendal::cli {
 struct Options {
     bool autoCorrect = false;
     bool report = false;
+    std::string compare;              // an earlier density file to compare with, or empty
+    std::optional<double> tolerance;  // the largest difference --compare lets pass
+    std::string plot;                 // where to write the curves page, or empty
     std::string output = std::string(kDefaultCalibrationFileName);
     std::string directory;
     Positionals inputs;           // the density files, pointing into the command line

@@ -27,7 +27,7 @@ bool printRampReport(const ConsolePlatform& platform, const BuiltCurves& curves)
 
 }  // namespace
 
-bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
+ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
     ConsolePlatform platform(locale, request.input, request.output, request.densityText);
     TfCalibrationCurves window(platform);
     window.FormCreate();
@@ -42,7 +42,7 @@ bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) 
         }
         // A file that failed to open or detect leaves nothing a build could use.
         if (!window.state().buildEnabled || window.state().labelDensityFileName.empty()) {
-            return false;
+            return {};
         }
         if (!request.densityText.empty()) {
             const std::size_t before = platform.reportedCount();
@@ -52,16 +52,18 @@ bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) 
         window.buttonBuildQuendalCalibrationClick();
     } catch (const std::exception& error) {
         platform.report(messages::unexpectedErrorText(error.what()));
-        return false;
+        return {};
     }
     if (window.state().labelErrorsVisible) {
         platform.report(window.state().labelErrors);
     }
-    const bool written = !window.state().labelCalibrationFilename.empty() && densityTextWritten;
-    if (request.report && window.state().builtCurves) {
-        return printRampReport(platform, *window.state().builtCurves) && written;
+    ConversionOutcome outcome{
+        !window.state().labelCalibrationFilename.empty() && densityTextWritten,
+        window.state().builtCurves, window.state().labelDensityFileName};
+    if (request.report && outcome.curves) {
+        outcome.succeeded = printRampReport(platform, *outcome.curves) && outcome.succeeded;
     }
-    return written;
+    return outcome;
 }
 
 }  // namespace quendal::cli

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "app/window_state.h"
 #include "import/import_measurements.h"
-
 #include "text/locale_settings.h"
 
 namespace quendal::cli {
@@ -18,11 +18,16 @@ struct ConversionRequest {
     std::string densityText;              // where the imported density text is also written
 };
 
+struct ConversionOutcome {
+    bool succeeded = false;  // the output was written (and the report printed, when asked for)
+    std::optional<BuiltCurves> curves;  // what the build laid out, saved or not
+    std::string inputName;              // the input's file name, without its folder
+};
+
 /// Runs one density file through the window's handlers as a user would: open (or import, and
 /// save the density text when asked), then build and
 /// save where the build button would be usable. With `report`, the ramp report follows on
-/// standard output whenever the build laid out curves, saved or not. Returns whether the output
-/// was written (and the report printed, when asked for).
-bool convertOne(const ConversionRequest& request, const LocaleSettings& locale);
+/// standard output whenever the build laid out curves, saved or not.
+ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale);
 
 }  // namespace quendal::cli

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/compare_and_plot.h"
 #include "cli/console_platform.h"
 #include "cli/convert_one.h"
 #include "cli/output_naming.h"
@@ -33,32 +34,52 @@ int refuseUsage(const std::string& what) {
     return kExitUsage;
 }
 
-// Usage errors the parser cannot see; nothing when the options go together.
-std::optional<int> refuseCombination(const Options& options) {
-    if (options.inputs.size() > 1 && options.outputGiven) {
-        return refuseUsage("-o takes a single input; use -d for several");
+// Usage errors of --compare and --plot.
+std::optional<int> refuseFollowUps(const Options& options, const PageWriter* pageWriter) {
+    if (!options.plot.empty() && pageWriter == nullptr) {
+        return refuseUsage("--plot is not available in this build: it draws with the Qt window's toolkit");
     }
-    if (options.import && !importAvailable()) {
-        complain(
-            "--import is not available in this build: it was built without Little CMS, "
-            "the reader of measurement files");
-        return kExitUsage;
+    if (!options.plot.empty() && !pageFormatOf(options.plot)) {
+        return refuseUsage("--plot writes PDF, SVG or PNG: its PATH must end in .pdf, .svg or .png");
     }
-    if (!options.densityText.empty() && options.inputs.size() > 1) {
-        complain("--density-text takes a single input");
-        return kExitUsage;
+    if ((!options.compare.empty() || !options.plot.empty()) && options.inputs.size() > 1) {
+        return refuseUsage("--compare and --plot take a single input");
     }
-    if (options.densityText == kStandardOutputPath && options.output == kStandardOutputPath) {
-        complain("--density-text and -o cannot both write to standard output");
-        return kExitUsage;
-    }
-    if (options.report && options.output == kStandardOutputPath) {
-        return refuseUsage("--report prints to standard output, so the curves cannot go there too");
+    if (!options.compare.empty() && options.output == kStandardOutputPath) {
+        return refuseUsage("--compare prints to standard output, so the curves cannot go there too");
     }
     return std::nullopt;
 }
 
-int convertAll(const Options& options, const LocaleSettings& locale) {
+// Usage errors the parser cannot see; nothing when the options go together.
+std::optional<int> refuseCombination(const Options& options, const PageWriter* pageWriter) {
+    if (options.inputs.size() > 1 && options.outputGiven) {
+        return refuseUsage("-o takes a single input; use -d for several");
+    }
+    if (options.import && !importAvailable()) {
+        return refuseUsage(
+            "--import is not available in this build: it was built without Little CMS, "
+            "the reader of measurement files");
+    }
+    if (!options.densityText.empty() && options.inputs.size() > 1) {
+        return refuseUsage("--density-text takes a single input");
+    }
+    if (options.densityText == kStandardOutputPath && options.output == kStandardOutputPath) {
+        return refuseUsage("--density-text and -o cannot both write to standard output");
+    }
+    if (options.report && options.output == kStandardOutputPath) {
+        return refuseUsage("--report prints to standard output, so the curves cannot go there too");
+    }
+    return refuseFollowUps(options, pageWriter);
+}
+
+// The worse of two statuses: a failure outweighs drift, which outweighs success.
+int worseOf(int status, int other) {
+    const auto weight = [](int s) { return s == kExitSomeFailed ? 2 : s == kExitDrift ? 1 : 0; };
+    return weight(other) > weight(status) ? other : status;
+}
+
+int convertAll(const Options& options, const LocaleSettings& locale, PageWriter* pageWriter) {
     const bool singleOutput = options.inputs.size() == 1 && !options.directoryGiven;
     const auto outputOf = [&](std::size_t i) {
         return outputFor(options, singleOutput, options.inputs[i]);
@@ -72,12 +93,16 @@ int convertAll(const Options& options, const LocaleSettings& locale) {
         if (repeated[i]) {
             complain(input + ": not written: an earlier input already wrote " + target);
             status = kExitSomeFailed;
-        } else if (!convertOne(
-                       {input, target, options.autoCorrect, options.report,
-                        options.import ? std::optional(options.importOptions) : std::nullopt,
-                        options.densityText},
-                       locale)) {
-            status = kExitSomeFailed;
+        } else {
+            const ConversionOutcome outcome = convertOne(
+                {input, target, options.autoCorrect, options.report,
+                 options.import ? std::optional(options.importOptions) : std::nullopt,
+                 options.densityText},
+                locale);
+            if (!outcome.succeeded) {
+                status = kExitSomeFailed;
+            }
+            status = worseOf(status, compareAndPlot(options, input, outcome, locale, pageWriter));
         }
     }
     return status;
@@ -85,17 +110,17 @@ int convertAll(const Options& options, const LocaleSettings& locale) {
 
 }  // namespace
 
-int runConverter(int argc, char** argv) {
+int runConverter(int argc, char** argv, PageWriter* pageWriter) {
     const LocaleSettings locale = LocaleSettings::fromUserLocale();
     Options options;
     if (const std::optional<int> exitStatus =
             parseCommandLine(argc, argv, options, std::cout, std::cerr)) {
         return *exitStatus;
     }
-    if (const std::optional<int> exitStatus = refuseCombination(options)) {
+    if (const std::optional<int> exitStatus = refuseCombination(options, pageWriter)) {
         return *exitStatus;
     }
-    return convertAll(options, locale);
+    return convertAll(options, locale, pageWriter);
 }
 
 }  // namespace quendal::cli

@@ -103,9 +103,7 @@ void TfCalibrationCurves::offerImport() {
 
 void TfCalibrationCurves::showCurves() {
     if (curvesWindow_ == nullptr) {
-        curvesWindow_ = new CurvesWindow(*this, [this](std::string_view pattern, double value) {
-            return platform_.formatReal(pattern, value);
-        });
+        curvesWindow_ = new CurvesWindow(*this, platform_.locale(), platform_.seams());
         curvesWindow_->showCurves(state());
     }
     // A minimised window comes back as it was left, not merely marked as shown.

@@ -2,21 +2,18 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QLineSeries>
-#include <QPen>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <QtMath>
-#include <algorithm>
-#include <cmath>
 
-#include "output/ramp_report_text.h"
-#include "qt/level_mark_series.h"
+#include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
@@ -27,54 +24,30 @@ constexpr int kWindowHeight = 620;
 // The report opens with room for its table and the first steps that do not rise: title, column
 // heads, four inks, the steps' heading and column heads, three steps.
 constexpr int kReportLinesShown = 11;
-constexpr int kCoverageTicks = 11;    // every tenth of full coverage
-constexpr double kDensityGrid = 0.5;  // the density axis ends on the next half above the top
-constexpr qreal kLineWidth = 2.0;
-constexpr qreal kMarkerSize = 5.0;
 
-constexpr char kCoverageTitle[] = "Coverage fraction";
-constexpr char kDensityTitle[] = "Density";
-constexpr char kMeasuredSuffix[] = " (measured)";
 constexpr char kNoCurvesYet[] = "Build a Quendal file to see its curves and ramp report here.";
 
-// Print colours, darkened where the pure ink would vanish on white.
-QColor inkColour(std::string_view ink) {
-    if (ink == "cyan") {
-        return {0, 160, 227};
-    }
-    if (ink == "magenta") {
-        return {214, 0, 122};
-    }
-    if (ink == "yellow") {
-        return {222, 180, 0};
-    }
-    return Qt::black;
+QPushButton* button(QWidget& parent, const char* text, const char* name) {
+    auto* made = new QPushButton(fromUtf8(text), &parent);
+    made->setObjectName(fromUtf8(name));
+    made->setAutoDefault(false);
+    return made;
 }
 
-double densityAxisTop(const BuiltCurves& curves) {
-    double top = 0.0;
-    for (const InkDensities* inks : {&curves.measured, &curves.asBuilt}) {
-        for (const auto& [ink, densities] : rampsInFileOrder(*inks)) {
-            for (const double density : *densities) {
-                top = std::max(top, density);
-            }
-        }
-    }
-    return std::max(kDensityGrid, std::ceil(top / kDensityGrid) * kDensityGrid);
-}
-
-QLineSeries* rampSeries(std::string_view ink, const QString& name,
-                        const std::vector<LadderStep>& ladder, const DensityList& densities,
-                        Qt::PenStyle style) {
-    auto* series = new QLineSeries;
-    series->setName(name);
-    for (std::size_t p = 0; p < ladder.size() && p < densities.size(); ++p) {
-        series->append(static_cast<qreal>(ladder[p].hexPercent), densities[p]);
-    }
-    series->setPointsVisible(true);
-    series->setMarkerSize(kMarkerSize);
-    series->setPen(QPen(inkColour(ink), kLineWidth, style));
-    return series;
+QFileDialog* createExportDialog(QWidget& owner) {
+    auto* dialog = new QFileDialog(&owner);
+    dialog->setObjectName(kExportDialogName);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilters({QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                            QStringLiteral("PNG (*.png)")});
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    // A name typed without an extension takes the one of the chosen file type.
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        dialog->setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
+    });
+    return dialog;
 }
 
 int reportHeight(const QPlainTextEdit& report) {
@@ -86,28 +59,21 @@ int reportHeight(const QPlainTextEdit& report) {
 
 }  // namespace
 
-CurvesWindow::CurvesWindow(QWidget& owner, RealFormatter formatReal)
+CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams seams)
     : QWidget(&owner, Qt::Window),
-      formatReal_(std::move(formatReal)),
-      chart_(new QChart),
-      chartView_(new QChartView(chart_, this)),
-      coverageAxis_(new QValueAxis),
-      densityAxis_(new QValueAxis),
-      report_(new QPlainTextEdit(this)) {
+      chart_(createCurvesChart()),
+      chartView_(new QChartView(chart_.chart, this)),
+      report_(new QPlainTextEdit(this)),
+      compareDialog_(createOpenDensityFileDialog(*this)),
+      exportDialog_(createExportDialog(*this)),
+      seams_(seams),
+      platform_(std::move(locale), *this, *compareDialog_, *exportDialog_, std::move(seams),
+                [] {}) {
     setObjectName(kCurvesWindowName);
     setWindowTitle(fromUtf8(kCurvesWindowTitle));
     resize(kWindowWidth, kWindowHeight);
-
-    coverageAxis_->setTitleText(fromUtf8(kCoverageTitle));
-    coverageAxis_->setRange(0.0, 1.0);
-    coverageAxis_->setTickCount(kCoverageTicks);
-    coverageAxis_->setLabelFormat(QStringLiteral("%.1f"));
-    densityAxis_->setTitleText(fromUtf8(kDensityTitle));
-    densityAxis_->setRange(0.0, kDensityGrid);
-    chart_->addAxis(coverageAxis_, Qt::AlignBottom);
-    chart_->addAxis(densityAxis_, Qt::AlignLeft);
-    chart_->legend()->setVisible(true);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
+    compareDialog_->setObjectName(kCompareDialogName);
+    compareDialog_->setWindowTitle(QStringLiteral("Compare With an Earlier Density File"));
     chartView_->setObjectName(kCurvesChartName);
     chartView_->setRenderHint(QPainter::Antialiasing);
 
@@ -128,7 +94,35 @@ CurvesWindow::CurvesWindow(QWidget& owner, RealFormatter formatReal)
     const int report = reportHeight(*report_);
     splitter->setSizes({kWindowHeight - report, report});
     auto* layout = new QVBoxLayout(this);
+    addButtons(*layout);
     layout->addWidget(splitter);
+    updateButtons();
+}
+
+void CurvesWindow::addButtons(QBoxLayout& layout) {
+    compareWith_ = button(*this, "Compare With...", kCompareWithName);
+    clearComparison_ = button(*this, "Clear Comparison", kClearComparisonName);
+    export_ = button(*this, "Export...", kExportName);
+    print_ = button(*this, "Print...", kPrintName);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* one : {compareWith_, clearComparison_}) {
+        row->addWidget(one);
+    }
+    row->addStretch();
+    for (QPushButton* one : {export_, print_}) {
+        row->addWidget(one);
+    }
+    layout.addLayout(row);
+    connect(compareWith_, &QPushButton::clicked, this, [this] { compareWithChosenFile(); });
+    connect(clearComparison_, &QPushButton::clicked, this, [this] { clearComparison(); });
+    connect(export_, &QPushButton::clicked, this, [this] { exportPage(); });
+    connect(print_, &QPushButton::clicked, this, [this] { printPage(); });
+}
+
+RealFormatter CurvesWindow::formatter() const {
+    return [this](std::string_view pattern, double value) {
+        return platform_.formatReal(pattern, value);
+    };
 }
 
 void CurvesWindow::showCurves(const WindowState& state) {
@@ -136,41 +130,30 @@ void CurvesWindow::showCurves(const WindowState& state) {
         return;
     }
     shownGeneration_ = state.builtCurvesGeneration;
-    clear();
-    if (state.builtCurves) {
-        draw(*state.builtCurves);
-    }
+    curves_ = state.builtCurves;
+    inputName_ = state.labelDensityFileName;
+    redraw();
 }
 
-void CurvesWindow::clear() {
-    chart_->removeAllSeries();
-    densityAxis_->setRange(0.0, kDensityGrid);
-    report_->clear();
+// A comparison outlives builds and opens: the next build is compared with the same file.
+void CurvesWindow::redraw() {
+    if (!curves_) {
+        clearRamps(chart_);
+        report_->clear();
+    } else {
+        const EarlierRun* earlier = earlier_ ? &*earlier_ : nullptr;
+        drawRamps(chart_, *curves_, earlier ? &earlier->curves : nullptr);
+        report_->setPlainText(joinedLines(curvesReportLines(*curves_, earlier, formatter())));
+    }
+    updateButtons();
 }
 
-void CurvesWindow::draw(const BuiltCurves& curves) {
-    const auto measuredRamps = rampsInFileOrder(curves.measured);
-    const auto builtRamps = rampsInFileOrder(curves.asBuilt);
-    for (std::size_t i = 0; i < builtRamps.size(); ++i) {
-        const std::string_view ink = builtRamps[i].ink;
-        std::vector<QLineSeries*> series = {
-            rampSeries(ink, fromUtf8(ink), curves.ladder, *builtRamps[i].densities, Qt::SolidLine)};
-        // Where auto-correction moved a ramp, the readings it started from stay in sight.
-        if (*measuredRamps[i].densities != *builtRamps[i].densities) {
-            series.push_back(rampSeries(ink, fromUtf8(ink) + kMeasuredSuffix, curves.ladder,
-                                        *measuredRamps[i].densities, Qt::DashLine));
-        }
-        for (QLineSeries* one : series) {
-            chart_->addSeries(one);
-            one->attachAxis(coverageAxis_);
-            one->attachAxis(densityAxis_);
-        }
-    }
-    addMeasuredLevelMarks(*chart_, *coverageAxis_, *densityAxis_, curves, inkColour);
-    densityAxis_->setRange(0.0, densityAxisTop(curves));
-    const RampSource source =
-        curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured;
-    report_->setPlainText(joinedLines(rampReportLines(curves.asBuilt, source, formatReal_)));
+void CurvesWindow::updateButtons() {
+    const bool shown = curves_.has_value();
+    compareWith_->setEnabled(shown);
+    clearComparison_->setEnabled(earlier_.has_value());
+    export_->setEnabled(shown);
+    print_->setEnabled(shown);
 }
 
 }  // namespace quendal::qt

@@ -30,6 +30,9 @@ class QtPlatform : public Platform {
     /// The import's dialogs; until they are given both answer "cancelled".
     void useImportDialogs(QFileDialog& importDialog, QFileDialog& densitySaveDialog);
 
+    /// Where this platform's dialogs and boxes leave the event loop.
+    const ModalSeams& seams() const { return seams_; }
+
     /// The application's default handler: shows what an escaped exception said.
     void unexpectedErrorBox(const std::string& message);
 

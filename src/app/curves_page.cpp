@@ -1,0 +1,56 @@
+#include "app/curves_page.h"
+
+#include <ctime>
+
+#include "app/product_info.h"
+#include "output/ramp_report_text.h"
+
+namespace quendal {
+
+TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
+                           const RealFormatter& formatReal) {
+    TextList lines = rampReportLines(
+        curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
+        formatReal);
+    if (earlier != nullptr) {
+        const TextList comparison =
+            comparisonLines(compareWithEarlier(curves, *earlier), earlier->name, formatReal);
+        lines.emplace_back();
+        lines.insert(lines.end(), comparison.begin(), comparison.end());
+    }
+    return lines;
+}
+
+CurvesPage curvesPage(const std::string& inputName, const std::string& date,
+                      const BuiltCurves& curves, const EarlierRun* earlier,
+                      const RealFormatter& formatReal) {
+    CurvesPage page;
+    page.heading = {
+        std::string(product::kName) + " " + product::kProductVersion + " (file version " +
+            product::kFileVersion + ")",
+        "Density file: " + inputName,
+        "Date: " + date,
+        curves.autoCorrected ? "Auto-correction ran: the ramps are drawn as written, any "
+                               "measured ramp it moved dashed beside them"
+                             : "Auto-correction did not run: the ramps are drawn as measured",
+    };
+    if (earlier != nullptr) {
+        page.heading.push_back("Compared with: " + earlier->name + " (its ramps dashed and paler)");
+        page.earlier = *earlier;
+    }
+    page.curves = curves;
+    page.report = curvesReportLines(curves, earlier, formatReal);
+    return page;
+}
+
+std::string todaysDate() {
+    const std::time_t now = std::time(nullptr);
+    char text[16] = {};
+    const std::tm* local = std::localtime(&now);  // one thread: the shared result is safe
+    if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d", local) == 0) {
+        return "unknown";
+    }
+    return text;
+}
+
+}  // namespace quendal

@@ -1,0 +1,25 @@
+#include "app/page_writer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace quendal {
+
+std::optional<PageFormat> pageFormatOf(std::string_view path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".pdf") {
+        return PageFormat::Pdf;
+    }
+    if (extension == ".svg") {
+        return PageFormat::Svg;
+    }
+    if (extension == ".png") {
+        return PageFormat::Png;
+    }
+    return std::nullopt;
+}
+
+}  // namespace quendal

@@ -1,0 +1,114 @@
+// What the Curves window's buttons do: compare with an earlier file, export and print the page.
+
+#include <QFileDialog>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <exception>
+#include <stdexcept>
+
+#include "app/encoding_entries.h"
+#include "app/messages.h"
+#include "qt/curves_page_painter.h"
+#include "qt/curves_window.h"
+#include "qt/file_dialogs.h"
+#include "qt/page_files.h"
+#include "qt/qt_text.h"
+
+namespace quendal::qt {
+namespace {
+
+constexpr char kPageNotWritten[] = "The curves page could not be written.";
+constexpr char kPageNotPrinted[] = "The curves page could not be printed.";
+
+// The format the chosen name asks for, or else the chosen file type's, its extension added.
+std::optional<PageFormat> formatOfChoice(QString& path, const QFileDialog& dialog) {
+    if (const std::optional<PageFormat> format = pageFormatOf(toFileName(path))) {
+        return format;
+    }
+    const QString suffix = dialog.selectedNameFilter().section(QStringLiteral("*."), 1).chopped(1);
+    path += QLatin1Char('.') + suffix;
+    return pageFormatOf(toFileName(path));
+}
+
+}  // namespace
+
+void CurvesWindow::compareWithChosenFile() {
+    if (!curves_) {
+        return;
+    }
+    const OpenDialogResult choice = platform_.openDensityFileDialog();
+    if (!choice.accepted) {
+        return;
+    }
+    try {
+        std::optional<EarlierRun> earlier = readEarlierRun(
+            platform_, choice.path, encodingOfEntry(choice.encodingIndex), curves_->autoCorrected);
+        if (earlier) {
+            compareWith(std::move(*earlier));
+        }
+    } catch (const std::exception& error) {
+        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error.what()));
+    }
+}
+
+void CurvesWindow::compareWith(EarlierRun earlier) {
+    earlier_ = std::move(earlier);
+    redraw();
+}
+
+void CurvesWindow::clearComparison() {
+    earlier_.reset();
+    redraw();
+}
+
+CurvesPage CurvesWindow::page() const {
+    if (!curves_) {
+        throw std::logic_error("no curves are shown");
+    }
+    return curvesPage(inputName_, todaysDate(), *curves_, earlier_ ? &*earlier_ : nullptr,
+                      formatter());
+}
+
+void CurvesWindow::exportPage() {
+    if (!curves_ || seams_.runModal(*exportDialog_) != QDialog::Accepted) {
+        return;
+    }
+    QString path = chosenPath(*exportDialog_);
+    const std::optional<PageFormat> format = formatOfChoice(path, *exportDialog_);
+    if (path.isEmpty() || !format) {
+        return;
+    }
+    offerAgain(*exportDialog_, path);
+    try {
+        writePageFile(path, *format, page(), pageSizeFor(QLocale::system()));
+    } catch (const std::runtime_error& error) {
+        platform_.errorBox(messages::errorBoxText(kPageNotWritten),
+                           toFileName(path) + ": " + error.what());
+    }
+}
+
+void CurvesWindow::printPage() {
+    if (!curves_) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(pageSizeFor(QLocale::system()));
+    printer.setDocName(QStringLiteral("Curves of ") + fromUtf8(inputName_));
+    QPrintDialog dialog(&printer, this);
+    if (seams_.runModal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        platform_.errorBox(messages::errorBoxText(kPageNotPrinted),
+                           printer.printerName().toStdString());
+        return;
+    }
+    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+    paintCurvesPage(painter, QRectF(QPointF(0, 0), paper.size()), page());
+    painter.end();
+}
+
+}  // namespace quendal::qt

@@ -1,0 +1,154 @@
+// --compare, --tolerance and --plot of whole converter runs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/converter_process.h"
+#include "support/temp_dir.h"
+
+namespace quendal::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExamples = QUENDAL_EXAMPLES_DIR;
+const std::string kFixtures = QUENDAL_FIXTURES_DIR;
+// Every patch's four readings are the same. The earlier run has 33 steps; the current 17 sit on
+// its odd ones (steps 1, 3, ..., 33), where it reads the current densities less: cyan 0.020 at
+// step 5 and -0.012 at 11; magenta -0.031 at 17; black 0.005 at 1, 0.044 at 9, -0.017 at 13.
+const std::string kNow = kFixtures + "/compare-now-17.den.txt";
+const std::string kThen = kFixtures + "/compare-then-33.den.txt";
+using Lines = std::vector<std::string>;
+
+class Compare : public ::testing::Test {
+  protected:
+    TempDir work;
+};
+
+TEST_F(Compare, PrintsTheDifferencesUnderTheInputAfterWritingItsCurves) {
+    const ConverterRun run = runConverter({"--compare", kThen, kNow}, work.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_TRUE(fs::exists(work.path() / "densitometry_calibrationCurves"));
+    const Lines lines = linesOf(run.standardOutput);
+    ASSERT_EQ(lines.size(), 1u + 8u + 18u + 1u);
+    // Means: cyan 0.032 / 17, magenta 0.031 / 17, black 0.066 / 17.
+    EXPECT_EQ(
+        Lines(lines.begin(), lines.begin() + 10),
+        (Lines{kNow,
+               "Compared with compare-then-33.den.txt: current minus earlier density, 17 "
+               "steps each (the earlier 33 steps resampled to these)",
+               "Largest and mean absolute difference per ink:", "ink      largest  at step   mean",
+               "cyan       0.020        5  0.002", "magenta    0.031       17  0.002",
+               "yellow     0.000        1  0.000", "black      0.044        9  0.004",
+               "Difference at every step (step 1 is the lowest coverage):",
+               "step  coverage    cyan  magenta  yellow   black"}));
+    EXPECT_EQ(lines[10], "1     0.003906   0.000    0.000   0.000   0.005");
+    EXPECT_EQ(lines[14], "5     0.253906   0.020    0.000   0.000   0.000");
+    EXPECT_EQ(lines[18], "9     0.503906   0.000    0.000   0.000   0.044");
+    EXPECT_EQ(lines[20], "11    0.628906  -0.012    0.000   0.000   0.000");
+    EXPECT_EQ(lines[22], "13    0.753906   0.000    0.000   0.000  -0.017");
+    EXPECT_EQ(lines[26], "17    1.000000   0.000   -0.031   0.000   0.000");
+    EXPECT_EQ(lines[27], "");
+}
+
+TEST_F(Compare, ToleranceExitsWithThreeOnlyWhenAStepMovedFurther) {
+    const struct {
+        Lines tolerance;
+        int exitStatus;
+    } cases[] = {
+        {{}, 0},
+        {{"--tolerance", "0.05"}, 0},
+        {{"--tolerance", "0.044"}, 0},  // black's step 9 moved exactly this far
+        {{"--tolerance", "0.0439"}, 3},
+        {{"--tolerance", "0"}, 3},
+    };
+    for (const auto& c : cases) {
+        Lines args = {"--compare", kThen};
+        args.insert(args.end(), c.tolerance.begin(), c.tolerance.end());
+        args.push_back(kNow);
+        const ConverterRun run = runConverter(args, work.path());
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << ::testing::PrintToString(c.tolerance);
+        EXPECT_EQ(run.standardError, "");
+        EXPECT_NE(run.standardOutput, "");
+    }
+    // The same file compared with itself has not moved at all.
+    EXPECT_EQ(runConverter({"--compare", kNow, "--tolerance", "0", kNow}, work.path()).exitStatus,
+              0);
+}
+
+TEST_F(Compare, AnEarlierFileThatFailsIsReportedAndTheCurvesAreStillWritten) {
+    const ConverterRun run =
+        runConverter({"--compare", "gone.den.txt", "--tolerance", "0", kNow}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(linesOf(run.standardError),
+              Lines{"quendal-convert: " + kNow +
+                    ": Density (input) file error. (comparing with gone.den.txt)"});
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_TRUE(fs::exists(work.path() / "densitometry_calibrationCurves"));
+}
+
+TEST_F(Compare, NothingIsComparedWhenTheInputFails) {
+    const ConverterRun run =
+        runConverter({"--compare", kThen, kExamples + "/ramps-17-bad-row.den.txt"}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+}
+
+TEST_F(Compare, UsageErrorsExitWithTwoAndWriteNothing) {
+    const std::vector<Lines> cases = {
+        {"--compare", kThen, kNow, kExamples + "/ramps-17.den.txt"},
+        {"--compare", kThen, "-o", "-", kNow},
+        {"--tolerance", "0.1", kNow},
+        {"--compare", kThen, "--tolerance", "-0.1", kNow},
+        {"--compare", kThen, "--tolerance", "abc", kNow},
+        {"--compare", kThen, "--tolerance", "nan", kNow},
+        {"--plot", "page.pdf", kNow, kExamples + "/ramps-17.den.txt"},
+        {"--plot", "page.jpg", kNow},
+        {"--plot", "page", kNow},
+    };
+    for (const auto& args : cases) {
+        const ConverterRun run = runConverter(args, work.path());
+        EXPECT_EQ(run.exitStatus, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(run.standardError, "") << ::testing::PrintToString(args);
+    }
+    EXPECT_TRUE(fs::is_empty(work.path()));
+}
+
+TEST_F(Compare, HelpTellsOfComparingPlottingAndStatusThree) {
+    const ConverterRun help = runConverter({"--help"}, work.path());
+    for (const char* text : {"--compare", "--tolerance", "--plot", "status 3"}) {
+        EXPECT_NE(help.standardOutput.find(text), std::string::npos) << text;
+    }
+}
+
+#ifdef QUENDAL_CONVERT_PLOTS
+TEST_F(Compare, PlotWritesThePageWithoutADisplay) {
+    const ConverterRun run =
+        runConverter({"--plot", "page.pdf", "--compare", kThen, kNow}, work.path());
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(readBytes(work.path() / "page.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(fs::exists(work.path() / "densitometry_calibrationCurves"));
+}
+
+TEST_F(Compare, APageThatCannotBeWrittenIsReported) {
+    const ConverterRun run = runConverter({"--plot", "no/such/folder/page.png", kNow}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    ASSERT_EQ(linesOf(run.standardError).size(), 1u);
+    EXPECT_NE(
+        run.standardError.find("The curves page could not be written. (no/such/folder/page.png: "),
+        std::string::npos);
+}
+#else
+TEST_F(Compare, PlotIsRefusedWhereTheBuildCannotDraw) {
+    const ConverterRun run = runConverter({"--plot", "page.pdf", kNow}, work.path());
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.standardError.find("--plot is not available in this build"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(work.path()));
+}
+#endif
+
+}  // namespace
+}  // namespace quendal::test
