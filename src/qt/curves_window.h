@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/window_state.h"
-#include "output/curves_file.h"
+#include "output/ramp_report_text.h"
 
 class QChart;
 class QChartView;
