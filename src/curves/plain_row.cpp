@@ -37,10 +37,17 @@ const char* endOfBlanks(const char* at) {
     return at;
 }
 
-// Where the next field's word starts, when the gap from `at` is the plain one between two
-// fields: blanks, one tab and blanks in a row with tabs, one or more blanks in a row without;
-// then at most one sign. Nothing for any other gap, which the general way then judges.
-const char* nextFieldStart(const char* at, bool tabbed) {
+// Bytes that may stand in a gap between two fields besides its separator.
+constexpr std::array<bool, kByteValues> kGapBytes = [] {
+    std::array<bool, kByteValues> gap{};
+    for (const char c : {kTab, kBlank, '+', '-'}) {
+        gap[static_cast<unsigned char>(c)] = true;
+    }
+    return gap;
+}();
+
+// Any gap that is not one separator alone.
+const char* longerFieldStart(const char* at, bool tabbed) {
     if (tabbed) {
         at = endOfBlanks(at);
         if (*at != kTab) {
@@ -56,20 +63,35 @@ const char* nextFieldStart(const char* at, bool tabbed) {
     return *at == '+' || *at == '-' ? at + 1 : at;
 }
 
+// Where the next field's word starts, when the gap from `at` is the plain one between two
+// fields: blanks, one tab and blanks in a row with tabs, one or more blanks in a row without;
+// then at most one sign. Nothing for any other gap, which the general way then judges.
+const char* nextFieldStart(const char* at, bool tabbed) {
+    // Nearly always one separator alone: that is told at once.
+    if (*at == (tabbed ? kTab : kBlank) && !kGapBytes[static_cast<unsigned char>(at[1])]) {
+        return at + 1;
+    }
+    return longerFieldStart(at, tabbed);
+}
+
 // Whether the last reading's field ends where its word does, at `at`.
 bool fieldEndsAt(const char* at, const char* end, bool tabbed) {
     if (tabbed) {
         at = endOfBlanks(at);
-        return at == end || *at == kTab;
+        return *at == kTab || at == end;
     }
-    return at == end || *at == kBlank;
+    return *at == kBlank || at == end;
 }
 
 // The row from `at` to `end`, where kEndMark stands.
-bool readMarkedRow(const char* at, const char* end, bool tabbed, double& density) {
+bool readMarkedRow(const char* at, const char* end, double& density) {
     at = endOfBlanks(at);
+    bool tabbed = false;
     for (std::size_t w = 0; w < kFirstReadingWord; ++w) {
         if (w > 0) {
+            // The first gap says how the row parts its fields: with a tab, or with blanks only
+            // (then no tab may stand anywhere in the row, checked at its end).
+            tabbed = *endOfBlanks(at) == kTab;
             at = nextFieldStart(at, tabbed);
             if (at == nullptr) {
                 return false;
@@ -90,12 +112,15 @@ bool readMarkedRow(const char* at, const char* end, bool tabbed, double& density
             return false;
         }
         // What ends the number is judged by the gap that follows it.
-        at = readPlainDecimal(at, end, reading);
+        at = readPlainDecimal(at, reading);
         if (at == nullptr) {
             return false;
         }
     }
-    if (!fieldEndsAt(at, end, tabbed)) {
+    // Up to here the gaps held blanks only, if no tab: one further on would make the blanks
+    // no separators.
+    if (!fieldEndsAt(at, end, tabbed) ||
+        (!tabbed && std::memchr(at, kTab, static_cast<std::size_t>(end - at)) != nullptr)) {
         return false;
     }
     // Summed and divided as the general way does, so that both give the same double.
@@ -119,8 +144,7 @@ bool plainRowDensity(std::string_view row, double& density) {
     char copy[kMaxPlainRowBytes + 1];
     std::memcpy(copy, row.data(), row.size());
     copy[row.size()] = kEndMark;
-    const bool tabbed = std::memchr(copy, kTab, row.size()) != nullptr;
-    return readMarkedRow(copy, copy + row.size(), tabbed, density);
+    return readMarkedRow(copy, copy + row.size(), density);
 }
 
 }  // namespace quendal

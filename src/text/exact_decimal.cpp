@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace quendal {
 namespace {
@@ -13,9 +14,15 @@ constexpr std::uint64_t kExponentMask = 0x7FF;
 }  // namespace
 
 std::optional<double> readShortDecimal(std::string_view text) {
-    const char* const last = text.data() + text.size();
+    if (text.empty() || text.size() > kMaxPlainDecimalBytes) {
+        return std::nullopt;
+    }
+    // Copied so that a byte no number holds ends it, as readPlainDecimal needs.
+    char copy[kMaxPlainDecimalBytes + 1];
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
     double value = 0.0;
-    if (readPlainDecimal(text.data(), last, value) != last || text.empty()) {
+    if (readPlainDecimal(copy, value) != copy + text.size()) {
         return std::nullopt;
     }
     return value;

@@ -27,34 +27,37 @@ inline constexpr std::array<std::uint64_t, kMaxShortDigits + 1> kIntegerPowersOf
     return powers;
 }();
 
+/// The most bytes a plain decimal may have: its digits and a full stop.
+inline constexpr std::size_t kMaxPlainDecimalBytes = kMaxShortDigits + 1;
+
 /// Reads the plain decimal that starts at `first`: ASCII digits with at most one full stop, at
-/// least one digit and at most kMaxShortDigits, no sign, no exponent. Stops at `last` or at the
-/// first byte that is neither a digit nor the first full stop, and returns where it stopped;
-/// what stands there is the caller's to judge. Puts the nearest double in `value`, as a
-/// correctly rounding reader would. Returns nullptr, leaving `value` alone, when no digit
-/// starts there, when there are too many, or when the digits pass 2^53 (the longer way then
-/// reads them). The one reader of plain decimals: inline, as rows call it for every reading.
-inline const char* readPlainDecimal(const char* first, const char* last, double& value) {
+/// least one digit and at most kMaxShortDigits, no sign, no exponent. Stops at the first byte
+/// that is neither a digit nor the first full stop, which the caller must have put after the
+/// text, and returns where it stopped; what stands there is the caller's to judge. Puts the
+/// nearest double in `value`, as a correctly rounding reader would. Returns nullptr, leaving
+/// `value` alone, when no digit starts there, when there are too many, or when the digits pass
+/// 2^53 (the longer way then reads them). The one reader of plain decimals: inline, and with no
+/// end to watch, as rows call it for every reading.
+inline const char* readPlainDecimal(const char* first, double& value) {
     constexpr std::uint64_t kDecimalBase = 10;
     // Numbers of this many digits are below 2^53, so the quotient needs no check.
     constexpr std::size_t kAlwaysExactDigits = 15;
     constexpr std::uint64_t kExactDoubleLimit = std::uint64_t{1} << 53;
     static_assert(kMaxShortDigits < kExactPowersOfTen.size());
     std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
-    const auto readDigits = [&digits, last](const char* at) {
-        for (; at != last; ++at) {
+    const auto readDigits = [&digits](const char* at) {
+        for (;; ++at) {
             const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
             if (digit >= kDecimalBase) {
-                break;
+                return at;
             }
             digits = digits * kDecimalBase + digit;
         }
-        return at;
     };
     const char* end = readDigits(first);
     std::size_t digitCount = static_cast<std::size_t>(end - first);
     std::size_t fractionDigits = 0;
-    if (end != last && *end == '.') {
+    if (*end == '.') {
         const char* const fraction = end + 1;
         end = readDigits(fraction);
         fractionDigits = static_cast<std::size_t>(end - fraction);
