@@ -137,6 +137,13 @@ def word_splitter():
         "long_row": b"9\tP\t" + b"0.1\t" * 1250,
         # The last reading lies beyond the characters a row is read with.
         "last_reading_cut_off": b"10\tP\t0.1\t0.2\t0.3\t" + b" " * 4090 + b"\t0.4",
+        # The row rule: fields at tabs, or at runs of blanks in a row without tabs.
+        "blank_fields": b"11 K0  -0.06 +0.07 0.09   1.20 ",
+        "blanks_around_tabbed_fields": b"12\t K0 \t 0.06\t0.07 \t0.09\t1.20 \tx",
+        "decimal_comma": b"13\tK0\t0,06\t0,07\t0,09\t1,20",
+        "tab_after_blank_fields": b"14 K0 0.06 0.07 0.09 1.20\tx",
+        "empty_name": b"15\t\t0.06\t0.07\t0.09\t1.20",
+        "two_signs": b"16\tK0\t--0.06\t0.07\t0.09\t1.20",
     }
     for name, row in rows.items():
         write("word_splitter", name, row)
@@ -173,6 +180,11 @@ def pipeline():
         "ramps17_lower_case_markers": (CS_C, density_text(17).replace("BEGIN_DATA\r", "begin_data\r")
                                        .replace("END_DATA\r", "End_Data\r")),
         "ramps97_cr": (CS_C, density_text(97, eol="\r")),
+        "ramps17_blank_fields": (CS_C, density_text(17, extra={
+            r: f"{r + 1} P{r + 1}  0.{r + 10} +0.{r + 10} -0.{r + 10} 0.{r + 10} " for r in range(68)})),
+        "ramps17_comma_readings": (CS_C, density_text(17, extra={5: "6\tP\t0,35\t0.2\t0.3\t0.4"})),
+        "ramps17_two_word_name": (CS_C, density_text(17, extra={20: "21\tCyan 50%\t0.1\t0.2\t0.3\t0.4"})),
+        "ramps17_signed_exponent": (CS_C, density_text(17, extra={40: "41\tP\t1.5E-3\t0.2\t0.3\t0.4"})),
     }
     for name, (selector, text) in cases.items():
         write("pipeline", name, bytes([selector]) + text.encode())

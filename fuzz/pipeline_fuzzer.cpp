@@ -5,7 +5,9 @@
 
 #include "curves/auto_correction.h"
 #include "curves/density_extraction.h"
+#include "curves/plain_row.h"
 #include "fuzz_support.h"
+#include "input/density_file_markers.h"
 #include "input/patch_count.h"
 #include "output/curves_file.h"
 #include "text/number_text.h"
@@ -41,6 +43,30 @@ void checkCorrection(DensityList& ramp, bool keepCorrection) {
     }
 }
 
+// The fast row reader against the general one on every row the extraction reads: the same
+// double for a row the fast one takes, the same answer for every row, and a reason for a refusal.
+void checkRows(const TextList& densityText, std::int32_t patchCount) {
+    const int beginData = indexOfLine(densityText, kBeginDataLine);
+    for (std::int64_t i = beginData + 1;
+         i <= beginData + patchCount && i < static_cast<std::int64_t>(densityText.size()); ++i) {
+        const std::string_view row = densityText[static_cast<std::size_t>(i)];
+        const auto general = generalRowDensity(row);
+        double plain = 0.0;
+        if (plainRowDensity(row, plain)) {
+            QUENDAL_FUZZ_CHECK(general.has_value() && *general == plain);
+        }
+        const auto read = rowDensity(row);
+        QUENDAL_FUZZ_CHECK(read.has_value() == general.has_value());
+        if (read) {
+            QUENDAL_FUZZ_CHECK(*read == *general);
+        } else {
+            const ContentProblem problem = rowProblem(row, static_cast<std::size_t>(i) + 1);
+            QUENDAL_FUZZ_CHECK(problem.line == static_cast<std::size_t>(i) + 1);
+            QUENDAL_FUZZ_CHECK(!problem.what.empty());
+        }
+    }
+}
+
 }  // namespace
 
 // Selector bits 0-4 as in fuzz_support.h; bit 5: Auto Correct; bit 6: a comma locale.
@@ -67,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QUENDAL_FUZZ_CHECK(std::find(kPatchesPerInkCandidates.begin(), kPatchesPerInkCandidates.end(),
                                  iSets) != kPatchesPerInkCandidates.end());
 
+    checkRows(densityText, patchCount);
     InkDensities inks;
     const bool extracted =
         extractInkDensities(densityText, patchCount, inks.cyanArray, inks.magentaArray,

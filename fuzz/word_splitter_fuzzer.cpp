@@ -2,10 +2,39 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "curves/density_extraction.h"
 #include "curves/word_splitter.h"
 #include "fuzz_support.h"
+
+namespace {
+
+// The row's fields as the header lays them out, found here the plain way: cut at tabs, or at
+// runs of blanks when the row has no tab; blanks around each dropped.
+std::vector<std::string_view> fieldsOf(std::string_view row) {
+    std::vector<std::string_view> fields;
+    const bool tabbed = row.find('\t') != std::string_view::npos;
+    std::size_t start = 0;
+    while (start <= row.size()) {
+        std::size_t end = row.find(tabbed ? '\t' : ' ', start);
+        end = end == std::string_view::npos ? row.size() : end;
+        std::string_view field = row.substr(start, end - start);
+        while (!field.empty() && field.front() == ' ') {
+            field.remove_prefix(1);
+        }
+        while (!field.empty() && field.back() == ' ') {
+            field.remove_suffix(1);
+        }
+        if (tabbed || !field.empty()) {
+            fields.push_back(field);
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quendal;
@@ -31,6 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QUENDAL_FUZZ_CHECK(std::isfinite(*density));
         QUENDAL_FUZZ_CHECK(*density >= 0);
         QUENDAL_FUZZ_CHECK(words.size() >= 6);
+        QUENDAL_FUZZ_CHECK(rowDensity(row) == generalRowDensity(row));
+        // Each reading is the whole of its field, one sign aside (rows short enough not to be
+        // cut, where the fields can be found without counting characters).
+        if (row.size() <= kMaxRowCharacters) {
+            const std::vector<std::string_view> fields = fieldsOf(row);
+            QUENDAL_FUZZ_CHECK(fields.size() >= 6);
+            for (std::size_t k = 2; k < 6; ++k) {
+                std::string_view field = fields[k];
+                if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
+                    field.remove_prefix(1);
+                }
+                QUENDAL_FUZZ_CHECK(field == words[k]);
+            }
+        }
+    } else {
+        QUENDAL_FUZZ_CHECK(!generalRowDensity(row).has_value());
+        QUENDAL_FUZZ_CHECK(!rowProblem(row, 1).what.empty());
     }
     return 0;
 }

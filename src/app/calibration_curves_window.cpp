@@ -3,12 +3,15 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "app/encoding_entries.h"
 #include "app/messages.h"
 #include "app/product_info.h"
 #include "curves/auto_correction.h"
 #include "curves/density_extraction.h"
+#include "input/content_problem.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 #include "output/curves_file.h"
@@ -31,10 +34,24 @@ std::string fullPath(const std::string& path) {
 
 namespace {
 
-bool allHoldAtLeast(const InkDensities& inks, std::int32_t count) {
+// The first ink, in the order the rows are read, whose list holds fewer than `count` values.
+std::optional<ContentProblem> shortRamp(const InkDensities& inks, std::int32_t count) {
     const auto size = static_cast<std::size_t>(count);
-    return inks.cyanArray.size() >= size && inks.magentaArray.size() >= size &&
-           inks.yellowArray.size() >= size && inks.blackArray.size() >= size;
+    const std::pair<const char*, const DensityList*> kInksAsRead[] = {
+        {"black", &inks.blackArray},
+        {"cyan", &inks.cyanArray},
+        {"magenta", &inks.magentaArray},
+        {"yellow", &inks.yellowArray}};
+    for (const auto& [ink, list] : kInksAsRead) {
+        if (list->size() < size) {
+            return ContentProblem{0,
+                                  {},
+                                  "only " + std::to_string(list->size()) + " of the " +
+                                      std::to_string(count) + " " + ink +
+                                      " densities could be read"};
+        }
+    }
+    return std::nullopt;
 }
 
 // The steps the curves file holds: a longer list's extra values are never written.
@@ -100,7 +117,7 @@ void TfCalibrationCurves::loadDensityFile(const std::string& path) {
 std::int32_t TfCalibrationCurves::findNumberOfPatches() {
     const std::int32_t patchCount = detectPatchCount(state_.MemoDensity);
     if (patchCount == 0) {
-        showError(messages::kDensityFileError);
+        showError(messages::kDensityFileError, patchCountProblem(state_.MemoDensity));
         state_.buildEnabled = false;
         return 0;
     }
@@ -113,9 +130,10 @@ std::int32_t TfCalibrationCurves::findNumberOfPatches() {
 void TfCalibrationCurves::buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
                                             DensityList& yellowArray, DensityList& blackArray,
                                             InkDensities* asMeasured) {
+    ContentProblem problem;
     if (!extractInkDensities(state_.MemoDensity, state_.patchCount, cyanArray, magentaArray,
-                             yellowArray, blackArray)) {
-        showError(messages::kDensityFileError);
+                             yellowArray, blackArray, &problem)) {
+        showError(messages::kDensityFileError, problem);
         state_.buildEnabled = false;
         return;
     }
@@ -171,12 +189,16 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         return;
     }
     if (indexOfLine(state_.MemoDensity, kBeginDataLine) <= 0) {
-        showError(messages::kDensityFileError);
+        showError(messages::kDensityFileError, beginDataProblem(state_.MemoDensity));
         return;
     }
     const std::int32_t iSets = patchesPerInkOf(state_.patchCount);
     if (iSets <= 0) {
-        showError(messages::kIncorrectNumberOfPatches);
+        if (detectPatchCount(state_.MemoDensity) == 0) {
+            showError(messages::kIncorrectNumberOfPatches, patchCountProblem(state_.MemoDensity));
+        } else {
+            showError(messages::kIncorrectNumberOfPatches);
+        }
         state_.buildEnabled = false;
         return;
     }
@@ -184,8 +206,8 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     InkDensities measured;
     buildColorDensity(inks.cyanArray, inks.magentaArray, inks.yellowArray, inks.blackArray,
                       &measured);
-    if (!allHoldAtLeast(inks, iSets)) {
-        showError(messages::kDensityCalculationError);
+    if (const auto problem = shortRamp(inks, iSets)) {
+        showError(messages::kDensityCalculationError, *problem);
         state_.buildEnabled = false;
         return;
     }
@@ -213,6 +235,10 @@ void TfCalibrationCurves::btnHelpClick() {
 
 void TfCalibrationCurves::showError(std::string_view firstLine, std::string_view reason) {
     platform_.errorBox(messages::errorBoxText(firstLine), std::string(reason));
+}
+
+void TfCalibrationCurves::showError(std::string_view firstLine, const ContentProblem& problem) {
+    showError(firstLine, describeProblem(problem, state_.labelDensityFileName));
 }
 
 }  // namespace quendal

@@ -8,6 +8,7 @@
 #include "app/platform.h"
 #include "app/window_state.h"
 #include "curves/ink_densities.h"
+#include "input/content_problem.h"
 
 namespace quendal {
 
@@ -58,6 +59,8 @@ class TfCalibrationCurves {
 
   private:
     void showError(std::string_view firstLine, std::string_view reason = {});
+    /// Shows the message with what is wrong in the density file, after the file's name.
+    void showError(std::string_view firstLine, const ContentProblem& problem);
     void resetForOpen();
     void loadDensityFile(const std::string& path);
     void importMeasurementFile(const std::string& path);

@@ -6,6 +6,7 @@
 #include "app/earlier_run.h"
 #include "app/window_state.h"
 #include "output/curves_file.h"
+#include "output/ramp_report_text.h"
 #include "text/text_list.h"
 
 namespace quendal {

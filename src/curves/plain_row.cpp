@@ -2,28 +2,25 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
+#include "curves/row_fields.h"
 #include "curves/word_bytes.h"
 #include "text/exact_decimal.h"
 
 namespace quendal {
 namespace {
 
-constexpr std::size_t kWordsBeforeReadings = 2;  // the sample number and name
-constexpr std::size_t kReadingCount = 4;
-constexpr std::uint64_t kDecimalBase = 10;
-// Numbers of this many digits are below 2^53, and their decimals index kExactPowersOfTen.
-constexpr std::size_t kAlwaysExactDigits = 15;
-static_assert(kAlwaysExactDigits < kExactPowersOfTen.size());
-
 // Rows up to this long are copied and read here; longer ones are left to the general way.
 constexpr std::size_t kMaxPlainRowBytes = 255;
+static_assert(kMaxPlainRowBytes <= kMaxRowCharacters);
 // Ends the copy: a byte of no UTF-8 text whose kind (Decode) stops every loop below, so that
 // none of them has to look out for the row's end as well.
 constexpr char kEndMark = '\xFF';
 static_assert(kByteKinds[static_cast<unsigned char>(kEndMark)] == ByteKind::Decode);
+
+constexpr char kTab = '\t';
+constexpr char kBlank = ' ';
 
 // Where the run of `kind` bytes from `at` ends.
 const char* endOfRun(const char* at, ByteKind kind) {
@@ -33,70 +30,98 @@ const char* endOfRun(const char* at, ByteKind kind) {
     return at;
 }
 
-// Where the run of digits from `at` ends; adds them to `digits`.
-const char* readDigits(const char* at, std::uint64_t& digits) {
-    for (;; ++at) {
-        const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
-        if (digit >= kDecimalBase) {
-            return at;
-        }
-        digits = digits * kDecimalBase + digit;
+const char* endOfBlanks(const char* at) {
+    while (*at == kBlank) {
+        ++at;
     }
+    return at;
 }
 
-// Reads the plain number (digits with at most one full stop) that starts at `at` into `value`
-// and returns where its word ends; nothing when the word is no plain number.
-const char* readPlainNumber(const char* at, const char* end, double& value) {
-    std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
-    const char* wordEnd = readDigits(at, digits);
-    std::size_t digitCount = static_cast<std::size_t>(wordEnd - at);
-    std::size_t fractionDigits = 0;
-    if (*wordEnd == '.') {
-        const char* const fraction = wordEnd + 1;
-        wordEnd = readDigits(fraction, digits);
-        fractionDigits = static_cast<std::size_t>(wordEnd - fraction);
-        digitCount += fractionDigits;
+// Bytes that may stand in a gap between two fields besides its separator.
+constexpr std::array<bool, kByteValues> kGapBytes = [] {
+    std::array<bool, kByteValues> gap{};
+    for (const char c : {kTab, kBlank, '+', '-'}) {
+        gap[static_cast<unsigned char>(c)] = true;
     }
-    // A letter, a second full stop or a byte to decode makes the word no plain number.
-    if (byteKind(*wordEnd) != ByteKind::Separator && wordEnd != end) {
-        return nullptr;
+    return gap;
+}();
+
+// Any gap that is not one separator alone.
+const char* longerFieldStart(const char* at, bool tabbed) {
+    if (tabbed) {
+        at = endOfBlanks(at);
+        if (*at != kTab) {
+            return nullptr;
+        }
+        at = endOfBlanks(at + 1);
+    } else {
+        if (*at != kBlank) {
+            return nullptr;
+        }
+        at = endOfBlanks(at);
     }
-    if (digitCount == 0 || digitCount > kMaxShortDigits) {
-        return nullptr;
+    return *at == '+' || *at == '-' ? at + 1 : at;
+}
+
+// Where the next field's word starts, when the gap from `at` is the plain one between two
+// fields: blanks, one tab and blanks in a row with tabs, one or more blanks in a row without;
+// then at most one sign. Nothing for any other gap, which the general way then judges.
+const char* nextFieldStart(const char* at, bool tabbed) {
+    // Nearly always one separator alone: that is told at once.
+    if (*at == (tabbed ? kTab : kBlank) && !kGapBytes[static_cast<unsigned char>(at[1])]) {
+        return at + 1;
     }
-    if (digitCount <= kAlwaysExactDigits) {
-        // Below 2^53 with at most 15 decimals: exactQuotient's conditions hold without checks.
-        // Converted as signed, which it fits, as that takes one instruction.
-        value = static_cast<double>(static_cast<std::int64_t>(digits)) /
-                kExactPowersOfTen[fractionDigits];
-        return wordEnd;
+    return longerFieldStart(at, tabbed);
+}
+
+// Whether the last reading's field ends where its word does, at `at`.
+bool fieldEndsAt(const char* at, const char* end, bool tabbed) {
+    if (tabbed) {
+        at = endOfBlanks(at);
+        return *at == kTab || at == end;
     }
-    const auto exact = exactQuotient(digits, fractionDigits);
-    if (!exact) {
-        return nullptr;
-    }
-    value = *exact;
-    return wordEnd;
+    return *at == kBlank || at == end;
 }
 
 // The row from `at` to `end`, where kEndMark stands.
 bool readMarkedRow(const char* at, const char* end, double& density) {
-    for (std::size_t w = 0; w < kWordsBeforeReadings; ++w) {
-        at = endOfRun(at, ByteKind::Separator);
-        if (byteKind(*at) == ByteKind::Decode) {
-            return false;  // the row's end, or a byte to decode
+    at = endOfBlanks(at);
+    bool tabbed = false;
+    for (std::size_t w = 0; w < kFirstReadingWord; ++w) {
+        if (w > 0) {
+            // The first gap says how the row parts its fields: with a tab, or with blanks only
+            // (then no tab may stand anywhere in the row, checked at its end).
+            tabbed = *endOfBlanks(at) == kTab;
+            at = nextFieldStart(at, tabbed);
+            if (at == nullptr) {
+                return false;
+            }
         }
-        at = endOfRun(at, ByteKind::WordCharacter);
+        const char* const wordEnd = endOfRun(at, ByteKind::WordCharacter);
+        if (wordEnd == at) {
+            return false;  // no word here, or a byte to decode
+        }
+        at = wordEnd;
     }
     // Kept apart and summed at the end: adding each in long double as it is read would pass it
     // through memory between the two kinds of floating-point register every time.
     std::array<double, kReadingCount> readings{};
     for (double& reading : readings) {
-        // A byte to decode, or the row's end, is no plain number either.
-        at = readPlainNumber(endOfRun(at, ByteKind::Separator), end, reading);
+        at = nextFieldStart(at, tabbed);
         if (at == nullptr) {
             return false;
         }
+        // What ends the number is judged by the gap that follows it.
+        at = readPlainDecimal(at, reading);
+        if (at == nullptr) {
+            return false;
+        }
+    }
+    // Up to here the gaps held blanks only, if no tab: one further on would make the blanks
+    // no separators.
+    if (!fieldEndsAt(at, end, tabbed) ||
+        (!tabbed && std::memchr(at, kTab, static_cast<std::size_t>(end - at)) != nullptr)) {
+        return false;
     }
     // Summed and divided as the general way does, so that both give the same double.
     long double sum = 0.0L;
@@ -109,6 +134,8 @@ bool readMarkedRow(const char* at, const char* end, double& density) {
 
 }  // namespace
 
+// Answers through a bool and an out value, not an optional: returning one made every row wait
+// on the memory it passed through.
 bool plainRowDensity(std::string_view row, double& density) {
     // An empty view may hold no pointer at all, which memcpy must not be given.
     if (row.empty() || row.size() > kMaxPlainRowBytes) {

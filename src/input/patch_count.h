@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "input/content_problem.h"
 #include "text/text_list.h"
 
 namespace quendal {
@@ -28,5 +29,14 @@ bool hasColumnHeader(const TextList& densityText);
 /// The patch count of a density text (four times its patches per ink), or 0 when it cannot be
 /// converted.
 std::int32_t detectPatchCount(const TextList& densityText);
+
+/// Why detectPatchCount finds no patch count in `densityText`: the header missing or on the
+/// first line, a data marker missing or out of order, or a number of rows no count fits.
+/// Only for a text it refuses.
+ContentProblem patchCountProblem(const TextList& densityText);
+
+/// Why the data cannot start where BEGIN_DATA is: missing, or the first line. Only for a text
+/// whose first BEGIN_DATA line is not past its first line.
+ContentProblem beginDataProblem(const TextList& densityText);
 
 }  // namespace quendal

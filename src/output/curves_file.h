@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "curves/ink_densities.h"
@@ -12,9 +10,6 @@ namespace quendal {
 
 inline constexpr std::string_view kFractionPattern = "0.000000";
 inline constexpr std::string_view kDensityPattern = "0.000";
-
-/// Formats a real by pattern under the regional decimal separator.
-using RealFormatter = std::function<std::string(std::string_view pattern, double value)>;
 
 /// The lines of a calibration curves file: the sections cyan, magenta, yellow and black, each a
 /// header "INK iSets" and one step line "fraction density deviceValue" per patch, the reals

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "curves/ink_densities.h"
 #include "output/curves_file.h"
 #include "text/text_list.h"
@@ -8,6 +12,9 @@ namespace quendal {
 
 /// Which densities a report describes: with auto-correction on, the corrected ones are written.
 enum class RampSource { Measured, AutoCorrected };
+
+/// Formats a real by pattern under the regional decimal separator.
+using RealFormatter = std::function<std::string(std::string_view pattern, double value)>;
 
 /// The ramp report of the four inks as a plain table, in the curves file's ink order: a title
 /// naming the densities and the steps per ink, one row per ink (lowest, highest, range, how many

@@ -7,6 +7,7 @@
 #include "curves/ink_densities.h"
 #include "curves/ramp_comparison.h"
 #include "output/curves_file.h"
+#include "output/ramp_report_text.h"
 #include "output/step_ladder.h"
 #include "text/text_list.h"
 

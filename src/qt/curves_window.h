@@ -12,6 +12,7 @@
 #include "qt/modal_seams.h"
 #include "qt/qt_platform.h"
 #include "text/locale_settings.h"
+#include "output/ramp_report_text.h"
 
 class QBoxLayout;
 class QChartView;

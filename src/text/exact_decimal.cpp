@@ -2,11 +2,10 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace quendal {
 namespace {
-
-constexpr std::uint64_t kDecimalBase = 10;
 
 constexpr int kMantissaBits = 52;
 constexpr int kExponentBias = 1075;  // exponent field of 1.0 plus the mantissa bits
@@ -15,31 +14,26 @@ constexpr std::uint64_t kExponentMask = 0x7FF;
 }  // namespace
 
 std::optional<double> readShortDecimal(std::string_view text) {
-    std::uint64_t digits = 0;  // wraps past 19 digits, and is then not used
-    std::size_t point = text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto digit = static_cast<unsigned>(text[i]) - '0';
-        if (digit < kDecimalBase) {
-            digits = digits * kDecimalBase + digit;
-        } else if (text[i] == '.' && point == text.size()) {
-            point = i;
-        } else {
-            return std::nullopt;
-        }
-    }
-    const bool hasPoint = point < text.size();
-    const std::size_t digitCount = text.size() - (hasPoint ? 1 : 0);
-    const std::size_t fractionDigits = hasPoint ? text.size() - point - 1 : 0;
-    if (digitCount == 0 || digitCount > kMaxShortDigits) {
+    if (text.empty() || text.size() > kMaxPlainDecimalBytes) {
         return std::nullopt;
     }
-    return exactQuotient(digits, fractionDigits);
+    // Copied so that a byte no number holds ends it, as readPlainDecimal needs.
+    char copy[kMaxPlainDecimalBytes + 1];
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    double value = 0.0;
+    if (readPlainDecimal(copy, value) != copy + text.size()) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 #ifdef __SIZEOF_INT128__
 __extension__ using Wide = unsigned __int128;
 constexpr int kWideBits = 128;
 
+// Answers through a bool and an out value, not an optional: GCC hands an optional back through
+// memory, byte by byte, and the caller then waits on it.
 bool roundScaled(double magnitude, int decimals, std::uint64_t& scaled) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     if (bits == 0 && decimals >= 0 && decimals <= static_cast<int>(kMaxShortDigits)) {

@@ -154,11 +154,6 @@ std::string_view TextList::emplace_back(std::string_view line) {
     return back();
 }
 
-void TextList::appendToBack(std::string_view more) {
-    chars_ += more;
-    ends_.back() = chars_.size();
-}
-
 void TextList::pop_back() {
     ends_.pop_back();
     chars_.resize(ends_.empty() ? 0 : ends_.back());

@@ -113,15 +113,6 @@ class TextList {
     void push_back(std::string_view line);
     /// Adds `line` and returns it, as it is now kept.
     std::string_view emplace_back(std::string_view line = {});
-    /// Adds `more` to the end of the last line (which must exist): builds a line in place.
-    void appendToBack(std::string_view more);
-    /// Adds the line that `build` writes: it is handed the list's own characters and must only
-    /// append to them. A line made of many pieces is then written once, where it is kept.
-    template <typename Build>
-    void buildBack(Build&& build) {
-        build(chars_);
-        ends_.push_back(chars_.size());
-    }
     void pop_back();
     const_iterator erase(const_iterator position);
     const_iterator erase(const_iterator first, const_iterator last);

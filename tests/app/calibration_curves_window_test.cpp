@@ -113,6 +113,9 @@ TEST_F(CalibrationCurvesWindow, FailedDetectionKeepsTheLastCountAndDisablesBuild
     noHeader.erase(noHeader.begin() + 4);
     open(densityFile(noHeader, "other.den.txt"));
     EXPECT_EQ(platform.errorFirstLines(), Lines{kFileError});
+    EXPECT_EQ(platform.errorReasons,
+              Lines{"other.den.txt: no line is the column header: SAMPLE_ID, SAMPLE_NAME, D_RED, "
+                    "D_GREEN, D_BLUE and D_VIS, each followed by one tab"});
     EXPECT_FALSE(state().buildEnabled);
     EXPECT_EQ(state().patchCount, 132);
     EXPECT_EQ(state().LabelNumberOFPatches, "Measured Patches: 132");
@@ -203,27 +206,50 @@ TEST_F(CalibrationCurvesWindow, BuildStopsAtTheFirstFailedCheck) {
         const char* what;
         void (*breakIt)(WindowState&);
         Lines boxes;
+        Lines reasons;  // one per box
         bool buildEnabledAfter;
     } cases[] = {
         {"no file name",
          [](WindowState& s) { s.labelDensityFileName.clear(); },
          {kNotSelected},
+         {""},
          true},
         {"no BEGIN_DATA",
          [](WindowState& s) { s.MemoDensity.erase(s.MemoDensity.begin() + 7); },
          {kFileError},
+         {"ramps.den.txt: no line reads BEGIN_DATA"},
          true},
         {"BEGIN_DATA on the first line",
          [](WindowState& s) { s.MemoDensity.insert(s.MemoDensity.begin(), "BEGIN_DATA"); },
          {kFileError},
+         {"ramps.den.txt, line 1: BEGIN_DATA is the first line, before the column header"},
          true},
         {"no patches",
          [](WindowState& s) { s.patchCount = 1; },
          {std::string(messages::kIncorrectNumberOfPatches)},
+         {""},  // the text itself has a patch count
+         false},
+        {"no patch count and a text that has none",
+         [](WindowState& s) {
+             s.patchCount = 0;
+             s.MemoDensity.erase(s.MemoDensity.begin() + 10);
+         },
+         {std::string(messages::kIncorrectNumberOfPatches)},
+         {"ramps.den.txt: 67 data rows: no patch count fits (17, 33, ... 241 per ink)"},
          false},
         {"a bad row",
          [](WindowState& s) { s.MemoDensity.replace(20, "13\tK12\t0.1\t0.2"); },
          {kFileError, std::string(messages::kDensityCalculationError)},
+         {"ramps.den.txt, line 21, D_BLUE: the row ends before this column",
+          "ramps.den.txt: only 12 of the 17 black densities could be read"},
+         false},
+        {"a comma decimal in the cyan block",
+         [](WindowState& s) {
+             s.MemoDensity.replace(30, "23	C5	0,35	0.2	0.3	0.4");
+         },
+         {kFileError, std::string(messages::kDensityCalculationError)},
+         {"ramps.den.txt, line 31, D_RED: \"0,35\" uses a comma as decimal separator",
+          "ramps.den.txt: only 5 of the 17 cyan densities could be read"},
          false},
     };
     for (const auto& c : cases) {
@@ -237,6 +263,7 @@ TEST_F(CalibrationCurvesWindow, BuildStopsAtTheFirstFailedCheck) {
         fresh.willSave(dir.file("never-written"));
         subject.buttonBuildQuendalCalibrationClick();
         EXPECT_EQ(fresh.errorFirstLines(), c.boxes);
+        EXPECT_EQ(fresh.errorReasons, c.reasons);
         EXPECT_EQ(subject.state().buildEnabled, c.buildEnabledAfter);
         EXPECT_EQ(subject.state().labelCalibrationFilename, "");
         EXPECT_EQ(subject.state().MemoCalibration,

@@ -82,26 +82,41 @@ struct BadInput {
     Lines messages;  // empty: converts as the sample does
 };
 
+// The message with what is wrong in the input, as the converter's line carries it.
+std::string because(const std::string& message, const std::string& reason) {
+    return message + " (" + reason + ")";
+}
+
+const std::string kNoHeader =
+    because(kFileError, kInput +
+                            ": no line is the column header: SAMPLE_ID, SAMPLE_NAME, D_RED, "
+                            "D_GREEN, D_BLUE and D_VIS, each followed by one tab");
+const std::string kOneBlackRead =
+    because(kCalculationError, kInput + ": only 1 of the 17 black densities could be read");
+
 const BadInput kBadInputs[] = {
-    {"empty file", [] { return std::string(); }, {kFileError}},
-    {"binary junk", binaryJunk, {kFileError}},
-    {"NUL bytes only", [] { return std::string(4096, '\0'); }, {kFileError}},
+    {"empty file", [] { return std::string(); }, {kNoHeader}},
+    {"binary junk", binaryJunk, {kNoHeader}},
+    {"NUL bytes only", [] { return std::string(4096, '\0'); }, {kNoHeader}},
     {"a NUL byte in the column header",
      [] { return sampleWith("SAMPLE_NAME\t", "SAMPLE_NAME\0\t"s); },
-     {kFileError}},
-    // A NUL byte is no letter or digit, so it separates words as a tab does.
+     {kNoHeader}},
+    // A NUL byte is no blank: the reading no longer fills its field.
     {"a NUL byte beside a tab in a data row",
      [] { return sampleWith(kSecondRow, "2\tK6\t0.32\0\t0.33\t0.31\t0.32"s); },
-     {}},
+     {because(kFileError, kInput + ", line 12, D_RED: \"0.32\\x00\" is not a plain number"),
+      kOneBlackRead}},
     {"a reading that overflows a double",
-     [] { return sampleWith(kSecondRow, "2\tK6\t1E999"); },
-     {kFileError, kCalculationError}},
+     [] { return sampleWith(kSecondRow, "2\tK6\t0.32\t0.33\t0.31\t1E999"); },
+     {because(kFileError, kInput + ", line 12, D_VIS: \"1E999\" is not a number"), kOneBlackRead}},
     {"a reading that is not a number",
      [] { return sampleWith(kSecondRow, "2\tK6\tabc\t0.33\t0.31\t0.32"); },
-     {kFileError, kCalculationError}},
+     {because(kFileError, kInput + ", line 12, D_RED: \"abc\" is not a number"), kOneBlackRead}},
     {"a data row of 1 MB",
      [] { return sampleWith(kSecondRow, std::string(kMiB, 'x')); },
-     {kFileError, kCalculationError}},
+     {because(kFileError, kInput + ", line 12, SAMPLE_NAME: the row is cut after 4096 characters, "
+                                   "before this column"),
+      kOneBlackRead}},
     // Only the first characters of a row are read; its readings come first.
     {"a data row padded to 1 MB",
      [] { return sampleWith(kSecondRow, kSecondRow + std::string(kMiB, ' ')); },
@@ -114,6 +129,27 @@ const BadInput kBadInputs[] = {
      {"The file is not valid UTF-8 text."}},
     // The odd byte reads as a replacement character on a line of its own.
     {"UTF-16 with an odd byte count", [] { return sampleInUtf16() + "\x41"; }, {}},
+    // Files a comma locale or a careless hand wrote: refused, never converted shifted.
+    {"readings with decimal commas",
+     [] { return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/comma-decimals.den.txt"); },
+     {because(kFileError, kInput + ", line 11, D_RED: \"0,07\" uses a comma as decimal separator"),
+      because(kCalculationError, kInput + ": only 0 of the 17 black densities could be read")}},
+    {"a sample name of two words",
+     [] { return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/two-word-name.den.txt"); },
+     {because(kFileError, kInput + ", line 36: the sample name \"Cyan 50%\" splits into two words, "
+                                   "so the readings do not stand in their columns"),
+      because(kCalculationError, kInput + ": only 8 of the 17 cyan densities could be read")}},
+    {"a reading with a signed exponent",
+     [] { return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/signed-exponent.den.txt"); },
+     {because(kFileError, kInput + ", line 63, D_RED: \"6.0E-2\" is not a plain number"),
+      because(kCalculationError, kInput + ": only 1 of the 17 yellow densities could be read")}},
+    {"no patch count fits",
+     [] { return sampleWith(kSecondRow + "\r\n", ""); },
+     {because(kFileError,
+              kInput + ": 67 data rows: no patch count fits (17, 33, ... 241 per ink)")}},
+    {"no BEGIN_DATA line",
+     [] { return sampleWith("BEGIN_DATA\r\n", "BEGIN_DATA_\r\n"); },
+     {because(kFileError, kInput + ": no line reads BEGIN_DATA")}},
 };
 
 class BadInputs : public ::testing::Test {

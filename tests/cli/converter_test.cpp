@@ -56,8 +56,12 @@ TEST_F(Converter, ReportsABadRowTwiceAndWritesNothing) {
     const ConverterRun run = runConverter({"-o", "out", input}, work.path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
-              (Lines{"quendal-convert: " + input + ": Density (input) file error.",
-                     "quendal-convert: " + input + ": Density (input) calculation error."}));
+              (Lines{"quendal-convert: " + input +
+                         ": Density (input) file error. (ramps-17-bad-row.den.txt, line 51, D_VIS: "
+                         "the row ends before this column)",
+                     "quendal-convert: " + input +
+                         ": Density (input) calculation error. (ramps-17-bad-row.den.txt: only 6 "
+                         "of the 17 magenta densities could be read)"}));
     EXPECT_FALSE(fs::exists(work.path() / "out"));
 }
 
@@ -70,7 +74,9 @@ TEST_F(Converter, BadInputLeavesAnExistingOutputAlone) {
     } cases[] = {
         {"missing file", "missing.den.txt", "Density (input) file error."},
         {"folder", ".", "Density (input) file error."},
-        {"no header", kExamples + "/../README.md", "Density (input) file error."},
+        {"no header", kExamples + "/../README.md",
+         "Density (input) file error. (README.md: no line is the column header: SAMPLE_ID, "
+         "SAMPLE_NAME, D_RED, D_GREEN, D_BLUE and D_VIS, each followed by one tab)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

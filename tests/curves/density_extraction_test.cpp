@@ -16,11 +16,12 @@ TEST(RowDensity, AveragesTheFourReadings) {
         {"1\tK0\t0.06\t0.07\t0.09\t1.20", 0.355},
         {"1\tK0\t0.06\t0.07\t0.09\t1.20\textra\twords", 0.355},
         {"1\tK0\t-0.01\t0.01\t0.01\t0.01", 0.01},  // the minus sign separates words
-        // A name with a blank shifts the readings: 50 is read as D_RED.
-        {"7\tCyan 50%\t0.10\t0.20\t0.30\t0.40", (50 + 0.10 + 0.20 + 0.30) / 4},
-        // "1.5E-3" splits into 1.5E (read as 1.5) and 3, shifting the rest.
-        {"1\tK0\t1.5E-3\t0.20\t0.30\t0.40", (1.5 + 3 + 0.20 + 0.30) / 4},
-        {"1 K0 1e1 2 3 4", (10.0 + 2 + 3 + 4) / 4},
+        {"1\tK0\t+0.01\t0.01\t0.01\t0.01", 0.01},
+        {"1 K0 1e1 2 3 4", (10.0 + 2 + 3 + 4) / 4},  // fields at blanks in a row without tabs
+        {"1\tK0\t1.5E3\t0\t0\t0", 375.0},
+        {"1\tK0 \t 0.10 \t0.20\t0.30\t0.40 ", 0.25},  // blanks around fields
+        {"1\tDunkelgrün\t0.10\t0.20\t0.30\t0.40", 0.25},
+        {"1 2\t\t0.10\t0.20\t0.30\t0.40", 0.25},  // the readings still stand in their columns
     };
     for (const auto& c : cases) {
         const auto density = rowDensity(c.row);
@@ -29,18 +30,61 @@ TEST(RowDensity, AveragesTheFourReadings) {
     }
 }
 
-TEST(RowDensity, RejectsRowsWithoutFourReadings) {
+TEST(RowDensity, RefusesRowsWhoseReadingsDoNotStandInTheirColumnsAndSaysWhy) {
     const std::string valid = "1\tK0\t0.06\t0.07\t0.09\t1.20";
     ASSERT_TRUE(rowDensity(valid).has_value());
-    for (const std::string& row : {
-             std::string("1\tK0\t0.06\t0.07\t0.09"),  // a reading missing
-             std::string("1\tK0\t0.06\tabc\t0.09\t1.20"),
-             std::string("1\tK0\t0.06\t0.07\t0.09\t1.2.0"),
-             std::string("1\tK0\t0.06\t0.07\t0.09\t1e999"),
-             std::string(""),
-             std::string("SAMPLE_ID\tSAMPLE_NAME\tD_RED"),
-         }) {
-        EXPECT_FALSE(rowDensity(row).has_value()) << row;
+    const struct {
+        std::string row;
+        std::string_view column;
+        std::string what;
+    } cases[] = {
+        {"1\tK0\t0.06\t0,35\t0.09\t1.20", "D_GREEN", "\"0,35\" uses a comma as decimal separator"},
+        {"1 K0 0.06 0.07 -0,5 1.20", "D_BLUE", "\"-0,5\" uses a comma as decimal separator"},
+        {"40\tCyan 50%\t0.10\t0.20\t0.30\t0.40",
+         {},
+         "the sample name \"Cyan 50%\" splits into two words, so the readings do not stand in "
+         "their columns"},
+        {"40 Cyan 50% 0.10 0.20 0.30 0.40", "D_RED", "\"50%\" is not a plain number"},
+        {"A 1\tK0\t0.10\t0.20\t0.30\t0.40",
+         {},
+         "the sample ID \"A 1\" splits into two words, so the readings do not stand in their "
+         "columns"},
+        {"1\t\t0.10\t0.20\t0.30\t0.40",
+         {},
+         "the sample name is empty, so the readings do not stand in their columns"},
+        {"1\t%\t0.10\t0.20\t0.30\t0.40",
+         {},
+         "the sample name \"%\" holds no letter or digit, so the readings do not stand in their "
+         "columns"},
+        {"9\tK0\t1.5E-3\t0.20\t0.30\t0.40", "D_RED", "\"1.5E-3\" is not a plain number"},
+        {"9\tK0\t0.1\t0.20\t0.30\t1.5e+3", "D_VIS", "\"1.5e+3\" is not a plain number"},
+        {"9\tK0\t--0.1\t0.20\t0.30\t0.40", "D_RED", "\"--0.1\" is not a plain number"},
+        {"9\tK0\t0.1\t\t0.30\t0.40", "D_GREEN", "the reading is missing"},
+        {"9\tK0\t0.1\t0.2\t0.30", "D_VIS", "the row ends before this column"},
+        {"9\tK0\t0.1\tabc\t0.3\t0.4", "D_GREEN", "\"abc\" is not a number"},
+        {"9\tK0\t0.1\t0.2\t1.2.0\t0.4", "D_BLUE", "\"1.2.0\" is not a number"},
+        {"9\tK0\t0.1\t0.2\t0.3\t1e999", "D_VIS", "\"1e999\" is not a number"},
+        {"9\tK0\t0.1\t0.2\t0.3\t٣٤", "D_VIS", "\"٣٤\" is not a number"},
+        {"", {}, "the row is empty"},
+        {"   ", {}, "the row is empty"},
+        {"SAMPLE_ID\tSAMPLE_NAME\tD_RED",
+         {},
+         "the sample ID \"SAMPLE_ID\" splits into two words, so the readings do not stand in "
+         "their columns"},
+        {"9\tK0\t0.1\t0.2\t0.3\t0.4 5", "D_VIS", "\"0.4 5\" is not a plain number"},
+        {"1\tK0\t0.06\t0.07\t0.09\t1.20\xFF", "D_VIS", "\"1.20\xFF\" is not a plain number"},
+        {"1 K0 0.06 0.07 0.09 1.20\tx",
+         {},
+         "the sample ID \"1 K0 0.06 0.07 0.09 1.20\" splits into more than two words, so the "
+         "readings do not stand in their columns"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_FALSE(rowDensity(c.row).has_value());
+        const ContentProblem problem = rowProblem(c.row, 23);
+        EXPECT_EQ(problem.line, 23u);
+        EXPECT_EQ(problem.column, c.column);
+        EXPECT_EQ(problem.what, c.what);
     }
 }
 
@@ -51,7 +95,11 @@ TEST(RowDensity, ReadsOnlyTheFirst4096Characters) {
     ASSERT_EQ(fits.size(), kMaxRowCharacters);
     EXPECT_TRUE(rowDensity(fits).has_value());
     // Five more characters push the whole D_VIS reading past the cut.
-    EXPECT_FALSE(rowDensity("1\t" + longName + "NNNNN" + readings).has_value());
+    const std::string cut = "1\t" + longName + "NNNNN" + readings;
+    EXPECT_FALSE(rowDensity(cut).has_value());
+    const ContentProblem problem = rowProblem(cut, 9);
+    EXPECT_EQ(problem.column, "D_VIS");
+    EXPECT_EQ(problem.what, "the row is cut after 4096 characters, before this column");
 }
 
 TEST(RowDensity, SumsAndDividesInExtendedPrecision) {
@@ -90,7 +138,10 @@ TEST(ExtractInkDensities, StopsAtTheFirstBadRowKeepingEarlierValues) {
     const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
     text.replace(firstRow + 51 + 3, "55\tY3\t0.1\t0.2\t0.3");  // fourth yellow row lacks a reading
     DensityList cyan, magenta, yellow, black;
-    EXPECT_FALSE(extractInkDensities(text, 68, cyan, magenta, yellow, black));
+    ContentProblem problem;
+    EXPECT_FALSE(extractInkDensities(text, 68, cyan, magenta, yellow, black, &problem));
+    EXPECT_EQ(problem.line, firstRow + 51 + 3 + 1);  // counted from 1
+    EXPECT_EQ(problem.column, "D_VIS");
     EXPECT_EQ(black.size(), 17u);
     EXPECT_EQ(cyan.size(), 17u);
     EXPECT_EQ(magenta.size(), 17u);
@@ -108,7 +159,9 @@ TEST(ExtractInkDensities, FailsWhenTheTextEndsBeforeThePatchCount) {
     TextList text = test::densityText(68);
     text.resize(test::lineIndex(text, "BEGIN_DATA") + 10);
     DensityList cyan, magenta, yellow, black;
-    EXPECT_FALSE(extractInkDensities(text, 68, cyan, magenta, yellow, black));
+    ContentProblem problem;
+    EXPECT_FALSE(extractInkDensities(text, 68, cyan, magenta, yellow, black, &problem));
+    EXPECT_EQ(problem.what, "the text ends before data row 10 of 68");
     EXPECT_EQ(black.size(), 9u);
 }
 

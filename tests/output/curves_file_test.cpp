@@ -6,9 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "output/step_ladder.h"
-#include "text/number_text.h"
-
 namespace quendal {
 namespace {
 
@@ -49,9 +46,9 @@ TEST(BuildCurveSections, RoundsHalvesAwayFromZero) {
     EXPECT_EQ(lines[6], "0.101563 0.063 230");  // 26/256 is 0.1015625
 }
 
-TEST(BuildCurveSections, StepLinesAreTheirPiecesWhateverTheSeparatorAndValue) {
+TEST(BuildCurveSections, StepLinesHoldEveryValueWhateverTheSeparator) {
     // Short pieces are built in one buffer; a long separator, or a density only the long way
-    // writes, takes the general way. Both must give what the pieces give one by one.
+    // writes, takes the general way. Both must write the same text.
     const char* const kSeparators[] = {
         ".", ",", "\u066B", "<sep>", "<- 14 bytes ->", "<--------- 30 bytes --------->"};
     InkDensities inks = rampsOf(17);
@@ -61,15 +58,26 @@ TEST(BuildCurveSections, StepLinesAreTheirPiecesWhateverTheSeparatorAndValue) {
     inks.cyanArray[4] = 1e21;
     inks.cyanArray[5] = -std::numeric_limits<double>::infinity();
     inks.cyanArray[6] = 123456789012345.5;  // digits beyond 64 bits
-    const std::vector<LadderStep> ladder = buildLadder(17);
-    for (const char* separator : kSeparators) {
+    // The lines with "|" where the separator goes.
+    const char* const kLines[] = {
+        "0|003906 0|100 255",
+        "0|066406 -0|063 239",
+        "0|128906 0|000 223",
+        "0|191406 NAN 207",
+        "0|253906 1000000000000000000000|000 191",
+        "0|316406 -INF 175",
+        "0|378906 123456789012345|500 159",
+        "0|441406 0|170 143",
+    };
+    for (const std::string separator : kSeparators) {
         SCOPED_TRACE(separator);
         const TextList lines = buildCurveSections(inks, 17, separator);
-        for (std::size_t p = 0; p < ladder.size(); ++p) {
-            const std::string expected =
-                formatReal(kFractionPattern, ladder[p].hexPercent, separator) + " " +
-                formatReal(kDensityPattern, inks.cyanArray[p], separator) + " " +
-                std::to_string(ladder[p].hexSets);
+        for (std::size_t p = 0; p < std::size(kLines); ++p) {
+            std::string expected = kLines[p];
+            for (std::size_t at = expected.find('|'); at != std::string::npos;
+                 at = expected.find('|', at + separator.size())) {
+                expected.replace(at, 1, separator);
+            }
             EXPECT_EQ(lines[1 + p], expected) << p;
         }
     }

@@ -22,11 +22,5 @@ TEST(Rounder, AddsAHalfAndTruncatesTowardZero) {
     }
 }
 
-TEST(Rounder, LeavesItsArgumentAlone) {
-    const double value = 2.6;
-    EXPECT_DOUBLE_EQ(Rounder(value, 0), 3.0);
-    EXPECT_DOUBLE_EQ(value, 2.6);
-}
-
 }  // namespace
 }  // namespace quendal

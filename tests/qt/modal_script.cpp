@@ -42,7 +42,8 @@ int ModalScript::run(QDialog& dialog) {
         const QWidget* behind = box->parentWidget();
         boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                          box->standardButton(box->defaultButton()),
-                         behind != nullptr ? behind->windowTitle() : QString()});
+                         behind != nullptr ? behind->windowTitle() : QString(),
+                         box->detailedText()});
         return QMessageBox::Ok;
     }
     return QDialog::Rejected;

@@ -21,6 +21,7 @@ struct ShownBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString windowTitleBehind;  // of the box's parent window
+    QString detailedText;       // behind "Show Details...", empty when the box has none
 };
 
 /// Answers the window's real file dialogs from a script and records every message box, so a

@@ -268,6 +268,65 @@ class WindowHandlersTest : public QObject {
         }
     }
 
+    // What is wrong in a refused file waits behind "Show Details...": file, line, column, cause.
+    void errorBoxDetailsSayWhy_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("build");
+        QTest::addColumn<QStringList>("details");
+
+        quendal::TextList headerless = quendal::test::densityText(68);
+        headerless.erase(headerless.begin() + 4);
+        quendal::TextList unterminated = quendal::test::densityText(68);
+        unterminated.pop_back();
+        quendal::TextList shortOfRows = quendal::test::densityText(68);
+        shortOfRows.erase(shortOfRows.begin() + 10);
+
+        QTest::newRow("column header missing")
+            << densityFile(headerless) << false
+            << QStringList{
+                   "input.den.txt: no line is the column header: SAMPLE_ID, SAMPLE_NAME, "
+                   "D_RED, D_GREEN, D_BLUE and D_VIS, each followed by one tab"};
+        QTest::newRow("no END_DATA") << densityFile(unterminated) << false
+                                     << QStringList{"input.den.txt: no line reads END_DATA"};
+        QTest::newRow("67 data rows")
+            << densityFile(shortOfRows) << false
+            << QStringList{
+                   "input.den.txt: 67 data rows: no patch count fits (17, 33, ... 241 "
+                   "per ink)"};
+        QTest::newRow("bad data row, then build")
+            << fileBytes(kBadRowExample) << true
+            << QStringList{"input.den.txt, line 51, D_VIS: the row ends before this column",
+                           "input.den.txt: only 6 of the 17 magenta densities could be read"};
+        QTest::newRow("comma decimals, then build")
+            << fileBytes(QStringLiteral(QUENDAL_FIXTURES_DIR "/comma-decimals.den.txt")) << true
+            << QStringList{
+                   "input.den.txt, line 11, D_RED: \"0,07\" uses a comma as decimal "
+                   "separator",
+                   "input.den.txt: only 0 of the 17 black densities could be read"};
+    }
+
+    void errorBoxDetailsSayWhy() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, build);
+        QFETCH(QStringList, details);
+
+        TempDir dir;
+        const QString input = pathIn(dir, "input.den.txt");
+        writeFile(input, content);
+        WindowDriver driver;
+        driver.open(input);
+        if (build) {
+            driver.script.choose(pathIn(dir, "curves"));
+            driver.click("buttonBuildQuendalCalibration");
+        }
+        QStringList shown;
+        for (const auto& box : driver.script.boxes) {
+            verifyErrorBoxLook(box);  // the reason never enters the box's own three lines
+            shown.append(box.detailedText);
+        }
+        QCOMPARE(shown, details);
+    }
+
     void stateIsShownBeforeEveryModal() {
         TempDir dir;
         WindowDriver driver;

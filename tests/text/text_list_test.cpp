@@ -220,20 +220,6 @@ TEST(TextList, EqualOnlyWithTheSameLines) {
     EXPECT_NE((TextList{"ab"}), (TextList{"aB"}));
 }
 
-TEST(TextList, BuildsTheLastLineInPlace) {
-    TextList list = {"CYAN 17"};
-    list.emplace_back("0.003906");
-    list.appendToBack(" ");
-    list.appendToBack("1.234");
-    list.push_back("next");
-    list.buildBack([](std::string& line) {
-        line += "0.066406";
-        line += " 1.5";
-    });
-    list.buildBack([](std::string&) {});  // an empty line
-    EXPECT_EQ(list, (TextList{"CYAN 17", "0.003906 1.234", "next", "0.066406 1.5", ""}));
-}
-
 TEST(TextList, ChangesLinesInTheMiddleKeepingTheOthers) {
     const TextList start = {"zero", "one", "two", "three"};
     struct Change {
