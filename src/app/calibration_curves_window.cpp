@@ -13,6 +13,7 @@
 #include "input/patch_count.h"
 #include "output/curves_file.h"
 #include "output/step_ladder.h"
+#include "text/file_error.h"
 
 namespace quendal {
 namespace {
@@ -81,10 +82,15 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
 
 void TfCalibrationCurves::loadDensityFile(const std::string& path) {
     if (!platform_.fileExists(path)) {
-        showError(messages::kDensityFileError);
+        showError(messages::kDensityFileError, platform_.missingFileReason(path));
         return;
     }
-    state_.MemoDensity = platform_.loadText(path, state_.Encoding);
+    try {
+        state_.MemoDensity = platform_.loadText(path, state_.Encoding);
+    } catch (const FileError& error) {
+        showError(messages::kDensityFileError, error.what());
+        return;
+    }
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = std::filesystem::path(path).filename().string();
     if (findNumberOfPatches() > 0) {
@@ -194,8 +200,8 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     }
     try {
         platform_.saveText(choice.path, state_.MemoCalibration);
-    } catch (const std::runtime_error&) {
-        showError(messages::kCalibrationFileError);
+    } catch (const std::runtime_error& error) {
+        showError(messages::kCalibrationFileError, error.what());
         return;
     }
     state_.labelCalibrationFilename = fullPath(choice.path);

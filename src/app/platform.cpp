@@ -9,12 +9,16 @@ bool Platform::fileExists(const std::string& path) const {
     return quendal::fileExists(path);
 }
 
+std::string Platform::missingFileReason(const std::string& path) const {
+    return quendal::missingFileReason(path);
+}
+
 TextList Platform::loadText(const std::string& path, std::optional<TextEncoding> encoding) const {
-    return loadTextFile(path, encoding, locale_.charset);
+    return loadTextFile(path, encoding, locale_.charset, fileBlocking());
 }
 
 void Platform::saveText(const std::string& path, const TextList& lines) {
-    writeFileReplacing(path, textFileBytes(lines, locale_));
+    writeFileReplacing(path, textFileBytes(lines, locale_), fileBlocking());
 }
 
 std::string Platform::formatReal(std::string_view pattern, double value) const {

@@ -1,8 +1,10 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <sstream>
 
 #include "app/product_info.h"
+#include "cli/console_platform.h"
 #include "cli/converter_app.h"
 
 namespace quendal::cli {
@@ -35,6 +37,21 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
     app.set_version_flag("--version", versionText());
 }
 
+// CLI11 names the argument it refused in its message: escaped, so that the refusal stays one line
+// whatever the argument holds.
+int reportParseError(const CLI::App& app, const CLI::ParseError& error, std::ostream& out,
+                     std::ostream& err) {
+    std::ostringstream said;
+    const int status = app.exit(error, out, said);
+    std::string text = said.str();
+    const std::string what = error.what();
+    if (const std::size_t at = text.find(what); !what.empty() && at != std::string::npos) {
+        text.replace(at, what.size(), escapeControls(what));
+    }
+    err << text;
+    return status == 0 ? kExitAllWritten : kExitUsage;
+}
+
 }  // namespace
 
 // CLI11 copies every argument it parses, several times over; with thousands of inputs those
@@ -54,7 +71,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& 
     try {
         app.parse(static_cast<int>(split.forParser.size()), split.forParser.data());
     } catch (const CLI::ParseError& error) {
-        return app.exit(error, out, err) == 0 ? kExitAllWritten : kExitUsage;
+        return reportParseError(app, error, out, err);
     }
     options.inputs = std::move(split.positionals);
     options.outputGiven = output->count() > 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/platform.h"
 
@@ -28,15 +30,37 @@ class ConsolePlatform : public Platform {
     /// empty line, on standard output; false when standard output cannot take them.
     bool printUnderInput(const TextList& lines) const;
 
+  protected:
+    Blocking fileBlocking() const override { return Blocking::Allowed; }
+
   private:
     std::string input_;
     std::string output_;
 };
 
 inline constexpr char kStandardOutputPath[] = "-";
+/// What the converter says of an input, or of its command line, when memory ran out.
+inline constexpr std::string_view kOutOfMemory = "Out of memory.";
 
 /// `text` with every control character written as \xHH and every backslash doubled, so that
 /// whatever a name holds, it stays on one line and reads back unambiguously.
 std::string escapeControls(std::string_view text);
+
+/// A piece of a line on standard error: the program's own words, or words from outside (a name,
+/// a message, a reason), which are escaped as escapeControls does.
+struct Said {
+    std::string_view text;
+    bool fromOutside = false;
+};
+inline Said own(std::string_view text) {
+    return {text, false};
+}
+inline Said outside(std::string_view text) {
+    return {text, true};
+}
+
+/// Prints "quendal-convert: " and the pieces as one line on standard error. Allocates nothing,
+/// so that it still speaks when memory has run out.
+void complain(std::initializer_list<Said> pieces);
 
 }  // namespace quendal::cli

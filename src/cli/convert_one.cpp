@@ -1,6 +1,7 @@
 #include "cli/convert_one.h"
 
 #include <exception>
+#include <new>
 
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
@@ -27,7 +28,7 @@ bool printRampReport(const ConsolePlatform& platform, const BuiltCurves& curves)
 
 }  // namespace
 
-bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
+Conversion convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
     ConsolePlatform platform(locale, request.input, request.output);
     TfCalibrationCurves window(platform);
     window.FormCreate();
@@ -36,21 +37,24 @@ bool convertOne(const ConversionRequest& request, const LocaleSettings& locale) 
         window.buttonCGATS_OpenClick();
         // A file that failed to open or detect leaves nothing a build could use.
         if (!window.state().buildEnabled || window.state().labelDensityFileName.empty()) {
-            return false;
+            return {};
         }
         window.buttonBuildQuendalCalibrationClick();
+        if (window.state().labelErrorsVisible) {
+            platform.report(window.state().labelErrors);
+        }
+        const bool written = !window.state().labelCalibrationFilename.empty();
+        if (request.report && window.state().builtCurves) {
+            return {written, printRampReport(platform, *window.state().builtCurves) && written};
+        }
+        return {written, written};
+    } catch (const std::bad_alloc&) {
+        complain({outside(request.input), own(": "), own(kOutOfMemory)});
     } catch (const std::exception& error) {
         platform.report(messages::unexpectedErrorText(error.what()));
-        return false;
     }
-    if (window.state().labelErrorsVisible) {
-        platform.report(window.state().labelErrors);
-    }
-    const bool written = !window.state().labelCalibrationFilename.empty();
-    if (request.report && window.state().builtCurves) {
-        return printRampReport(platform, *window.state().builtCurves) && written;
-    }
-    return written;
+    // Once written, the output stays written: a later input of the same output is refused.
+    return {!window.state().labelCalibrationFilename.empty(), false};
 }
 
 }  // namespace quendal::cli

@@ -15,8 +15,11 @@ struct ConversionRequest {
 
 /// Runs one density file through the window's handlers as a user would: open, then build and
 /// save where the build button would be usable. With `report`, the ramp report follows on
-/// standard output whenever the build laid out curves, saved or not. Returns whether the output
-/// was written (and the report printed, when asked for).
-bool convertOne(const ConversionRequest& request, const LocaleSettings& locale);
+/// standard output whenever the build laid out curves, saved or not.
+struct Conversion {
+    bool written = false;    // the output file was written
+    bool succeeded = false;  // written, and the report printed when asked for
+};
+Conversion convertOne(const ConversionRequest& request, const LocaleSettings& locale);
 
 }  // namespace quendal::cli

@@ -177,7 +177,7 @@ TEST_F(FailingOutputs, AFolderIsLeftAsItWas) {
     writeBytes(work.path() / "out" / "inside", "old");
     const ConverterRun run = convertTo("out");
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError}));
+    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError + " (out: Is a directory)"}));
     EXPECT_EQ(namesIn(work.path() / "out"), std::set<std::string>{"inside"});
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 }
@@ -191,13 +191,13 @@ TEST_F(FailingOutputs, AWriteFailingPartWayLeavesNoFileOrTheOldOneWhole) {
 
     const ConverterRun fresh = convertTo("out", oneBlock);
     EXPECT_EQ(fresh.exitStatus, 1);
-    EXPECT_EQ(linesOf(fresh.standardError), reported({kOutputError}));
+    EXPECT_EQ(linesOf(fresh.standardError), reported({kOutputError + " (out: File too large)"}));
     EXPECT_EQ(namesIn(work.path()), std::set<std::string>{kInput});
 
     writeBytes(work.path() / "out", "keep me\r\n");
     const ConverterRun existing = convertTo("out", oneBlock);
     EXPECT_EQ(existing.exitStatus, 1);
-    EXPECT_EQ(linesOf(existing.standardError), reported({kOutputError}));
+    EXPECT_EQ(linesOf(existing.standardError), reported({kOutputError + " (out: File too large)"}));
     EXPECT_EQ(readBytes(work.path() / "out"), "keep me\r\n");
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 

@@ -68,8 +68,9 @@ TEST_F(Converter, BadInputLeavesAnExistingOutputAlone) {
         std::string input;
         std::string message;
     } cases[] = {
-        {"missing file", "missing.den.txt", "Density (input) file error."},
-        {"folder", ".", "Density (input) file error."},
+        {"missing file", "missing.den.txt",
+         "Density (input) file error. (missing.den.txt: No such file or directory)"},
+        {"folder", ".", "Density (input) file error. (.: Is a directory)"},
         {"no header", kExamples + "/../README.md", "Density (input) file error."},
     };
     for (const auto& c : cases) {
@@ -96,7 +97,8 @@ TEST_F(Converter, ReportsAFailedWrite) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
               Lines{"quendal-convert: " + kExamples +
-                    "/ramps-17.den.txt: Quendal Calibration (output) file error."});
+                    "/ramps-17.den.txt: Quendal Calibration (output) file error. "
+                    "(no/such/folder/out: No such file or directory)"});
 }
 
 TEST_F(Converter, ConvertsSeveralInputsAndCarriesOnPastAFailure) {
@@ -106,7 +108,8 @@ TEST_F(Converter, ConvertsSeveralInputsAndCarriesOnPastAFailure) {
                                           work.path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
-              Lines{"quendal-convert: missing.den.txt: Density (input) file error."});
+              Lines{"quendal-convert: missing.den.txt: Density (input) file error. "
+                    "(missing.den.txt: No such file or directory)"});
     EXPECT_EQ(readBytes(work.path() / "out/ramps-17_calibrationCurves"), expected("ramps-17"));
     EXPECT_EQ(readBytes(work.path() / "out/ramps-33_calibrationCurves"), expected("ramps-33"));
     EXPECT_FALSE(fs::exists(work.path() / "out/missing_calibrationCurves"));
@@ -218,7 +221,9 @@ TEST_F(Converter, ReportsOnlyWhatWasBuilt) {
     EXPECT_EQ(unwritten.exitStatus, 1);
     EXPECT_EQ(unwritten.standardOutput, printed(clean + "\n" + expectedReport("ramps-17")));
     EXPECT_EQ(linesOf(unwritten.standardError),
-              Lines{"quendal-convert: " + clean + ": Quendal Calibration (output) file error."});
+              Lines{"quendal-convert: " + clean +
+                    ": Quendal Calibration (output) file error. "
+                    "(no/such/folder/out: No such file or directory)"});
 }
 
 TEST_F(Converter, UsageErrorsExitWithTwo) {
