@@ -91,7 +91,9 @@ std::string missingFileReason(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec) {
-        return FileError(path, ec).what();
+        // In the words of errno on every system, as the other reasons for input files are.
+        const std::error_condition portable = ec.default_error_condition();
+        return FileError(path, errnoCode(portable.value())).what();
     }
     if (fs::is_directory(status)) {
         return FileError(path, std::make_error_code(std::errc::is_a_directory)).what();
