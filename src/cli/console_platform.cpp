@@ -13,6 +13,13 @@ namespace quendal::cli {
 
 namespace {
 
+// On Windows a backslash only separates folders, and stays single so paths read as usual.
+#ifdef _WIN32
+constexpr bool kBackslashIsAName = false;
+#else
+constexpr bool kBackslashIsAName = true;
+#endif
+
 // Hands `c` to `out` as escapeControls writes it.
 template <typename Out>
 void escapeInto(char c, Out&& out) {
@@ -23,7 +30,7 @@ void escapeInto(char c, Out&& out) {
         out('x');
         out(kHex[byte >> 4]);
         out(kHex[byte & 0xf]);
-    } else if (c == '\\') {
+    } else if (c == '\\' && kBackslashIsAName) {
         out('\\');
         out('\\');
     } else {

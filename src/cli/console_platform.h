@@ -42,8 +42,9 @@ inline constexpr char kStandardOutputPath[] = "-";
 /// What the converter says of an input, or of its command line, when memory ran out.
 inline constexpr std::string_view kOutOfMemory = "Out of memory.";
 
-/// `text` with every control character written as \xHH and every backslash doubled, so that
-/// whatever a name holds, it stays on one line and reads back unambiguously.
+/// `text` with every control character written as \xHH and (where a backslash can be part of a
+/// name, not on Windows) every backslash doubled, so that whatever a name holds, it stays on one
+/// line and reads back unambiguously.
 std::string escapeControls(std::string_view text);
 
 /// A piece of a line on standard error: the program's own words, or words from outside (a name,

@@ -122,9 +122,8 @@ std::string temporaryTemplate(const std::filesystem::path& target) {
 // Gives the temporary file the target's owner and group where this process may, and its mode;
 // set-user-ID and set-group-ID bits only where the owner and group were kept.
 void takeOverAttributes(int fd, const struct stat& target) {
-    bool ownersKept = ::fchown(fd, target.st_uid, target.st_gid) == 0;
+    const bool ownersKept = ::fchown(fd, target.st_uid, target.st_gid) == 0;
     if (!ownersKept) {
-        ownersKept = false;
         (void)::fchown(fd, static_cast<uid_t>(-1), target.st_gid);  // a group the user is in
     }
     const mode_t mode = target.st_mode & (ownersKept ? 07777 : 01777);
