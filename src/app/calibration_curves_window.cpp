@@ -16,6 +16,7 @@
 #include "input/patch_count.h"
 #include "output/curves_file.h"
 #include "output/step_ladder.h"
+#include "text/file_error.h"
 
 namespace quendal {
 namespace {
@@ -103,12 +104,17 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
 
 void TfCalibrationCurves::loadDensityFile(const std::string& path) {
     if (!platform_.fileExists(path)) {
-        showError(messages::kDensityFileError);
+        showError(messages::kDensityFileError, platform_.missingFileReason(path));
         return;
     }
-    state_.MemoDensity = platform_.loadText(path, state_.Encoding);
+    try {
+        state_.MemoDensity = platform_.loadText(path, state_.Encoding);
+    } catch (const FileError& error) {
+        showError(messages::kDensityFileError, error.what());
+        return;
+    }
     state_.labelRealFileName = fullPath(path);
-    state_.labelDensityFileName = std::filesystem::path(path).filename().string();
+    state_.labelDensityFileName = platform_.shownFileName(path);
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
     }
@@ -222,8 +228,8 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     }
     try {
         platform_.saveText(choice.path, state_.MemoCalibration);
-    } catch (const std::runtime_error&) {
-        showError(messages::kCalibrationFileError);
+    } catch (const std::runtime_error& error) {
+        showError(messages::kCalibrationFileError, error.what());
         return;
     }
     state_.labelCalibrationFilename = fullPath(choice.path);

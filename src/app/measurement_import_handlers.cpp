@@ -31,7 +31,7 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
         state_.buildEnabled = false;
         return;
     }
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = platform_.shownFileName(path);
     state_.MemoDensity = std::move(imported.densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = name;

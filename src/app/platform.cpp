@@ -1,16 +1,26 @@
 #include "app/platform.h"
 
+#include <filesystem>
+
 #include "text/number_text.h"
 #include "text/text_file.h"
 
 namespace quendal {
 
+std::string Platform::shownFileName(const std::string& path) const {
+    return std::filesystem::path(path).filename().string();
+}
+
 bool Platform::fileExists(const std::string& path) const {
     return quendal::fileExists(path);
 }
 
+std::string Platform::missingFileReason(const std::string& path) const {
+    return quendal::missingFileReason(path);
+}
+
 TextList Platform::loadText(const std::string& path, std::optional<TextEncoding> encoding) const {
-    return loadTextFile(path, encoding, locale_.charset);
+    return loadTextFile(path, encoding, locale_.charset, fileBlocking());
 }
 
 std::string Platform::loadBytes(const std::string& path) const {
@@ -18,7 +28,7 @@ std::string Platform::loadBytes(const std::string& path) const {
 }
 
 void Platform::saveText(const std::string& path, const TextList& lines) {
-    writeFileReplacing(path, textFileBytes(lines, locale_));
+    writeFileReplacing(path, textFileBytes(lines, locale_), fileBlocking());
 }
 
 std::string Platform::formatReal(std::string_view pattern, double value) const {

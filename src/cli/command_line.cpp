@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <sstream>
 
 #include "app/product_info.h"
+#include "cli/console_platform.h"
 #include "cli/converter_app.h"
 #include "input/patch_count.h"
 
@@ -111,6 +113,21 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
         "the --tolerance D.");
 }
 
+// CLI11 names the argument it refused in its message: escaped, so that the refusal stays one line
+// whatever the argument holds.
+int reportParseError(const CLI::App& app, const CLI::ParseError& error, std::ostream& out,
+                     std::ostream& err) {
+    std::ostringstream said;
+    const int status = app.exit(error, out, said);
+    std::string text = said.str();
+    const std::string what = error.what();
+    if (const std::size_t at = text.find(what); !what.empty() && at != std::string::npos) {
+        text.replace(at, what.size(), escapeControls(what));
+    }
+    err << text;
+    return status == 0 ? kExitAllWritten : kExitUsage;
+}
+
 }  // namespace
 
 std::string usageErrorText(const std::string& what) {
@@ -136,7 +153,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& 
     try {
         app.parse(static_cast<int>(split.forParser.size()), split.forParser.data());
     } catch (const CLI::ParseError& error) {
-        return app.exit(error, out, err) == 0 ? kExitAllWritten : kExitUsage;
+        return reportParseError(app, error, out, err);
     }
     options.inputs = std::move(split.positionals);
     options.outputGiven = output->count() > 0;

@@ -1,35 +1,96 @@
 #include "cli/console_platform.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "app/messages.h"
+#include "text/file_error.h"
 #include "text/native_file.h"
 #include "text/text_encoding.h"
 #include "text/text_file.h"
 
 namespace quendal::cli {
 
-std::string escapeControls(std::string_view text) {
+namespace {
+
+// On Windows a backslash only separates folders, and stays single so paths read as usual.
+#ifdef _WIN32
+constexpr bool kBackslashIsAName = false;
+#else
+constexpr bool kBackslashIsAName = true;
+#endif
+
+// Hands `c` to `out` as escapeControls writes it.
+template <typename Out>
+void escapeInto(char c, Out&& out) {
     static constexpr char kHex[] = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+        out('\\');
+        out('x');
+        out(kHex[byte >> 4]);
+        out(kHex[byte & 0xf]);
+    } else if (c == '\\' && kBackslashIsAName) {
+        out('\\');
+        out('\\');
+    } else {
+        out(c);
+    }
+}
+
+// A line for standard error gathered in a fixed buffer, written out in pieces when it is full.
+class ErrorLine {
+  public:
+    void put(char c) {
+        if (used_ == sizeof buffer_) {
+            flush();
+        }
+        buffer_[used_++] = c;
+    }
+    void put(Said said) {
+        for (const char c : said.text) {
+            if (said.fromOutside) {
+                escapeInto(c, [this](char e) { put(e); });
+            } else {
+                put(c);
+            }
+        }
+    }
+    void flush() {
+        std::fwrite(buffer_, 1, used_, stderr);
+        used_ = 0;
+    }
+
+  private:
+    char buffer_[512] = {};
+    std::size_t used_ = 0;
+};
+
+}  // namespace
+
+std::string escapeControls(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            escaped += "\\x";
-            escaped += kHex[byte >> 4];
-            escaped += kHex[byte & 0xf];
-        } else if (c == '\\') {
-            escaped += "\\\\";
-        } else {
-            escaped += c;
-        }
+        escapeInto(c, [&escaped](char e) { escaped += e; });
     }
     return escaped;
 }
 
-std::string inputName(const std::string& input) {
-    return input == kStandardInputPath ? kStandardInputName : input;
+std::string_view inputName(const std::string& input) {
+    return input == kStandardInputPath ? std::string_view(kStandardInputName)
+                                       : std::string_view(input);
+}
+
+void complain(std::initializer_list<Said> pieces) {
+    ErrorLine line;
+    line.put(own("quendal-convert: "));
+    for (const Said piece : pieces) {
+        line.put(piece);
+    }
+    line.put('\n');
+    line.flush();
+    std::fflush(stderr);
 }
 
 ConsolePlatform::ConsolePlatform(LocaleSettings locale, std::string input, std::string output,
@@ -61,6 +122,10 @@ void ConsolePlatform::errorBox(const std::string& message, const std::string& re
 
 void ConsolePlatform::openAddress(const std::string& /*address*/) {}
 
+std::string ConsolePlatform::shownFileName(const std::string& path) const {
+    return path == kStandardInputPath ? kStandardInputName : Platform::shownFileName(path);
+}
+
 bool ConsolePlatform::fileExists(const std::string& path) const {
     return path == kStandardInputPath || Platform::fileExists(path);
 }
@@ -82,12 +147,12 @@ void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
     useBinaryMode(stdout);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
-        throw std::runtime_error("Cannot write to standard output");
+        throw FileError("standard output", errnoCode(errno));
     }
 }
 
 bool ConsolePlatform::printUnderInput(const TextList& lines) const {
-    std::string text = inputName(input_) + "\n";
+    std::string text = escapeControls(inputName(input_)) + "\n";
     for (const std::string_view line : lines) {
         text += encodeText(line, locale().charset) + "\n";
     }
@@ -97,13 +162,14 @@ bool ConsolePlatform::printUnderInput(const TextList& lines) const {
 }
 
 void ConsolePlatform::report(const std::string& message, const std::string& reason) const {
-    std::string line = "quendal-convert: " + escapeControls(inputName(input_)) + ": " +
-                       escapeControls(messages::firstLineOf(message));
-    if (!reason.empty()) {
-        line += " (" + escapeControls(reason) + ")";
+    const std::string_view firstLine = messages::firstLineOf(message);
+    const std::string_view name = inputName(input_);
+    if (reason.empty()) {
+        complain({outside(name), own(": "), outside(firstLine)});
+    } else {
+        complain(
+            {outside(name), own(": "), outside(firstLine), own(" ("), outside(reason), own(")")});
     }
-    line += "\n";
-    std::fputs(line.c_str(), stderr);
     ++reported_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/platform.h"
 
@@ -23,6 +25,7 @@ class ConsolePlatform : public Platform {
     void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
     bool fileExists(const std::string& path) const override;
+    std::string shownFileName(const std::string& path) const override;
     TextList loadText(const std::string& path, std::optional<TextEncoding> encoding) const override;
     void saveText(const std::string& path, const TextList& lines) override;
 
@@ -36,6 +39,9 @@ class ConsolePlatform : public Platform {
     /// How many failures have been reported so far.
     std::size_t reportedCount() const { return reported_; }
 
+  protected:
+    Blocking fileBlocking() const override { return Blocking::Allowed; }
+
   private:
     std::string input_;
     std::string output_;
@@ -45,12 +51,32 @@ class ConsolePlatform : public Platform {
 
 inline constexpr char kStandardOutputPath[] = "-";
 inline constexpr char kStandardInputPath[] = "-";
+/// What the converter says of an input, or of its command line, when memory ran out.
+inline constexpr std::string_view kOutOfMemory = "Out of memory.";
 
 /// How messages and output names call an input: standard input is "stdin".
-std::string inputName(const std::string& input);
+std::string_view inputName(const std::string& input);
 
-/// `text` with every control character written as \xHH and every backslash doubled, so that
-/// whatever a name holds, it stays on one line and reads back unambiguously.
+/// `text` with every control character written as \xHH and (where a backslash can be part of a
+/// name, not on Windows) every backslash doubled, so that whatever a name holds, it stays on one
+/// line and reads back unambiguously.
 std::string escapeControls(std::string_view text);
+
+/// A piece of a line on standard error: the program's own words, or words from outside (a name,
+/// a message, a reason), which are escaped as escapeControls does.
+struct Said {
+    std::string_view text;
+    bool fromOutside = false;
+};
+inline Said own(std::string_view text) {
+    return {text, false};
+}
+inline Said outside(std::string_view text) {
+    return {text, true};
+}
+
+/// Prints "quendal-convert: " and the pieces as one line on standard error. Allocates nothing,
+/// so that it still speaks when memory has run out.
+void complain(std::initializer_list<Said> pieces);
 
 }  // namespace quendal::cli

@@ -1,6 +1,7 @@
 #include "cli/convert_one.h"
 
 #include <exception>
+#include <new>
 
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
@@ -32,7 +33,6 @@ ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSetti
     TfCalibrationCurves window(platform);
     window.FormCreate();
     window.state().cbAutoCorrect = request.autoCorrect;
-    bool densityTextWritten = true;
     try {
         if (request.import) {
             window.state().importOptions = *request.import;
@@ -44,26 +44,30 @@ ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSetti
         if (!window.state().buildEnabled || window.state().labelDensityFileName.empty()) {
             return {};
         }
+        bool densityTextWritten = true;
         if (!request.densityText.empty()) {
             const std::size_t before = platform.reportedCount();
             window.saveDensityFileClick();
             densityTextWritten = platform.reportedCount() == before;
         }
         window.buttonBuildQuendalCalibrationClick();
+        if (window.state().labelErrorsVisible) {
+            platform.report(window.state().labelErrors);
+        }
+        ConversionOutcome outcome{!window.state().labelCalibrationFilename.empty(), false,
+                                  window.state().builtCurves, window.state().labelDensityFileName};
+        outcome.succeeded = outcome.written && densityTextWritten;
+        if (request.report && outcome.curves) {
+            outcome.succeeded = printRampReport(platform, *outcome.curves) && outcome.succeeded;
+        }
+        return outcome;
+    } catch (const std::bad_alloc&) {
+        complain({outside(inputName(request.input)), own(": "), own(kOutOfMemory)});
     } catch (const std::exception& error) {
         platform.report(messages::unexpectedErrorText(error.what()));
-        return {};
     }
-    if (window.state().labelErrorsVisible) {
-        platform.report(window.state().labelErrors);
-    }
-    ConversionOutcome outcome{
-        !window.state().labelCalibrationFilename.empty() && densityTextWritten,
-        window.state().builtCurves, window.state().labelDensityFileName};
-    if (request.report && outcome.curves) {
-        outcome.succeeded = printRampReport(platform, *outcome.curves) && outcome.succeeded;
-    }
-    return outcome;
+    // Once written, the output stays written: a later input of the same output is refused.
+    return {!window.state().labelCalibrationFilename.empty(), false, std::nullopt, {}};
 }
 
 }  // namespace quendal::cli

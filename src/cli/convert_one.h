@@ -19,7 +19,9 @@ struct ConversionRequest {
 };
 
 struct ConversionOutcome {
-    bool succeeded = false;  // the output was written (and the report printed, when asked for)
+    bool written = false;    // the output file was written
+    bool succeeded = false;  // written (with the density text when asked for), and the report
+                             // printed when asked for
     std::optional<BuiltCurves> curves;  // what the build laid out, saved or not
     std::string inputName;              // the input's file name, without its folder
 };

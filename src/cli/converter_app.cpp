@@ -1,8 +1,11 @@
 #include "cli/converter_app.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,15 +20,12 @@
 namespace quendal::cli {
 namespace {
 
-void complain(const std::string& text) {
-    std::fputs(("quendal-convert: " + text + "\n").c_str(), stderr);
-}
-
 std::string outputFor(const Options& options, bool singleOutput, const std::string& input) {
     if (singleOutput) {
         return options.output;
     }
-    return (std::filesystem::path(options.directory) / calibrationNameFor(inputName(input)))
+    return (std::filesystem::path(options.directory) /
+            calibrationNameFor(std::string(inputName(input))))
         .string();
 }
 
@@ -37,16 +37,19 @@ int refuseUsage(const std::string& what) {
 // Usage errors of --compare and --plot.
 std::optional<int> refuseFollowUps(const Options& options, const PageWriter* pageWriter) {
     if (!options.plot.empty() && pageWriter == nullptr) {
-        return refuseUsage("--plot is not available in this build: it draws with the Qt window's toolkit");
+        return refuseUsage(
+            "--plot is not available in this build: it draws with the Qt window's toolkit");
     }
     if (!options.plot.empty() && !pageFormatOf(options.plot)) {
-        return refuseUsage("--plot writes PDF, SVG or PNG: its PATH must end in .pdf, .svg or .png");
+        return refuseUsage(
+            "--plot writes PDF, SVG or PNG: its PATH must end in .pdf, .svg or .png");
     }
     if ((!options.compare.empty() || !options.plot.empty()) && options.inputs.size() > 1) {
         return refuseUsage("--compare and --plot take a single input");
     }
     if (!options.compare.empty() && options.output == kStandardOutputPath) {
-        return refuseUsage("--compare prints to standard output, so the curves cannot go there too");
+        return refuseUsage(
+            "--compare prints to standard output, so the curves cannot go there too");
     }
     return std::nullopt;
 }
@@ -79,38 +82,60 @@ int worseOf(int status, int other) {
     return weight(other) > weight(status) ? other : status;
 }
 
+// One input, whose output `target` another input already wrote or not.
+ConversionOutcome convertInput(const Options& options, const std::string& input,
+                               const std::string& target, bool alreadyWritten,
+                               const LocaleSettings& locale) {
+    if (alreadyWritten) {
+        complain({outside(input), own(": not written: an earlier input already wrote "),
+                  outside(target)});
+        return {};
+    }
+    return convertOne(
+        {input, target, options.autoCorrect, options.report,
+         options.import ? std::optional(options.importOptions) : std::nullopt, options.densityText},
+        locale);
+}
+
 int convertAll(const Options& options, const LocaleSettings& locale, PageWriter* pageWriter) {
     const bool singleOutput = options.inputs.size() == 1 && !options.directoryGiven;
     const auto outputOf = [&](std::size_t i) {
         return outputFor(options, singleOutput, options.inputs[i]);
     };
-    // Two inputs of the same name would write the same file; the later one is refused instead.
-    const std::vector<bool> repeated = findRepeatedOutputs(options.inputs.size(), outputOf);
+    // Two inputs of the same name would write the same file; a later one is refused once an
+    // earlier one has written it. `wrote[i]`: the output of input i holds what an input wrote.
+    std::vector<std::uint32_t> earlier;
+    std::vector<bool> wrote;
+    try {
+        earlier = findEarlierOutputs(options.inputs.size(), outputOf);
+        wrote.resize(options.inputs.size());
+    } catch (const std::bad_alloc&) {
+        for (const char* input : options.inputs) {
+            complain({outside(input), own(": "), own(kOutOfMemory)});
+        }
+        return kExitSomeFailed;
+    }
     int status = kExitAllWritten;
     for (std::size_t i = 0; i < options.inputs.size(); ++i) {
-        const std::string input = options.inputs[i];
-        const std::string target = outputOf(i);
-        if (repeated[i]) {
-            complain(input + ": not written: an earlier input already wrote " + target);
-            status = kExitSomeFailed;
-        } else {
-            const ConversionOutcome outcome = convertOne(
-                {input, target, options.autoCorrect, options.report,
-                 options.import ? std::optional(options.importOptions) : std::nullopt,
-                 options.densityText},
-                locale);
+        const bool alreadyWritten = earlier[i] != kNoEarlierOutput && wrote[earlier[i]];
+        ConversionOutcome outcome;
+        try {
+            outcome = convertInput(options, options.inputs[i], outputOf(i), alreadyWritten, locale);
             if (!outcome.succeeded) {
                 status = kExitSomeFailed;
             }
-            status = worseOf(status, compareAndPlot(options, input, outcome, locale, pageWriter));
+            status = worseOf(
+                status, compareAndPlot(options, options.inputs[i], outcome, locale, pageWriter));
+        } catch (const std::bad_alloc&) {
+            complain({outside(options.inputs[i]), own(": "), own(kOutOfMemory)});
+            status = kExitSomeFailed;
         }
+        wrote[i] = outcome.written || alreadyWritten;
     }
     return status;
 }
 
-}  // namespace
-
-int runConverter(int argc, char** argv, PageWriter* pageWriter) {
+int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {
     const LocaleSettings locale = LocaleSettings::fromUserLocale();
     Options options;
     if (const std::optional<int> exitStatus =
@@ -121,6 +146,20 @@ int runConverter(int argc, char** argv, PageWriter* pageWriter) {
         return *exitStatus;
     }
     return convertAll(options, locale, pageWriter);
+}
+
+}  // namespace
+
+// Nothing escapes: an exception leaving main would end the program by abort.
+int runConverter(int argc, char** argv, PageWriter* pageWriter) {
+    try {
+        return runConverterThrowing(argc, argv, pageWriter);
+    } catch (const std::bad_alloc&) {
+        complain({own(kOutOfMemory)});
+    } catch (const std::exception& error) {
+        complain({outside(error.what())});
+    }
+    return kExitSomeFailed;
 }
 
 }  // namespace quendal::cli

@@ -34,24 +34,28 @@ std::string normalised(const std::string& path) {
     return std::filesystem::path(path).lexically_normal().string();
 }
 
-// `run` holds the keys of one hash in order; marks each output whose path an earlier one of them
-// has. Different paths meet here only when their hashes collide.
-void markRepeats(std::span<const Key> run, const OutputOf& outputOf, std::vector<bool>& repeated) {
-    std::vector<std::string> distinct;
+// `run` holds the keys of one hash in order; gives each output whose path an earlier one of them
+// has the index of the last such. Different paths meet here only when their hashes collide.
+void linkRepeats(std::span<const Key> run, const OutputOf& outputOf,
+                 std::vector<std::uint32_t>& earlier) {
+    std::vector<std::pair<std::string, std::uint32_t>> lastOf;  // each distinct path, last index
     for (const Key key : run) {
         std::string path = normalised(outputOf(indexOf(key)));
-        if (std::find(distinct.begin(), distinct.end(), path) != distinct.end()) {
-            repeated[indexOf(key)] = true;
+        const auto index = static_cast<std::uint32_t>(indexOf(key));
+        const auto found = std::find_if(lastOf.begin(), lastOf.end(),
+                                        [&path](const auto& seen) { return seen.first == path; });
+        if (found != lastOf.end()) {
+            earlier[index] = std::exchange(found->second, index);
         } else {
-            distinct.push_back(std::move(path));
+            lastOf.emplace_back(std::move(path), index);
         }
     }
 }
 
 }  // namespace
 
-std::vector<bool> findRepeatedOutputs(std::size_t count, const OutputOf& outputOf,
-                                      const PathHash& hash) {
+std::vector<std::uint32_t> findEarlierOutputs(std::size_t count, const OutputOf& outputOf,
+                                              const PathHash& hash) {
     std::vector<Key> keys;
     keys.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -61,16 +65,16 @@ std::vector<bool> findRepeatedOutputs(std::size_t count, const OutputOf& outputO
         }
     }
     std::sort(keys.begin(), keys.end());
-    std::vector<bool> repeated(count);
+    std::vector<std::uint32_t> earlier(count, kNoEarlierOutput);
     for (auto first = keys.begin(); first != keys.end();) {
         const auto last = std::find_if(first, keys.end(),
                                        [first](Key key) { return hashOf(key) != hashOf(*first); });
         if (last - first > 1) {
-            markRepeats({first, last}, outputOf, repeated);
+            linkRepeats({first, last}, outputOf, earlier);
         }
         first = last;
     }
-    return repeated;
+    return earlier;
 }
 
 }  // namespace quendal::cli

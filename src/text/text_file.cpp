@@ -6,10 +6,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
+#include "text/file_error.h"
 #include "text/native_file.h"
 #include "text/short_copy.h"
 
@@ -19,21 +19,9 @@ namespace {
 
 // Links are followed at most this deep, as the operating system does.
 constexpr int kMaxLinkDepth = 40;
-constexpr int kTemporaryNameAttempts = 16;
 constexpr std::size_t kReadChunkBytes = 64 * 1024;
-constexpr char kTemporaryPrefix[] = ".quendal-save-";
-constexpr fs::perms kAnyWrite =
-    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-std::string reasonOf(int error) {
-    return std::generic_category().message(error);
-}
-
-[[noreturn]] void failOpen(const std::string& path, int error) {
-    throw std::runtime_error("Cannot open file \"" + path + "\". " + reasonOf(error));
-}
 
 [[noreturn]] void failTooLarge(const std::string& path) {
     throw std::runtime_error("The file \"" + path + "\" is too large to be a density file");
@@ -51,21 +39,17 @@ std::string readStream(std::FILE* stream, const std::string& name) {
         bytes.append(chunk, got);
     }
     if (std::ferror(stream) != 0) {
-        throw std::runtime_error("Cannot read file \"" + name + "\"");
+        throw FileError(name, errnoCode(errno));
     }
     return bytes;
 }
 
-std::string readAll(const std::string& path) {
+std::string readAll(const std::string& path, Blocking blocking) {
     std::error_code ec;
     if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > kMaxTextFileBytes && !ec) {
         failTooLarge(path);
     }
-    errno = 0;
-    File file(openFile(fs::path(path), "rb"), &std::fclose);
-    if (!file) {
-        failOpen(path, errno);
-    }
+    File file(openForReading(fs::path(path), blocking), &std::fclose);
     return readStream(file.get(), path);
 }
 
@@ -93,72 +77,11 @@ Target resolveLinks(fs::path path) {
         }
         const fs::path target = fs::read_symlink(path, ec);
         if (ec) {
-            throw std::runtime_error("Cannot follow link \"" + path.string() + "\"");
+            throw FileError(path.string(), ec);
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    throw std::runtime_error("Too many levels of links at \"" + path.string() + "\"");
-}
-
-void writeAllTo(std::FILE* file, std::string_view bytes, const fs::path& path) {
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (!written || std::fflush(file) != 0) {
-        throw std::runtime_error("Cannot write file \"" + path.string() + "\"");
-    }
-}
-
-void writeDirectly(const fs::path& path, std::string_view bytes) {
-    errno = 0;
-    File file(openFile(path, "wb"), &std::fclose);
-    if (!file) {
-        failOpen(path.string(), errno);
-    }
-    writeAllTo(file.get(), bytes, path);
-    if (std::fclose(file.release()) != 0) {
-        throw std::runtime_error("Cannot write file \"" + path.string() + "\"");
-    }
-}
-
-// Creates a new file beside `target` that no one else has opened.
-std::pair<fs::path, File> createTemporaryBeside(const fs::path& target) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    int error = 0;
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        // A short name of its own, so that a target at the longest name the folder allows
-        // still has room for its temporary.
-        std::string name = kTemporaryPrefix;
-        name.append(std::to_string(random() % 1000000000));
-        const fs::path candidate = target.parent_path() / name;
-        errno = 0;
-        File file(createNewFile(candidate), &std::fclose);
-        if (file) {
-            return {candidate, std::move(file)};
-        }
-        error = errno;
-        if (error != EEXIST) {
-            break;
-        }
-    }
-    failOpen(target.string(), error);
-}
-
-void replaceThroughTemporary(const fs::path& target, std::string_view bytes, bool targetExists) {
-    auto [temporary, file] = createTemporaryBeside(target);
-    try {
-        writeAllTo(file.get(), bytes, target);
-        if (std::fclose(file.release()) != 0) {
-            throw std::runtime_error("Cannot write file \"" + target.string() + "\"");
-        }
-        if (targetExists) {
-            fs::permissions(temporary, fs::status(target).permissions());
-        }
-        fs::rename(temporary, target);
-    } catch (const std::exception& error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw std::runtime_error(error.what());
-    }
+    throw FileError(path.string(), std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 }  // namespace
@@ -167,6 +90,20 @@ bool fileExists(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     return !ec && fs::exists(status) && !fs::is_directory(status);
+}
+
+std::string missingFileReason(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec) {
+        // In the words of errno on every system, as the other reasons for input files are.
+        const std::error_condition portable = ec.default_error_condition();
+        return FileError(path, errnoCode(portable.value())).what();
+    }
+    if (fs::is_directory(status)) {
+        return FileError(path, std::make_error_code(std::errc::is_a_directory)).what();
+    }
+    return FileError(path, std::make_error_code(std::errc::no_such_file_or_directory)).what();
 }
 
 TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
@@ -178,12 +115,12 @@ TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> cho
 }
 
 std::string readFileBytes(const std::string& path) {
-    return readAll(path);
+    return readAll(path, Blocking::Never);
 }
 
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
-                      std::string_view charset) {
-    return decodeTextLines(readAll(path), chosen, charset);
+                      std::string_view charset, Blocking blocking) {
+    return decodeTextLines(readAll(path, blocking), chosen, charset);
 }
 
 TextList loadStandardInput(std::optional<TextEncoding> chosen, std::string_view charset) {
@@ -214,20 +151,9 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     return encodeText(text, locale.charset);
 }
 
-void writeFileReplacing(const std::string& path, std::string_view bytes) {
+void writeFileReplacing(const std::string& path, std::string_view bytes, Blocking blocking) {
     const auto [target, openFile] = resolveLinks(path);
-    std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    const bool exists = !ec && fs::exists(status);
-    if (openFile || (exists && !fs::is_regular_file(status))) {
-        writeDirectly(target, bytes);
-        return;
-    }
-    // Renaming over a file would replace it even where its owner made it read-only.
-    if (exists && (status.permissions() & kAnyWrite) == fs::perms::none) {
-        throw std::runtime_error("Cannot write file \"" + target.string() + "\": it is read-only");
-    }
-    replaceThroughTemporary(target, bytes, exists);
+    saveFile(target, openFile, bytes, blocking);
 }
 
 }  // namespace quendal

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "text/file_error.h"
 #include "text/locale_settings.h"
+#include "text/native_file.h"
 #include "text/text_encoding.h"
 #include "text/text_list.h"
 
@@ -17,18 +19,23 @@ inline constexpr std::uintmax_t kMaxTextFileBytes = 64u * 1024u * 1024u;
 /// Whether a file, not a folder, exists at `path`; a link counts when its target exists.
 bool fileExists(const std::string& path);
 
+/// Why fileExists says no, in the system's words and naming the file: "PATH: No such file or
+/// directory", "PATH: Is a directory", "PATH: Permission denied".
+std::string missingFileReason(const std::string& path);
+
 /// The lines of a text file's bytes: decoded by the rule of decodeText, then split.
 TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
                          std::string_view charset);
 
-/// The bytes of a file, undecoded (at most kMaxTextFileBytes). Throws std::runtime_error with a
-/// message for the user when the file cannot be read.
+/// The bytes of a file, undecoded (at most kMaxTextFileBytes). Throws FileError with the
+/// system's reason when the file cannot be opened or read.
 std::string readFileBytes(const std::string& path);
 
-/// Reads a text file into lines (see decodeText for the encoding rule). Throws
-/// std::runtime_error with a message for the user when the file cannot be read or decoded.
+/// Reads a text file into lines (see decodeText for the encoding rule). Throws FileError with
+/// the system's reason when the file cannot be opened or read (with Blocking::Never, also when it
+/// is no regular file), and std::runtime_error when it is too large or cannot be decoded.
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
-                      std::string_view charset);
+                      std::string_view charset, Blocking blocking = Blocking::Never);
 
 /// How messages and output names call standard input.
 inline constexpr char kStandardInputName[] = "stdin";
@@ -40,12 +47,22 @@ TextList loadStandardInput(std::optional<TextEncoding> chosen, std::string_view 
 /// after a UTF-8 mark when that set is UTF-8.
 std::string textFileBytes(const TextList& lines, const LocaleSettings& locale);
 
-/// Replaces the file at `path` with `bytes` without ever leaving it partly written: the bytes go
-/// to a temporary file beside it that is then renamed over it. A link is followed and the file it
-/// points to replaced; an existing file keeps its permissions; an existing target that is not a
-/// regular file (a device, a pipe), or a file reached through a descriptor link such as
-/// /dev/stdout, is written directly; a read-only file is not replaced. Throws std::runtime_error
-/// on failure.
-void writeFileReplacing(const std::string& path, std::string_view bytes);
+/// Replaces the file at `path` with `bytes` so that, even across a crash or a power loss, it
+/// holds either its old contents or all of the new ones:
+/// - the bytes go to a temporary file `.NAME.XXXXXX` (mode 0600) beside the target, are flushed
+///   to disk, given the target's mode (and owner and group, where the process may), and renamed
+///   over the target, whose folder is then flushed too;
+/// - a link is followed and the file it points to replaced;
+/// - a target with other hard links, or one that cannot be renamed over (a bind-mounted file, a
+///   writable file in a folder the user cannot write), is written in place once the new
+///   contents are safe in the temporary file, and restored should that write fail;
+/// - a target that is no regular file (a device, a pipe), or a file reached through a
+///   descriptor link such as /dev/stdout, is written directly; with Blocking::Never a pipe
+///   nobody reads is refused instead of waited on;
+/// - a file the caller may not write, or with no write permission for anyone, is left alone;
+/// - SIGINT, SIGTERM and SIGHUP during the save remove the temporary file.
+/// Throws FileError with the system's reason on failure.
+void writeFileReplacing(const std::string& path, std::string_view bytes,
+                        Blocking blocking = Blocking::Never);
 
 }  // namespace quendal

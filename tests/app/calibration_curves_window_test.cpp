@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 
 #include "app/messages.h"
@@ -199,6 +203,54 @@ TEST_F(CalibrationCurvesWindow, FailedWriteReportsAndKeepsAnExistingFile) {
     EXPECT_TRUE(state().buildEnabled);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "no-such-folder"));
 }
+
+TEST_F(CalibrationCurvesWindow, FilesThatCannotBeOpenedOrWrittenGiveTheSystemsReason) {
+    open(dir.file("missing.den.txt"));
+    open(dir.path().string());
+    EXPECT_EQ(platform.errorReasons,
+              (Lines{dir.file("missing.den.txt") + ": No such file or directory",
+                     dir.path().string() + ": Is a directory"}));
+
+    openValid();
+    platform.errorReasons.clear();
+    const std::string blocked = dir.file("no-such-folder/curves");
+    platform.willSave(blocked);
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(platform.errorReasons, Lines{blocked + ": No such file or directory"});
+}
+
+#ifndef _WIN32
+// The window must never wait on a file: a hang here is the fault itself.
+TEST_F(CalibrationCurvesWindow, APipeIsRefusedAsInputAndAsATargetNobodyReads) {
+    const std::string pipe = dir.file("pipe.den.txt");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    open(pipe);
+    EXPECT_EQ(platform.errorFirstLines(), Lines{kFileError});
+    EXPECT_EQ(platform.errorReasons, Lines{pipe + ": not a regular file"});
+    EXPECT_EQ(state().labelDensityFileName, "");
+    EXPECT_TRUE(state().buildEnabled);
+
+    openValid();
+    platform.errorBoxes.clear();
+    platform.errorReasons.clear();
+    platform.willSave(pipe);
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(platform.errorFirstLines(), Lines{std::string(messages::kCalibrationFileError)});
+    EXPECT_EQ(platform.errorReasons, Lines{pipe + ": no program is reading from this pipe"});
+    EXPECT_EQ(state().labelCalibrationFilename, "");
+}
+
+TEST_F(CalibrationCurvesWindow, AReadOnlyTargetIsReportedWithTheSystemsReason) {
+    openValid();
+    const std::string target = dir.file("curves");
+    test::writeBytes(target, "kept");
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+    platform.willSave(target);
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(platform.errorReasons, Lines{target + ": Permission denied"});
+    EXPECT_EQ(test::readBytes(target), "kept");
+}
+#endif
 
 TEST_F(CalibrationCurvesWindow, BuildStopsAtTheFirstFailedCheck) {
     // Each case starts from a loaded valid file and breaks one thing.

@@ -2,6 +2,12 @@
 // answered with the window's message, and no run crashes or leaves a wrong or partial file.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -213,7 +219,7 @@ TEST_F(FailingOutputs, AFolderIsLeftAsItWas) {
     writeBytes(work.path() / "out" / "inside", "old");
     const ConverterRun run = convertTo("out");
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError}));
+    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError + " (out: Is a directory)"}));
     EXPECT_EQ(namesIn(work.path() / "out"), std::set<std::string>{"inside"});
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 }
@@ -222,18 +228,19 @@ TEST_F(FailingOutputs, AFolderIsLeftAsItWas) {
 #ifndef _WIN32
 TEST_F(FailingOutputs, AWriteFailingPartWayLeavesNoFileOrTheOldOneWhole) {
     // One block of 512 bytes, fewer than the curves need: the write fails after its first part.
-    const ConverterLimits oneBlock{1};
+    ConverterLimits oneBlock;
+    oneBlock.fileSizeBlocks = 1;
     ASSERT_GT(expectedCurves().size(), 512u);
 
     const ConverterRun fresh = convertTo("out", oneBlock);
     EXPECT_EQ(fresh.exitStatus, 1);
-    EXPECT_EQ(linesOf(fresh.standardError), reported({kOutputError}));
+    EXPECT_EQ(linesOf(fresh.standardError), reported({kOutputError + " (out: File too large)"}));
     EXPECT_EQ(namesIn(work.path()), std::set<std::string>{kInput});
 
     writeBytes(work.path() / "out", "keep me\r\n");
     const ConverterRun existing = convertTo("out", oneBlock);
     EXPECT_EQ(existing.exitStatus, 1);
-    EXPECT_EQ(linesOf(existing.standardError), reported({kOutputError}));
+    EXPECT_EQ(linesOf(existing.standardError), reported({kOutputError + " (out: File too large)"}));
     EXPECT_EQ(readBytes(work.path() / "out"), "keep me\r\n");
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 
@@ -254,6 +261,55 @@ TEST_F(FailingOutputs, DevicesAreWrittenDirectlyAndStayDevices) {
     EXPECT_EQ(stdOut.standardOutput, expectedCurves());
     EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
     EXPECT_EQ(namesIn(work.path()), std::set<std::string>{kInput});
+}
+
+// The probe library stands outside the converter, so a sanitized converter must not insist on
+// coming first among the libraries it loads.
+std::vector<std::string> probed(std::vector<std::string> environment) {
+    environment.push_back("LD_PRELOAD="s + QUENDAL_SAVE_PROBE);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.push_back("ASAN_OPTIONS="s + (asan != nullptr ? asan : "") +
+                          ":verify_asan_link_order=0");
+    return environment;
+}
+
+TEST_F(FailingOutputs, ASaveIsOnDiskBeforeItTakesTheNameAndTheNameAfter) {
+    const std::string log = (work.path() / "probe.log").string();
+    writeBytes(work.path() / "out", "old");
+    ConverterLimits limits;
+    limits.environment = probed({"QUENDAL_SAVE_PROBE_LOG=" + log});
+    const ConverterRun run = convertTo("out", limits);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_EQ(readBytes(work.path() / "out"), expectedCurves());
+    EXPECT_EQ(linesOf(readBytes(log)), (Lines{"fsync file", "rename", "fsync folder"}));
+}
+
+TEST_F(FailingOutputs, ASignalDuringASaveRemovesTheTemporaryFile) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        writeBytes(work.path() / "out", "keep me");
+        ConverterLimits limits;
+        limits.environment = probed({"QUENDAL_SAVE_PROBE_SIGNAL=" + std::to_string(signal)});
+        const ConverterRun run = convertTo("out", limits);
+        EXPECT_EQ(run.exitStatus, 128 + signal);  // as the shell reports a process it ended
+        EXPECT_EQ(readBytes(work.path() / "out"), "keep me");
+        EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
+    }
+}
+
+TEST_F(FailingOutputs, AFileTheCallerMayNotWriteIsLeftAloneAndSaysWhy) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "running the converter as nobody needs the superuser";
+    }
+    fs::permissions(work.path(), fs::perms::all);  // nobody may create and rename here
+    writeBytes(work.path() / "out", "the superuser's");
+    ConverterLimits limits;
+    limits.asNobody = true;
+    const ConverterRun run = convertTo("out", limits);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError + " (out: Permission denied)"}));
+    EXPECT_EQ(readBytes(work.path() / "out"), "the superuser's");
+    EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 }
 #endif
 

@@ -84,7 +84,8 @@ TEST_F(Compare, AnEarlierFileThatFailsIsReportedAndTheCurvesAreStillWritten) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
               Lines{"quendal-convert: " + kNow +
-                    ": Density (input) file error. (comparing with gone.den.txt)"});
+                    ": Density (input) file error. (comparing with gone.den.txt: gone.den.txt: No "
+                    "such file or directory)"});
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(fs::exists(work.path() / "densitometry_calibrationCurves"));
 }

@@ -22,8 +22,8 @@ std::string quoted(const std::string& word) {
 
 std::string commandIn(const std::filesystem::path& workDir, const std::string& /*locale*/,
                       const ConverterLimits& limits) {
-    if (limits.fileSizeBlocks) {
-        throw std::logic_error("cmd.exe cannot limit the size of the files a process writes");
+    if (limits.fileSizeBlocks || limits.asNobody || !limits.environment.empty()) {
+        throw std::logic_error("cmd.exe cannot limit, switch users or add to the environment");
     }
     return "cd /d " + quoted(workDir.string()) + " && " +
            quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert.exe");
@@ -67,9 +67,15 @@ std::string limitsSetUp(const ConverterLimits& limits) {
 // A subshell, so that the limits bind the converter alone.
 std::string commandIn(const std::filesystem::path& workDir, const std::string& locale,
                       const ConverterLimits& limits) {
-    return "cd " + quoted(workDir.string()) + " && (" + limitsSetUp(limits) +
-           "exec env -u LANGUAGE LC_ALL=" + quoted(locale) + " " +
-           quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert");
+    std::string command = "cd " + quoted(workDir.string()) + " && (" + limitsSetUp(limits) +
+                          "exec env -u LANGUAGE LC_ALL=" + quoted(locale) + " ";
+    for (const std::string& variable : limits.environment) {
+        command += quoted(variable) + " ";
+    }
+    if (limits.asNobody) {
+        command += "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    }
+    return command + quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert");
 }
 
 std::string commandEnd() {

@@ -25,6 +25,10 @@ struct ConverterLimits {
     /// Largest file it may write, in blocks of 512 bytes (RLIMIT_FSIZE). SIGXFSZ is ignored, so
     /// a write beyond fails with an error, as on a full disk, instead of killing the process.
     std::optional<unsigned> fileSizeBlocks;
+    /// Runs it as the unprivileged user "nobody" (POSIX, and only for the superuser).
+    bool asNobody = false;
+    /// More of its environment, each "NAME=VALUE" (POSIX).
+    std::vector<std::string> environment;
 };
 
 /// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL), with the file

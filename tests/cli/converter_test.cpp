@@ -72,8 +72,9 @@ TEST_F(Converter, BadInputLeavesAnExistingOutputAlone) {
         std::string input;
         std::string message;
     } cases[] = {
-        {"missing file", "missing.den.txt", "Density (input) file error."},
-        {"folder", ".", "Density (input) file error."},
+        {"missing file", "missing.den.txt",
+         "Density (input) file error. (missing.den.txt: No such file or directory)"},
+        {"folder", ".", "Density (input) file error. (.: Is a directory)"},
         {"no header", kExamples + "/../README.md",
          "Density (input) file error. (README.md: no line is the column header: SAMPLE_ID, "
          "SAMPLE_NAME, D_RED, D_GREEN, D_BLUE and D_VIS, each followed by one tab)"},
@@ -102,7 +103,8 @@ TEST_F(Converter, ReportsAFailedWrite) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
               Lines{"quendal-convert: " + kExamples +
-                    "/ramps-17.den.txt: Quendal Calibration (output) file error."});
+                    "/ramps-17.den.txt: Quendal Calibration (output) file error. "
+                    "(no/such/folder/out: No such file or directory)"});
 }
 
 TEST_F(Converter, ConvertsSeveralInputsAndCarriesOnPastAFailure) {
@@ -112,7 +114,8 @@ TEST_F(Converter, ConvertsSeveralInputsAndCarriesOnPastAFailure) {
                                           work.path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
-              Lines{"quendal-convert: missing.den.txt: Density (input) file error."});
+              Lines{"quendal-convert: missing.den.txt: Density (input) file error. "
+                    "(missing.den.txt: No such file or directory)"});
     EXPECT_EQ(readBytes(work.path() / "out/ramps-17_calibrationCurves"), expected("ramps-17"));
     EXPECT_EQ(readBytes(work.path() / "out/ramps-33_calibrationCurves"), expected("ramps-33"));
     EXPECT_FALSE(fs::exists(work.path() / "out/missing_calibrationCurves"));
@@ -156,6 +159,61 @@ TEST_F(Converter, RefusesEveryLaterInputOfAnOutputAlreadyWritten) {
                          written}));
     EXPECT_EQ(readBytes(work.path() / "out/a_calibrationCurves"), expected("ramps-17"));
 }
+
+TEST_F(Converter, AnInputWhoseOutputNothingWroteYetIsNotRefused) {
+    fs::create_directories(work.path() / "a/x.den.txt");  // a folder: cannot be read
+    fs::create_directories(work.path() / "b");
+    fs::create_directory(work.path() / "out");
+    fs::copy_file(kExamples + "/ramps-17.den.txt", work.path() / "b/x.den.txt");
+    const ConverterRun run =
+        runConverter({"-d", "out", "a/x.den.txt", "b/x.den.txt", "./b/x.den.txt"}, work.path());
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(linesOf(run.standardError),
+              (Lines{"quendal-convert: a/x.den.txt: Density (input) file error. (a/x.den.txt: Is "
+                     "a directory)",
+                     "quendal-convert: ./b/x.den.txt: not written: an earlier input already "
+                     "wrote " +
+                         (fs::path("out") / "x_calibrationCurves").string()}));
+    EXPECT_EQ(readBytes(work.path() / "out/x_calibrationCurves"), expected("ramps-17"));
+}
+
+#ifndef _WIN32  // Windows names hold no control characters
+TEST_F(Converter, EveryFailureIsOneLineWhateverTheNameHolds) {
+    const std::string name = "new\nline\r\x1b[31m\\.den.txt";
+    const std::string shown = "new\\x0aline\\x0d\\x1b[31m\\\\.den.txt";
+    fs::create_directory(work.path() / "out");
+    fs::copy_file(kExamples + "/ramps-17.den.txt", work.path() / name);
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        Lines lines;
+    } cases[] = {
+        {"missing",
+         {"-o", "out/c", "gone" + name},
+         {"quendal-convert: gone" + shown + ": Density (input) file error. (gone" + shown +
+          ": No such file or directory)"}},
+        {"unwritable output",
+         {"-o", "out/no/" + name, name},
+         {"quendal-convert: " + shown + ": Quendal Calibration (output) file error. (out/no/" +
+          shown + ": No such file or directory)"}},
+        {"written already",
+         {"-d", "out", name, "./" + name},
+         {"quendal-convert: ./" + shown + ": not written: an earlier input already wrote " +
+          (fs::path("out") / "new\\x0aline\\x0d\\x1b[31m\\\\_calibrationCurves").string()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConverterRun run = runConverter(c.args, work.path());
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(linesOf(run.standardError), c.lines);
+    }
+    // A usage error names the argument it refused on the same line.
+    const ConverterRun usage = runConverter({"--bad\nname", name}, work.path());
+    EXPECT_EQ(usage.exitStatus, 2);
+    EXPECT_NE(usage.standardError.find("--bad\\x0aname"), std::string::npos) << usage.standardError;
+    EXPECT_EQ(usage.standardError.find("--bad\n"), std::string::npos) << usage.standardError;
+}
+#endif
 
 TEST_F(Converter, AutoCorrectMakesTheMeasuredRampsRiseAndSaysSo) {
     const std::string input = kFixtures + "/measured-black-falls.den.txt";
@@ -224,7 +282,9 @@ TEST_F(Converter, ReportsOnlyWhatWasBuilt) {
     EXPECT_EQ(unwritten.exitStatus, 1);
     EXPECT_EQ(unwritten.standardOutput, printed(clean + "\n" + expectedReport("ramps-17")));
     EXPECT_EQ(linesOf(unwritten.standardError),
-              Lines{"quendal-convert: " + clean + ": Quendal Calibration (output) file error."});
+              Lines{"quendal-convert: " + clean +
+                    ": Quendal Calibration (output) file error. "
+                    "(no/such/folder/out: No such file or directory)"});
 }
 
 TEST_F(Converter, ReadsStandardInputForADash) {
@@ -258,7 +318,9 @@ TEST_F(Converter, NamesStandardInputStdinInItsMessagesAndReport) {
     const ConverterRun empty = runConverter({"-"}, work.path());  // standard input is empty
     EXPECT_EQ(empty.exitStatus, 1);
     EXPECT_EQ(linesOf(empty.standardError),
-              Lines{"quendal-convert: stdin: Density (input) file error."});
+              Lines{"quendal-convert: stdin: Density (input) file error. (stdin: no line is the "
+                    "column header: SAMPLE_ID, SAMPLE_NAME, D_RED, D_GREEN, D_BLUE and D_VIS, "
+                    "each followed by one tab)"});
     EXPECT_TRUE(fs::is_empty(work.path()));
 
     const std::string falling = kFixtures + "/measured-black-falls.den.txt";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,19 @@ namespace {
 
 using Paths = std::vector<std::string>;
 
-std::vector<bool> repeatedIn(const Paths& outputs, const PathHash& hash) {
-    return findRepeatedOutputs(
+constexpr std::uint32_t kNone = kNoEarlierOutput;
+
+std::vector<std::uint32_t> earlierIn(const Paths& outputs, const PathHash& hash) {
+    return findEarlierOutputs(
         outputs.size(), [&outputs](std::size_t i) { return outputs[i]; }, hash);
+}
+
+std::vector<bool> repeatedIn(const Paths& outputs, const PathHash& hash) {
+    std::vector<bool> repeated;
+    for (const std::uint32_t earlier : earlierIn(outputs, hash)) {
+        repeated.push_back(earlier != kNone);
+    }
+    return repeated;
 }
 
 const PathHash kStandardHash = std::hash<std::string>{};
@@ -43,6 +54,13 @@ TEST(RepeatedOutputs, RefusesEveryLaterOutputOfAPathAlreadyNamed) {
         EXPECT_EQ(repeatedIn(c.outputs, kStandardHash), c.repeated);
         EXPECT_EQ(repeatedIn(c.outputs, kCollidingHash), c.repeated);
     }
+}
+
+TEST(RepeatedOutputs, EachRepeatNamesTheLastEarlierOutputOfItsPath) {
+    const Paths outputs = {"out/a", "out/b", "out/./a", "-", "out/b", "out/a", "-"};
+    const std::vector<std::uint32_t> earlier = {kNone, kNone, 0, kNone, 1, 2, kNone};
+    EXPECT_EQ(earlierIn(outputs, kStandardHash), earlier);
+    EXPECT_EQ(earlierIn(outputs, kCollidingHash), earlier);
 }
 
 }  // namespace

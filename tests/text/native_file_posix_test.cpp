@@ -1,0 +1,230 @@
+// Saving and reading among other users, links and pipes: who may write what, what a save keeps,
+// and that the window's way of opening files never waits.
+#ifndef _WIN32
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/other_user.h"
+#include "support/temp_dir.h"
+#include "text/file_error.h"
+#include "text/text_file.h"
+
+namespace quendal {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+struct stat statusOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// The errno value of the FileError a save as nobody met, 0 when it saved, 254 for another end.
+int saveAsNobody(const std::string& path, std::string_view bytes) {
+    return test::runAsNobody([&] {
+        try {
+            writeFileReplacing(path, bytes);
+            return 0;
+        } catch (const FileError& error) {
+            return error.code().value();
+        } catch (...) {
+            return 254;
+        }
+    });
+}
+
+#define SKIP_UNLESS_NOBODY_CAN_RUN()                                        \
+    if (!test::canRunAsNobody()) {                                          \
+        GTEST_SKIP() << "switching to the user nobody needs the superuser"; \
+    }
+
+TEST(SavingAsAnotherUser, AFileTheCallerMayNotWriteIsLeftAlone) {
+    SKIP_UNLESS_NOBODY_CAN_RUN();
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);  // anyone may create and rename here
+    const struct {
+        const char* what;
+        bool nobodysOwn;
+        fs::perms mode;
+    } cases[] = {
+        {"the superuser's 0644 file", false,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+             fs::perms::others_read},
+        {"its own r--rw-r-- file", true,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write |
+             fs::perms::others_read},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("out");
+        writeBytes(path, "old");
+        if (c.nobodysOwn) {
+            test::giveToNobody(path.c_str());
+        }
+        fs::permissions(path, c.mode);
+        const struct stat before = statusOf(path);
+        EXPECT_EQ(saveAsNobody(path, "new"), EACCES);
+        EXPECT_EQ(readBytes(path), "old");
+        const struct stat after = statusOf(path);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out"});
+        fs::remove(path);
+    }
+}
+
+TEST(SavingAsAnotherUser, AWritableFileInAFolderTheCallerMayNotWriteIsWrittenInPlace) {
+    SKIP_UNLESS_NOBODY_CAN_RUN();
+    TempDir dir;  // 0755, the superuser's
+    const std::string path = dir.file("out");
+    writeBytes(path, "old contents, longer than the new");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    const struct stat before = statusOf(path);
+    EXPECT_EQ(saveAsNobody(path, "new"), 0);
+    EXPECT_EQ(readBytes(path), "new");
+    const struct stat after = statusOf(path);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out"});
+
+    // A new file there cannot be made: the system's reason, and nothing left behind.
+    EXPECT_EQ(saveAsNobody(dir.file("new"), "new"), EACCES);
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out"});
+}
+
+TEST(SavingAsAnotherUser, TheSuperuserKeepsAFilesOwnerGroupAndMode) {
+    SKIP_UNLESS_NOBODY_CAN_RUN();
+    TempDir dir;
+    const std::string path = dir.file("out");
+    writeBytes(path, "old");
+    test::giveToNobody(path.c_str());
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const struct stat before = statusOf(path);
+    writeFileReplacing(path, "new");
+    EXPECT_EQ(readBytes(path), "new");
+    const struct stat after = statusOf(path);
+    EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written over
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+TEST(Saving, AFileWithOtherHardLinksKeepsThem) {
+    TempDir dir;
+    const std::string path = dir.file("out");
+    writeBytes(path, "old contents, longer than the new");
+    fs::create_hard_link(path, dir.path() / "other name");
+    writeFileReplacing(path, "new");
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(readBytes(dir.path() / "other name"), "new");
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"other name", "out"}));
+}
+
+TEST(Saving, ANewFileGetsTheModeOfAnyNewFile) {
+    TempDir dir;
+    const mode_t mask = ::umask(027);
+    writeFileReplacing(dir.file("out"), "new");
+    ::umask(mask);
+    EXPECT_EQ(statusOf(dir.path() / "out").st_mode & 07777, 0640u);
+}
+
+class Pipe : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
+
+    TempDir dir;
+    std::string path = dir.file("pipe");
+};
+
+// A hang here would be the fault itself.
+TEST_F(Pipe, TheWindowsWayRefusesToReadOne) {
+    try {
+        loadTextFile(path, std::nullopt, "UTF-8", Blocking::Never);
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), path + ": not a regular file");
+    }
+}
+
+TEST_F(Pipe, TheWindowsWaySavesToOneOnlyWhileSomeoneReads) {
+    try {
+        writeFileReplacing(path, "curves", Blocking::Never);
+        ADD_FAILURE() << "saved to a pipe nobody reads";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), path + ": no program is reading from this pipe");
+    }
+    const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    writeFileReplacing(path, "curves", Blocking::Never);
+    char received[16] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 6);
+    ::close(reader);
+    EXPECT_EQ(std::string(received), "curves");
+    EXPECT_TRUE(fs::is_fifo(path));
+}
+
+TEST(Loading, FilesThatCannotBeReadGiveTheSystemsReason) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "folder");
+    const std::pair<std::string, std::string> kCases[] = {
+        {dir.file("missing"), "No such file or directory"},
+        {dir.file("folder"), "Is a directory"},
+    };
+    for (const auto& [path, reason] : kCases) {
+        SCOPED_TRACE(path);
+        try {
+            loadTextFile(path, std::nullopt, "UTF-8");
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), path + ": " + reason);
+        }
+        EXPECT_EQ(missingFileReason(path), path + ": " + reason);
+    }
+}
+
+TEST(LoadingAsAnotherUser, AFileTheCallerMayNotReadGivesTheSystemsReason) {
+    SKIP_UNLESS_NOBODY_CAN_RUN();
+    TempDir dir;
+    const std::string path = dir.file("private.den.txt");
+    writeBytes(path, "CGATS\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(test::runAsNobody([&] {
+                  try {
+                      loadTextFile(path, std::nullopt, "UTF-8");
+                      return 1;
+                  } catch (const FileError& error) {
+                      return std::string(error.what()) == path + ": Permission denied" ? 0 : 2;
+                  }
+              }),
+              0);
+}
+
+}  // namespace
+}  // namespace quendal
+
+#endif
