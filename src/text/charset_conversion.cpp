@@ -62,8 +62,16 @@ bool readsAsciiAsItself(std::string_view charset) {
     if (isUtf8Charset(charset)) {
         return true;
     }
-    static const std::string kAsciiBytes = allAsciiBytes();
-    return charsetToUtf8(kAsciiBytes, charset) == kAsciiBytes;
+    // Asked on every load, and a set's answer never changes: the last one is kept, which spares
+    // the converter's setting up (microseconds, against a few for a whole small file).
+    thread_local std::optional<std::string> lastCharset;
+    thread_local bool lastAnswer = false;
+    if (lastCharset != charset) {
+        static const std::string kAsciiBytes = allAsciiBytes();
+        lastAnswer = charsetToUtf8(kAsciiBytes, charset) == kAsciiBytes;
+        lastCharset = std::string(charset);
+    }
+    return lastAnswer;
 }
 
 unsigned codePageOfCharset(std::string_view charset) {
