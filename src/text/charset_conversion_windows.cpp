@@ -77,7 +77,27 @@ std::string utf8Of(std::wstring_view wide) {
     return narrowOf(wide, CP_UTF8, 0, nullptr);
 }
 
+// No best fit: a character the code page lacks is a question mark, never a look-alike.
+std::string narrowInCodePage(std::wstring_view wide, UINT codePage) {
+    return narrowOf(wide, codePage, WC_NO_BEST_FIT_CHARS, "?");
+}
+
+// Windows' US-ASCII strips the high bit, so that 'é' would read as 'i': a byte above 0x7F is
+// no ASCII and is replaced, as everywhere else.
+std::wstring wideOfAscii(std::string_view bytes) {
+    std::wstring wide;
+    wide.reserve(bytes.size());
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        wide.push_back(byte < 0x80 ? static_cast<wchar_t>(byte) : kReplacementCharacter);
+    }
+    return wide;
+}
+
 std::string toUtf8(std::string_view bytes, UINT codePage) {
+    if (codePage == kCodePageUsAscii) {
+        return utf8Of(wideOfAscii(bytes));
+    }
     std::wstring wide;
     if (!wideOf(bytes, codePage, MB_ERR_INVALID_CHARS, wide)) {
         wide = wideReplacing(bytes, codePage);
@@ -98,8 +118,20 @@ std::string utf8ToCharset(std::string_view utf8, std::string_view charset) {
     }
     std::wstring wide;
     wideOf(utf8, CP_UTF8, 0, wide);  // malformed UTF-8 becomes U+FFFD
-    // No best fit: a character the code page lacks is a question mark, never a look-alike.
-    return narrowOf(wide, codePage, WC_NO_BEST_FIT_CHARS, "?");
+    // No code page holds a character beyond the first plane; Windows would write one mark for
+    // each half of its surrogate pair, where a character the set lacks is one mark.
+    std::string narrow;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i + 1 < wide.size(); ++i) {
+        if (IS_HIGH_SURROGATE(wide[i]) && IS_LOW_SURROGATE(wide[i + 1])) {
+            narrow +=
+                narrowInCodePage(std::wstring_view(wide).substr(runStart, i - runStart), codePage);
+            narrow.push_back('?');
+            runStart = i + 2;
+            ++i;
+        }
+    }
+    return narrow + narrowInCodePage(std::wstring_view(wide).substr(runStart), codePage);
 }
 
 std::string windows1252ToUtf8(std::string_view bytes) {
