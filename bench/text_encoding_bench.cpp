@@ -33,7 +33,7 @@ std::string utf16le(const std::string& utf8) {
     return bytes;
 }
 
-enum Form { Utf8Marked, Utf8Ansi, Utf16Marked, Latin1Ansi, Utf7Chosen };
+enum Form { Utf8Marked, Utf8Ansi, Utf16Marked, Latin1Ansi, Utf7Chosen, Windows1252UnderUtf8 };
 
 void BM_DecodeText(benchmark::State& state) {
     const std::string text = largeText();
@@ -58,6 +58,9 @@ void BM_DecodeText(benchmark::State& state) {
             bytes = text;
             chosen = TextEncoding::Utf7;
             break;
+        case Windows1252UnderUtf8:
+            bytes = "Cy\xE1" + text;  // one byte that is not UTF-8: the whole file is Windows-1252
+            break;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(decodeText(bytes, chosen, charset));
@@ -66,7 +69,7 @@ void BM_DecodeText(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeText)
     ->ArgName("form")
-    ->DenseRange(Utf8Marked, Utf7Chosen)
+    ->DenseRange(Utf8Marked, Windows1252UnderUtf8)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SplitLines(benchmark::State& state) {

@@ -11,6 +11,9 @@ CORPUS = Path(__file__).resolve().parent / "corpus"
 # Selector parts
 NONE, ASCII, UTF16LE, UTF16BE, UTF8, UTF7 = range(6)
 CS_UTF8, CS_LATIN1, CS_CP1252, CS_C = (0 << 3, 1 << 3, 2 << 3, 3 << 3)
+# decode_text only: bit 5 picks these sets instead
+CS_CP932, CS_ISO8859_2, CS_CP1251, CS_SHIFT_JIS = (0x20 | 0 << 3, 0x20 | 1 << 3, 0x20 | 2 << 3,
+                                                  0x20 | 3 << 3)
 AUTO_CORRECT, COMMA = 0x20, 0x40
 
 HEADER = "SAMPLE_ID\tSAMPLE_NAME\tD_RED\tD_GREEN\tD_BLUE\tD_VIS\t"
@@ -71,6 +74,13 @@ def decode_text():
         "empty_payload": bytes([CS_C]),
         "empty": b"",
         "long_line": bytes([CS_UTF8]) + ("é" * 2500).encode(),
+        "cp1252_under_utf8": bytes([CS_UTF8]) + small.replace("K0", "Cyá0").encode("cp1252"),
+        "cp1252_under_utf8_whole_file": bytes([CS_UTF8]) + "é".encode() + b" \xE1\x81\x8D\x8F\x90\x9D",
+        "cp932_ansi": bytes([CS_CP932]) + small.replace("K0", "シアン0").encode("cp932")
+        + b"\x83\r\n\x83",
+        "iso8859_2_ansi": bytes([CS_ISO8859_2]) + bytes(range(256)),
+        "cp1251_ansi": bytes([CS_CP1251]) + bytes(range(0x80, 0x100)),
+        "shift_jis_ansi": bytes([CS_SHIFT_JIS]) + b"C:\\den\\~ \x83\x56\x83\x41",
     }
     for name, data in cases.items():
         write("decode_text", name, data)

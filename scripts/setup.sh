@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build, test and run the project, and any
-# further packages named as arguments. Idempotent: packages already present are left alone.
+# further packages named as arguments, and generates the locales the tests read files under.
+# Idempotent: packages and locales already present are left alone.
 set -euo pipefail
 
 packages=(
@@ -16,17 +17,48 @@ packages=(
   fonts-wine  # Tahoma, the window's designed font
   lintian help2man man-db bash-completion  # the package's checks, manual pages and completion
   g++-mingw-w64-x86-64 googletest wine wine64
+  locales
   "$@"
 )
+
+# Locales whose character sets the tests read files in ("language CHARSET", as in
+# /etc/locale.gen); each test skips with a message where its locale is absent.
+test_locales=("pl_PL ISO-8859-2")
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# locale -a names them in lower case without punctuation: pl_PL.iso88592.
+locale_missing() {
+  local language="${1%% *}" charset="${1##* }"
+  charset="$(printf '%s' "$charset" | tr -d '_-' | tr '[:upper:]' '[:lower:]')"
+  ! locale -a 2>/dev/null | grep -qx "$language.$charset"
+}
+
+# Through /etc/locale.gen, so that a later locale-gen keeps them.
+generate_test_locales() {
+  local wanted=() entry
+  for entry in "${test_locales[@]}"; do
+    locale_missing "$entry" && wanted+=("$entry")
+  done
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  for entry in "${wanted[@]}"; do
+    if grep -qx "# *$entry" /etc/locale.gen; then
+      $sudo sed -i "s/^# *$entry\$/$entry/" /etc/locale.gen
+    elif ! grep -qx "$entry" /etc/locale.gen; then
+      echo "$entry" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  $sudo locale-gen --keep-existing >/dev/null  # leaves locales made otherwise alone
+}
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+generate_test_locales

@@ -1,5 +1,4 @@
 // The window's import of measurement files and the saving of the density text.
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/calibration_curves_window.h"

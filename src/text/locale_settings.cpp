@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "text/text_encoding.h"
+#include "text/charset_conversion.h"
 #include "text/user_locale.h"
 
 namespace quendal {
@@ -27,7 +27,7 @@ LocaleSettings LocaleSettings::fromUserLocale() {
 }
 
 bool LocaleSettings::charsetIsUtf8() const {
-    return charsetKindOf(charset) == CharsetKind::Utf8;
+    return isUtf8Charset(charset);
 }
 
 std::string charsetOfCodePage(unsigned codePage) {

@@ -18,8 +18,7 @@ struct LocaleSettings {
 };
 
 /// The character set name for a Windows ANSI code page (GetACP()): UTF-8, CP1252 and ISO-8859-1
-/// by the names the text services know, any other as "CP" and its number, which they treat
-/// as they treat every character set they do not know.
+/// by their usual names, any other as "CP" and its number; codePageOfCharset reads each back.
 std::string charsetOfCodePage(unsigned codePage);
 
 }  // namespace quendal

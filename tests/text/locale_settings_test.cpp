@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "text/text_file.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -82,6 +84,20 @@ TEST_F(UserLocale, AUtf8LocaleNamesItsCharset) {
     const LocaleSettings locale = LocaleSettings::fromUserLocale();
     EXPECT_TRUE(locale.charsetIsUtf8());
     EXPECT_EQ(locale.decimalSeparator, ".");
+}
+
+// A set other than UTF-8 and the Windows code pages, as a Polish system of old would have it.
+TEST_F(UserLocale, FilesAreReadAndWrittenInTheLocalesOwnCharset) {
+    if (!use("pl_PL.ISO-8859-2")) {
+        GTEST_SKIP() << "pl_PL.ISO-8859-2 is not installed (scripts/setup.sh generates it)";
+    }
+    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+    EXPECT_EQ(locale.charset, "ISO-8859-2");
+    EXPECT_EQ(locale.decimalSeparator, ",");
+    // "Żółty" (yellow): ISO-8859-2 bytes that are other letters in Latin-1 and not UTF-8.
+    EXPECT_EQ(decodeTextLines("52\t\xAF\xF3\xB3ty0\t0,07\r\n", std::nullopt, locale.charset),
+              (TextList{"52\tŻółty0\t0,07"}));
+    EXPECT_EQ(textFileBytes({"Żółty €"}, locale), "\xAF\xF3\xB3ty ?\r\n");
 }
 
 TEST_F(UserLocale, TheDecimalSeparatorComesFromTheLocale) {

@@ -18,32 +18,6 @@ const std::string kUtf16LeMark = "\xFF\xFE";
 const std::string kUtf16BeMark = "\xFE\xFF";
 const std::string kReplacement = "\xEF\xBF\xBD";
 
-TEST(CharsetKindOf, NamesAreMatchedIgnoringCaseAndPunctuation) {
-    const std::pair<const char*, CharsetKind> kNames[] = {
-        {"UTF-8", CharsetKind::Utf8},
-        {"utf8", CharsetKind::Utf8},
-        {"utf-8", CharsetKind::Utf8},
-        {"CP65001", CharsetKind::Utf8},
-        {"ISO-8859-1", CharsetKind::Latin1},
-        {"iso_8859-1", CharsetKind::Latin1},
-        {"latin1", CharsetKind::Latin1},
-        {"CP1252", CharsetKind::Windows1252},
-        {"windows-1252", CharsetKind::Windows1252},
-        {kCLocale, CharsetKind::Ascii},
-        {"", CharsetKind::Ascii},
-        {"KOI8-R", CharsetKind::Ascii},
-        // Near names of other sets must not be taken for the ones we map.
-        {"ISO-8859-15", CharsetKind::Ascii},
-        {"UTF-16", CharsetKind::Ascii},
-        {"UTF-8X", CharsetKind::Ascii},
-        {"CP125", CharsetKind::Ascii},
-    };
-    for (const auto& [name, kind] : kNames) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(charsetKindOf(name), kind);
-    }
-}
-
 struct Decoding {
     const char* what;
     std::string bytes;
@@ -84,16 +58,24 @@ TEST(DecodeText, WithoutAMarkTheChosenEncodingThenTheCharsetDecides) {
         {"chosen UTF-8", "caf\xC3\xA9", TextEncoding::Utf8, kCLocale, "café"},
         {"chosen UTF-7", "A+ImIDkQ.", TextEncoding::Utf7, "UTF-8", "A≢Α."},
         {"UTF-8 charset", "caf\xC3\xA9", {}, "UTF-8", "café"},
-        {"UTF-8 charset replaces a bad byte", "caf\xE9 ok", {}, "UTF-8", "caf\uFFFD ok"},
         {"Latin-1 maps every byte", "\xE9\x80\xFF", {}, "ISO-8859-1", "é\u0080ÿ"},
         {"CP1252 maps its own high bytes", "\x80\x8E\x9F\xA0\xE9", {}, "CP1252", "€Ž\u0178\u00A0é"},
-        {"CP1252 replaces its undefined bytes",
+        {"CP1252 reads its undefined bytes as C1 controls, as Windows does",
          "\x81\x8D\x8F\x90\x9D",
          {},
          "CP1252",
-         kReplacement + kReplacement + kReplacement + kReplacement + kReplacement},
+         "\u0081\u008D\u008F\u0090\u009D"},
+        {"ISO-8859-2", "\xAF\xF3\xB3ty", {}, "ISO-8859-2", "Żółty"},
+        {"CP1251", "\xD6\xE8\xE0\xED", {}, "CP1251", "Циан"},
+        {"CP932, double bytes", "\x83\x56\x83\x41\x83\x93 50", {}, "CP932", "シアン 50"},
+        {"CP932 replaces a cut double byte", "50 \x83", {}, "CP932", "50 \uFFFD"},
+        {"CP932 replaces a lead byte without its trail", "\x83 50", {}, "CP932", "\uFFFD 50"},
         {"C locale replaces high bytes", "caf\xE9", {}, kCLocale, "caf\uFFFD"},
-        {"unmapped charset reads as ASCII", "caf\xE9", {}, "KOI8-R", "caf\uFFFD"},
+        {"a set the system does not know reads as ASCII",
+         "caf\xE9",
+         {},
+         "NO-SUCH-SET",
+         "caf\uFFFD"},
         {"NUL bytes are kept", "a\0b"s, {}, kCLocale, "a\0b"s},
         {"empty", "", {}, kCLocale, ""},
     };
@@ -102,6 +84,42 @@ TEST(DecodeText, WithoutAMarkTheChosenEncodingThenTheCharsetDecides) {
         const std::string text = decodeText(d.bytes, d.chosen, d.charset);
         EXPECT_EQ(text, d.text);
         EXPECT_TRUE(isValidUtf8(text));
+    }
+}
+
+// Measurement software on Windows writes Windows-1252; a UTF-8 locale then reads it whole.
+TEST(DecodeText, TextThatIsNotUtf8UnderAUtf8LocaleIsWindows1252) {
+    const Decoding kCases[] = {
+        {"an accented sample name",
+         "1\tCy\xE1"
+         "0\t0.07\r\n",
+         {},
+         "UTF-8",
+         "1\tCyá0\t0.07\r\n"},
+        {"the same name in UTF-8 stays",
+         "1\tCy\xC3\xA1"
+         "0\r\n",
+         {},
+         "utf8",
+         "1\tCyá0\r\n"},
+        {"the whole file, not byte by byte", "\xC3\xA1 \xE1", {}, "UTF-8", "Ã¡ á"},
+        {"undefined bytes are C1 controls",
+         "\x81\x8D\x8F\x90\x9D\xFF",
+         {},
+         "UTF-8",
+         "\u0081\u008D\u008F\u0090\u009D\u00FF"},
+        {"a cut UTF-8 sequence at the end", "ok \xC3", {}, "UTF-8", "ok Ã"},
+        {"an encoded surrogate", "\xED\xA0\x80", {}, "UTF-8", "í\u00A0€"},
+        {"CP1252 quotes and dashes",
+         "\x93"
+         "Cyan\x94 \x96 \x80",
+         {},
+         "UTF-8",
+         "“Cyan” – €"},
+    };
+    for (const Decoding& d : kCases) {
+        SCOPED_TRACE(d.what);
+        EXPECT_EQ(decodeText(d.bytes, d.chosen, d.charset), d.text);
     }
 }
 
@@ -122,7 +140,8 @@ TEST(DecodesToItself, OnlyWhereDecodingGivesTheBytesBack) {
         {"empty", "", {}, kCLocale, true},
         {"a high byte past 32 ASCII ones", longAscii + "\xE9", {}, "ISO-8859-1", false},
         {"a high byte in the first block", "\xE9" + longAscii, {}, kCLocale, false},
-        {"bad UTF-8 replaced", "caf\xE9", {}, "UTF-8", false},
+        {"bad UTF-8 read as Windows-1252", "caf\xE9", {}, "UTF-8", false},
+        {"ASCII under CP932", longAscii, {}, "CP932", true},
         {"bad UTF-8 chosen is refused", "caf\xE9", TextEncoding::Utf8, kCLocale, false},
         {"UTF-8 mark dropped", "\xEF\xBB\xBF" + longAscii, {}, "UTF-8", false},
         {"UTF-16 chosen", longAscii, TextEncoding::Utf16LittleEndian, kCLocale, false},
@@ -229,10 +248,16 @@ TEST(EncodeText, WritesTheCharsetAndQuestionMarksForWhatItLacks) {
         {"Latin-1 lacks the euro sign", "5 €", "ISO-8859-1", "5 ?"},
         {"CP1252 has the euro sign", "5 €", "CP1252", "5 \x80"},
         {"CP1252 high letters", "Žž\u0178", "CP1252", "\x8E\x9E\x9F"},
-        {"CP1252 lacks the C1 controls Latin-1 has", "\u0081", "CP1252", "?"},
+        {"CP1252 writes the C1 controls it reads for its undefined bytes", "\u0081\u009D", "CP1252",
+         "\x81\x9D"},
+        {"CP1252 lacks the other C1 controls", "\u0080\u009F", "CP1252", "??"},
+        {"ISO-8859-2", "Żółty ä", "ISO-8859-2", "\xAF\xF3\xB3ty \xE4"},
+        {"CP932 double bytes", "シアン 50", "CP932", "\x83\x56\x83\x41\x83\x93 50"},
+        {"CP932 lacks the euro sign", "5 €", "CP932", "5 ?"},
         {"C locale", "café", kCLocale, "caf?"},
         {"one mark per character, not per byte", "😀漢", kCLocale, "??"},
-        {"unmapped charset writes ASCII", "Ж1", "KOI8-R", "?1"},
+        {"a set the system does not know writes ASCII", "Ж1", "NO-SUCH-SET", "?1"},
+        {"no look-alikes for what a set lacks", "Āč", "CP1252", "??"},
         {"line ends", "a\r\nb\r\n", kCLocale, "a\r\nb\r\n"},
     };
     for (const Encoding& e : kCases) {
@@ -242,7 +267,7 @@ TEST(EncodeText, WritesTheCharsetAndQuestionMarksForWhatItLacks) {
 }
 
 TEST(EncodeText, EveryMappedByteSurvivesDecodingAndEncoding) {
-    for (const char* charset : {"ISO-8859-1", "CP1252"}) {
+    for (const char* charset : {"ISO-8859-1", "CP1252", "CP1251", "ISO-8859-2"}) {
         for (int b = 0; b < 256; ++b) {
             const std::string byte(1, static_cast<char>(b));
             const std::string text = decodeText(byte, std::nullopt, charset);
