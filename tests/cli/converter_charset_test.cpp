@@ -50,16 +50,14 @@ TEST_F(ConverterCharsets, Windows1252NamesUnderAUtf8Locale) {
               "\xEF\xBB\xBF" + readBytes(kFixtures + "/expected/ramps-17_calibrationCurves"));
 }
 
-// A Polish lab's file: ISO-8859-2 names and decimal commas, read under its own locale.
+// A Polish lab's file: ISO-8859-2 names, read under its own locale (whose decimal comma the
+// readings, always written with a full stop, do not use).
 TEST_F(ConverterCharsets, Iso8859_2NamesUnderTheirOwnLocale) {
     constexpr const char* kLocale = "pl_PL.ISO-8859-2";
     if (!localeInstalled(kLocale)) {
         GTEST_SKIP() << kLocale << " is not installed (scripts/setup.sh generates it)";
     }
-    std::string plain = ramps;
-    for (char& c : plain) {
-        c = c == '.' ? ',' : c;
-    }
+    const std::string plain = ramps;
     // "Żółty0" (yellow) and "Błękit50" (cyan)
     std::string named = replaced(plain, "\tY0\t", "\t\xAF\xF3\xB3ty0\t");
     named = replaced(named, "\tC50\t", "\tB\xB3\xEAkit50\t");
