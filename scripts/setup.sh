@@ -12,7 +12,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev  # Charts needs the OpenGL CMake package, not pulled in
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdotool
-  g++-mingw-w64-x86-64 googletest wine wine64
+  g++-mingw-w64-x86-64 googletest wine wine64 nsis imagemagick
   "$@"
 )
 

@@ -1,5 +1,6 @@
 #include "win32/window_process.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -61,7 +62,11 @@ std::wstring binDir() {
 }
 
 WindowProcess::WindowProcess(const std::vector<std::wstring>& arguments) {
-    const std::wstring program = binDir() + L"/quendal-linearization.exe";
+    // QUENDAL_WINDOW_EXE names another copy, e.g. the one the installer put in place.
+    const wchar_t* installed = _wgetenv(L"QUENDAL_WINDOW_EXE");
+    const std::wstring program = installed != nullptr && *installed != L'\0'
+                                     ? std::wstring(installed)
+                                     : binDir() + L"/quendal-linearization.exe";
     std::wstring line = commandLine(program, arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
