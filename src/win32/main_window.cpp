@@ -44,7 +44,8 @@ WindowClassAndStyle classAndStyle(const ControlSpec& spec) {
         case ControlKind::Label:
             return {L"STATIC", style | SS_LEFT | SS_NOPREFIX, 0};
         case ControlKind::Memo:
-            // Without ES_AUTOHSCROLL the edit control wraps words; with it, lines stay whole.
+            // ES_AUTOHSCROLL keeps lines whole; its absence asks for word wrap, which Windows
+            // gives up for scrolling where the horizontal scroll bar is shown.
             style |= WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY |
                      ES_AUTOVSCROLL | ES_NOHIDESEL | (spec.wordWrap ? 0 : ES_AUTOHSCROLL);
             return {L"EDIT", style, WS_EX_CLIENTEDGE};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -263,7 +264,7 @@ TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
     }
 }
 
-TEST(Win32Window, TextAreasAreReadOnlyAndOnlyTheCalibrationTextWraps) {
+TEST(Win32Window, TextAreasAreReadOnlyWithBothScrollBarsAndTheirWrapStyles) {
     const WindowProcess app;
     const HWND density = app.control(win32::kIdMemoDensity);
     const HWND calibration = app.control(win32::kIdMemoCalibration);
@@ -316,11 +317,21 @@ TEST(Win32Window, ControlsFollowTheEdgesTheyAreAnchoredTo) {
     EXPECT_EQ(open.top, scaled(8));
 }
 
+std::size_t lineCount(const std::string& bytes) {
+    const auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return breaks + (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+}
+
 void expectRamps17Open(const WindowProcess& app) {
     EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-17.den.txt"));
     EXPECT_EQ(textOf(app.control(win32::kIdNumberOfPatches)), L"Measured Patches: 68");
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
-    EXPECT_EQ(textOf(app.control(win32::kIdMemoDensity)).rfind(L"CGATS.17\r\n", 0), 0u);
+    const HWND density = app.control(win32::kIdMemoDensity);
+    EXPECT_EQ(textOf(density).rfind(L"CGATS.17\r\n", 0), 0u);
+    // The density text never wraps: its lines are the file's lines.
+    const std::string file = readBytes(std::string(QUENDAL_EXAMPLES_DIR) + "/ramps-17.den.txt");
+    EXPECT_EQ(static_cast<std::size_t>(SendMessageW(density, EM_GETLINECOUNT, 0, 0)),
+              lineCount(file));
 }
 
 TEST(Win32Window, OpensTheFileNamedOnTheCommandLine) {
@@ -355,6 +366,40 @@ TEST(Win32Window, ErrorBoxHasThreeLinesJoinedByCarriageReturns) {
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+}
+
+bool inAnsiCodePage(const std::wstring& text) {
+    BOOL lossy = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, nullptr, 0, nullptr,
+                        &lossy);
+    return !lossy;
+}
+
+TEST(Win32Window, ANameTheCodePageLacksIsRefusedWithTheNameBehindDetails) {
+    const std::wstring cyrillic = L"\u043f\u043b\u0430\u043d";  // no Western code page has it
+    if (inAnsiCodePage(cyrillic)) {
+        GTEST_SKIP() << "the ANSI code page has Cyrillic letters";
+    }
+    const TempDir work;
+    const std::wstring named = (work.path() / (cyrillic + L".den.txt")).wstring();
+    ASSERT_TRUE(CopyFileW(example("ramps-17.den.txt").c_str(), named.c_str(), FALSE));
+    const WindowProcess app({example("ramps-33.den.txt")});
+    ASSERT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));
+
+    dropFiles(app, {named});
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    const HWND text = childWithText(box, L"Press the Help Button or");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(textOf(text), widen(messages::errorBoxText(messages::kDensityFileError)));
+    const HWND details = childWithText(box, L"Show Details");
+    ASSERT_NE(details, nullptr);
+    SendMessageW(details, BM_CLICK, 0, 0);
+    EXPECT_TRUE(waitUntil([&] { return childWithText(box, named) != nullptr; }));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    // Nothing else was opened in its place: the window is as it was.
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"ramps-33.den.txt");
 }
 
 TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
