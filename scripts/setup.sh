@@ -11,12 +11,13 @@ packages=(
   libcli11-dev libboost-dev
   qt6-base-dev qt6-qpa-plugins
   qt6-charts-dev libqt6opengl6-dev  # Charts needs the OpenGL CMake package, not pulled in
+  qt6-svg-dev poppler-utils  # curves pages as SVG; PDF pages rasterized in the tests
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdotool
   openbox x11-utils imagemagick  # a window manager, xprop and screenshots for the window tests
   fonts-wine  # Tahoma, the window's designed font
   lintian help2man man-db bash-completion  # the package's checks, manual pages and completion
-  g++-mingw-w64-x86-64 googletest wine wine64
+  g++-mingw-w64-x86-64 googletest wine wine64 nsis  # the Windows build, its tests, its installer
   locales
   "$@"
 )

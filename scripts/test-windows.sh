@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Windows side: cross-compiles the core, the converter and their tests for 64-bit Windows
-# with mingw-w64 and runs the tests under Wine. The window program for Windows is built with
-# Qt 6 on a Windows machine (docs/windows.md).
+# The Windows side: cross-compiles the core, the converter, the native window, their tests and
+# the installer for 64-bit Windows with mingw-w64 and makensis, runs the tests under Wine on an
+# Xvfb display, then installs, starts and uninstalls the installed window (docs/windows.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,4 +17,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 cmake --build --preset windows-cross
-ctest --preset windows-cross --parallel "$(nproc)"
+# The window tests need a display; Wine draws at 96 DPI on it.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
+    'ctest --preset windows-cross --parallel "$(nproc)" && scripts/check-windows-installer.sh'
+wineserver --wait

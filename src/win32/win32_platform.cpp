@@ -1,0 +1,161 @@
+#include "win32/win32_platform.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shellapi.h>
+
+#include <vector>
+
+#include "app/encoding_entries.h"
+#include "app/messages.h"
+#include "app/window_state.h"
+#include "win32/control_table.h"
+#include "win32/open_dialog_ids.h"
+#include "win32/wide_text.h"
+
+namespace quendal::win32 {
+namespace {
+
+// Room for the longest path Windows can name, \\?\ prefix and all.
+constexpr DWORD kPathChars = 32768;
+constexpr wchar_t kErrorCaption[] = L"Error";
+// "*.den.txt|*.den.txt|*|*": the title, then the pattern, of each entry.
+constexpr wchar_t kOpenFilter[] = L"*.den.txt\0*.den.txt\0*\0*\0";
+
+std::vector<wchar_t> pathBuffer(const std::wstring& initial) {
+    std::vector<wchar_t> buffer(kPathChars, L'\0');
+    initial.copy(buffer.data(), std::min<std::size_t>(initial.size(), kPathChars - 1));
+    return buffer;
+}
+
+UINT_PTR CALLBACK openDialogHook(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        const auto* options = reinterpret_cast<const OPENFILENAMEW*>(lParam);
+        SetWindowLongPtrW(dialog, GWLP_USERDATA, static_cast<LONG_PTR>(options->lCustData));
+        auto* platform = reinterpret_cast<Win32Platform*>(options->lCustData);
+        const HWND selector = GetDlgItem(dialog, IDC_ENCODING);
+        for (const EncodingEntry& entry : kEncodingEntries) {
+            SendMessageW(selector, CB_ADDSTRING, 0,
+                         reinterpret_cast<LPARAM>(wideFromUtf8(entry.title).c_str()));
+        }
+        SendMessageW(selector, CB_SETCURSEL, static_cast<WPARAM>(platform->encodingChoice()), 0);
+        return 0;
+    }
+    if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_FILEOK) {
+        auto* platform = reinterpret_cast<Win32Platform*>(GetWindowLongPtrW(dialog, GWLP_USERDATA));
+        const LRESULT chosen = SendDlgItemMessageW(dialog, IDC_ENCODING, CB_GETCURSEL, 0, 0);
+        platform->keepEncodingChoice(chosen == CB_ERR ? 0 : static_cast<int>(chosen));
+    }
+    return 0;
+}
+
+// The box Windows Vista and later draw with a "Show Details..." section: the message stays as
+// it is and the reason waits behind the expander. Looked up, not linked, so that the program
+// still starts where only version 5 of the common controls is loaded.
+bool taskDialogWithDetails(HWND owner, const std::wstring& text, const std::wstring& details) {
+    using TaskDialogIndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+    const HMODULE controls = GetModuleHandleW(L"comctl32.dll");
+    const auto taskDialog =
+        controls == nullptr ? nullptr
+                            : reinterpret_cast<TaskDialogIndirectFn>(reinterpret_cast<void (*)()>(
+                                  GetProcAddress(controls, "TaskDialogIndirect")));
+    if (taskDialog == nullptr) {
+        return false;
+    }
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = owner;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config.dwCommonButtons = TDCBF_OK_BUTTON;
+    config.pszWindowTitle = kErrorCaption;
+    config.pszMainIcon = TD_ERROR_ICON;
+    config.pszContent = text.c_str();
+    config.pszExpandedInformation = details.c_str();
+    config.pszCollapsedControlText = L"Show Details...";
+    config.pszExpandedControlText = L"Hide Details...";
+    config.nDefaultButton = IDOK;
+    return SUCCEEDED(taskDialog(&config, nullptr, nullptr, nullptr));
+}
+
+}  // namespace
+
+Win32Platform::Win32Platform(LocaleSettings locale)
+    : Platform(std::move(locale)), savePath_(wideFromUtf8(kDefaultCalibrationFileName)) {}
+
+OpenDialogResult Win32Platform::openDensityFileDialog() {
+    std::vector<wchar_t> file = pathBuffer(openPath_);
+    OPENFILENAMEW options{};
+    options.lStructSize = sizeof options;
+    options.hwndOwner = owner_;
+    options.hInstance = GetModuleHandleW(nullptr);
+    options.lpstrFilter = kOpenFilter;
+    options.nFilterIndex = 1;
+    options.lpstrFile = file.data();
+    options.nMaxFile = kPathChars;
+    // The dialog does not itself insist that the file exists: the handler says so.
+    options.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_ENABLESIZING |
+                    OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    options.lCustData = reinterpret_cast<LPARAM>(this);
+    options.lpfnHook = openDialogHook;
+    options.lpTemplateName = MAKEINTRESOURCEW(IDD_OPEN_ENCODING);
+    if (!GetOpenFileNameW(&options)) {
+        return {};
+    }
+    openPath_ = file.data();
+    const std::optional<std::string> path = handlerPath(openPath_, messages::kDensityFileError);
+    if (!path) {
+        return {};
+    }
+    return {true, *path, encodingIndex_};
+}
+
+SaveDialogResult Win32Platform::saveCalibrationCurvesDialog() {
+    std::vector<wchar_t> file = pathBuffer(savePath_);
+    OPENFILENAMEW options{};
+    options.lStructSize = sizeof options;
+    options.hwndOwner = owner_;
+    options.lpstrFile = file.data();
+    options.nMaxFile = kPathChars;
+    // No filter, no default extension, and no question before an existing file is replaced.
+    options.Flags = OFN_EXPLORER | OFN_ENABLESIZING | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&options)) {
+        return {};
+    }
+    savePath_ = file.data();
+    const std::optional<std::string> path = handlerPath(savePath_, messages::kCalibrationFileError);
+    if (!path) {
+        return {};
+    }
+    return {true, *path};
+}
+
+std::optional<std::string> Win32Platform::handlerPath(const std::wstring& path,
+                                                      std::string_view firstLine) {
+    std::optional<std::string> ansi = ansiPathFromWide(path);
+    if (!ansi) {
+        errorBox(messages::errorBoxText(firstLine),
+                 utf8FromWide(L"The name \"" + path +
+                              L"\" has characters that this system's code page lacks."));
+    }
+    return ansi;
+}
+
+void Win32Platform::errorBox(const std::string& message, const std::string& reason) {
+    const std::wstring text = wideFromMessage(message);
+    if (!reason.empty() && taskDialogWithDetails(owner_, text, wideFromMessage(reason))) {
+        return;
+    }
+    MessageBoxW(owner_, text.c_str(), kErrorCaption, MB_ICONERROR | MB_OK);
+}
+
+void Win32Platform::unexpectedErrorBox(const std::string& what) {
+    const std::wstring text = wideFromMessage(messages::unexpectedErrorText(what));
+    MessageBoxW(owner_, text.c_str(), kWindowCaption, MB_ICONSTOP | MB_OK);
+}
+
+void Win32Platform::openAddress(const std::string& address) {
+    // The shell's answer is not checked: nothing is reported when the page cannot be opened.
+    ShellExecuteW(nullptr, L"open", wideFromUtf8(address).c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+}  // namespace quendal::win32

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/platform.h"
+
+namespace quendal::win32 {
+
+/// The platform port over Win32: the common open and save dialogs, the message box and the
+/// shell. Both dialogs offer the path chosen last; the open dialog keeps the encoding chosen
+/// last. Paths reach the handlers in the ANSI code page (see wide_text.h).
+class Win32Platform : public Platform {
+  public:
+    explicit Win32Platform(LocaleSettings locale);
+
+    /// The window the dialogs and boxes belong to.
+    void setOwner(HWND owner) { owner_ = owner; }
+
+    OpenDialogResult openDensityFileDialog() override;
+    SaveDialogResult saveCalibrationCurvesDialog() override;
+    void errorBox(const std::string& message, const std::string& reason) override;
+    void openAddress(const std::string& address) override;
+
+    /// The application's default handler: an exception's own message in a stop box.
+    void unexpectedErrorBox(const std::string& what);
+
+    /// Shows the path in a box and answers none when the handlers cannot be given its name.
+    std::optional<std::string> handlerPath(const std::wstring& path, std::string_view firstLine);
+
+    /// The open dialog's hook keeps the encoding choice here.
+    void keepEncodingChoice(int index) { encodingIndex_ = index; }
+    int encodingChoice() const { return encodingIndex_; }
+
+  private:
+    HWND owner_ = nullptr;
+    std::wstring openPath_;
+    std::wstring savePath_;  // initially the default curves file name
+    int encodingIndex_ = 0;
+};
+
+}  // namespace quendal::win32

@@ -1,0 +1,468 @@
+// Starts quendal-linearization.exe and checks it from outside, through its window handles: the
+// layout at 96 DPI, the resize, opening by command line, drop and dialog, the error box, and a
+// build saved through the save dialog against the converter's bytes.
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/messages.h"
+#include "support/temp_dir.h"
+#include "win32/control_table.h"
+#include "win32/window_process.h"
+
+namespace quendal::test {
+namespace {
+
+using win32::ControlKind;
+using win32::ControlSpec;
+using win32::kControls;
+
+// Common dialog controls (dlgs.h): the file name box and the file type list.
+constexpr int kFileNameCombo = 0x47C;
+constexpr int kFileNameEdit = 0x480;
+constexpr int kFileTypeCombo = 0x470;
+constexpr int kEncodingCombo = 202;
+
+std::wstring widen(const std::string& ascii) {
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+std::wstring example(const char* name) {
+    return widen(std::string(QUENDAL_EXAMPLES_DIR) + "/" + name);
+}
+
+int dpi() {
+    const HDC screen = GetDC(nullptr);
+    const int value = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return value;
+}
+
+int scaled(int pixels) {
+    return MulDiv(pixels, dpi(), win32::kDesignDpi);
+}
+
+// The size a self-sizing label takes for `text` in Tahoma 8 pt: a blank's when empty.
+SIZE tahomaExtent(std::wstring text) {
+    if (text.empty()) {
+        text = L" ";
+    }
+    const HDC screen = GetDC(nullptr);
+    const HFONT font =
+        CreateFontW(-MulDiv(win32::kFontPoints, dpi(), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH, win32::kFontFace);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(screen, previous);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return extent;
+}
+
+std::wstring classOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+const wchar_t* classFor(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Button:
+        case ControlKind::CheckBox:
+            return L"Button";
+        case ControlKind::Label:
+            return L"Static";
+        case ControlKind::Memo:
+            return L"Edit";
+    }
+    return L"";
+}
+
+bool hasStyle(HWND window, LONG_PTR style) {
+    return (GetWindowLongPtrW(window, GWL_STYLE) & style) == style;
+}
+
+HWND descendantWithId(HWND parent, int id) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(child) == s->id) {
+                s->found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND fileNameBox(HWND dialog) {
+    const HWND combo = descendantWithId(dialog, kFileNameCombo);
+    return combo != nullptr ? combo : descendantWithId(dialog, kFileNameEdit);
+}
+
+std::vector<std::wstring> comboEntries(HWND combo) {
+    std::vector<std::wstring> entries;
+    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring entry(static_cast<std::size_t>(
+                               SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) +
+                               1,
+                           L'\0');
+        const auto length = SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                         reinterpret_cast<LPARAM>(entry.data()));
+        entry.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+// Types a name into a common file dialog and presses its OK button.
+void chooseInDialog(HWND dialog, const std::wstring& path) {
+    const HWND name = fileNameBox(dialog);
+    ASSERT_NE(name, nullptr);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+}
+
+// Hands the window a drop as the shell does: a DROPFILES block in the window's own memory,
+// posted as WM_DROPFILES.
+void dropFiles(const WindowProcess& app, const std::vector<std::wstring>& paths) {
+    DROPFILES header{};
+    header.pFiles = sizeof header;
+    header.fWide = TRUE;
+    std::vector<char> block(sizeof header);
+    std::memcpy(block.data(), &header, sizeof header);
+    for (const std::wstring& path : paths) {
+        const auto* bytes = reinterpret_cast<const char*>(path.c_str());
+        block.insert(block.end(), bytes, bytes + (path.size() + 1) * sizeof(wchar_t));
+    }
+    block.insert(block.end(), sizeof(wchar_t), '\0');
+    void* remote = VirtualAllocEx(app.process(), nullptr, block.size(), MEM_COMMIT | MEM_RESERVE,
+                                  PAGE_READWRITE);
+    ASSERT_NE(remote, nullptr);
+    ASSERT_TRUE(WriteProcessMemory(app.process(), remote, block.data(), block.size(), nullptr));
+    PostMessageW(app.window(), WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+}
+
+bool textBecomes(HWND window, const std::wstring& text) {
+    return waitUntil([&] { return textOf(window) == text; });
+}
+
+std::wstring fullPathOf(const std::wstring& path) {
+    wchar_t full[MAX_PATH] = {};
+    GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    return full;
+}
+
+int runConverter(const std::vector<std::wstring>& arguments) {
+    const std::wstring program = binDir() + L"/quendal-convert.exe";
+    std::wstring line = L"\"" + program + L"\"";
+    for (const std::wstring& argument : arguments) {
+        line += L" \"" + argument + L"\"";
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return -1;
+    }
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD status = 1;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
+
+// How many pixels of a client rectangle of `window`, as the screen shows them, pass `test`.
+template <typename Test>
+int pixelsWhere(HWND window, RECT area, Test test) {
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const HDC screen = GetDC(nullptr);
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            count += test(GetPixel(screen, x, y)) ? 1 : 0;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
+TEST(Win32Window, ClientAreaCaptionAndFrame) {
+    const WindowProcess app;
+    RECT client{};
+    GetClientRect(app.window(), &client);
+    EXPECT_EQ(client.right - client.left, scaled(651));
+    EXPECT_EQ(client.bottom - client.top, scaled(486));
+    EXPECT_EQ(textOf(app.window()), L"Marrowick: Convert Density to Quendal Linearization");
+    EXPECT_TRUE(hasStyle(app.window(), WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    RECT frame{};
+    GetWindowRect(app.window(), &frame);
+    EXPECT_EQ(frame.left, 0);
+    EXPECT_EQ(frame.top, 0);
+    // The button-face colour where no control covers the client area.
+    EXPECT_TRUE(waitUntil([&] {
+        return pixelsWhere(app.window(), {scaled(320), scaled(8), scaled(340), scaled(30)},
+                           [](COLORREF c) { return c != GetSysColor(COLOR_BTNFACE); }) == 0;
+    }));
+}
+
+TEST(Win32Window, LabelsAreDrawnInBlue) {
+    const WindowProcess app;
+    const auto blue = [](COLORREF c) {
+        return GetBValue(c) > 160 && GetRValue(c) < 100 && GetGValue(c) < 100;
+    };
+    const HWND label = app.control(win32::kIdCalibrationFilename);
+    EXPECT_TRUE(waitUntil([&] { return pixelsWhere(app.window(), placeOf(label), blue) > 10; }));
+    // The buttons' captions are not blue.
+    EXPECT_EQ(pixelsWhere(app.window(), placeOf(app.control(win32::kIdOpen)), blue), 0);
+}
+
+TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
+    const WindowProcess app;
+    for (const ControlSpec& spec : kControls) {
+        SCOPED_TRACE(std::string(spec.name, spec.name + std::wcslen(spec.name)));
+        const HWND control = app.control(spec.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(classOf(control), classFor(spec.kind));
+        // FormCreate clears the patch label's design text.
+        const std::wstring text = spec.id == win32::kIdNumberOfPatches ? L"" : spec.text;
+        EXPECT_EQ(textOf(control), text);
+        const RECT place = placeOf(control);
+        EXPECT_EQ(place.left, scaled(spec.left));
+        EXPECT_EQ(place.top, scaled(spec.top));
+        const SIZE size = spec.kind == ControlKind::Label
+                              ? tahomaExtent(text)
+                              : SIZE{scaled(spec.width), scaled(spec.height)};
+        EXPECT_EQ(place.right - place.left, size.cx);
+        EXPECT_EQ(place.bottom - place.top, size.cy);
+        EXPECT_EQ(IsWindowVisible(control) != FALSE, spec.visible);
+        EXPECT_EQ(IsWindowEnabled(control) != FALSE, spec.enabled);
+    }
+    // Labels at 96 DPI are 13 pixels high, as Tahoma 8 pt is.
+    if (dpi() == win32::kDesignDpi) {
+        EXPECT_EQ(tahomaExtent(L"Patches").cy, 13);
+    }
+}
+
+TEST(Win32Window, TextAreasAreReadOnlyWithBothScrollBarsAndTheirWrapStyles) {
+    const WindowProcess app;
+    const HWND density = app.control(win32::kIdMemoDensity);
+    const HWND calibration = app.control(win32::kIdMemoCalibration);
+    for (const HWND memo : {density, calibration}) {
+        EXPECT_TRUE(hasStyle(memo, ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL));
+        EXPECT_TRUE(GetWindowLongPtrW(memo, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    }
+    EXPECT_TRUE(hasStyle(density, ES_AUTOHSCROLL));
+    EXPECT_FALSE(hasStyle(calibration, ES_AUTOHSCROLL));
+    EXPECT_TRUE(hasStyle(app.control(win32::kIdAutoCorrect), BS_AUTOCHECKBOX));
+    EXPECT_EQ(SendMessageW(app.control(win32::kIdAutoCorrect), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST(Win32Window, TabWalksTheControlsInTheirOrder) {
+    const WindowProcess app;
+    std::vector<int> order;
+    for (HWND child = GetWindow(app.window(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (hasStyle(child, WS_TABSTOP)) {
+            order.push_back(GetDlgCtrlID(child));
+        }
+    }
+    EXPECT_EQ(order,
+              (std::vector<int>{win32::kIdOpen, win32::kIdMemoDensity, win32::kIdBuild,
+                                win32::kIdMemoCalibration, win32::kIdHelp, win32::kIdAutoCorrect}));
+    EXPECT_TRUE(GetWindowLongPtrW(app.window(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+}
+
+TEST(Win32Window, ControlsFollowTheEdgesTheyAreAnchoredTo) {
+    const WindowProcess app;
+    constexpr int kWider = 120;
+    constexpr int kTaller = 60;
+    RECT frame{};
+    GetWindowRect(app.window(), &frame);
+    SetWindowPos(app.window(), nullptr, 0, 0, frame.right - frame.left + kWider,
+                 frame.bottom - frame.top + kTaller, SWP_NOMOVE | SWP_NOZORDER);
+    const RECT density = placeOf(app.control(win32::kIdMemoDensity));
+    const RECT calibration = placeOf(app.control(win32::kIdMemoCalibration));
+    const RECT help = placeOf(app.control(win32::kIdHelp));
+    const RECT open = placeOf(app.control(win32::kIdOpen));
+    EXPECT_EQ(density.left, scaled(8));
+    EXPECT_EQ(density.right - density.left, scaled(385) + kWider);
+    EXPECT_EQ(density.bottom - density.top, scaled(397) + kTaller);
+    EXPECT_EQ(calibration.left, scaled(399) + kWider);
+    EXPECT_EQ(calibration.right - calibration.left, scaled(244));
+    EXPECT_EQ(calibration.bottom - calibration.top, scaled(397) + kTaller);
+    EXPECT_EQ(help.left, scaled(599) + kWider);
+    EXPECT_EQ(help.top, scaled(8));
+    EXPECT_EQ(open.left, scaled(8));
+    EXPECT_EQ(open.top, scaled(8));
+}
+
+std::size_t lineCount(const std::string& bytes) {
+    const auto breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    return breaks + (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+}
+
+void expectRamps17Open(const WindowProcess& app) {
+    EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-17.den.txt"));
+    EXPECT_EQ(textOf(app.control(win32::kIdNumberOfPatches)), L"Measured Patches: 68");
+    EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
+    const HWND density = app.control(win32::kIdMemoDensity);
+    EXPECT_EQ(textOf(density).rfind(L"CGATS.17\r\n", 0), 0u);
+    // The density text never wraps: its lines are the file's lines.
+    const std::string file = readBytes(std::string(QUENDAL_EXAMPLES_DIR) + "/ramps-17.den.txt");
+    EXPECT_EQ(static_cast<std::size_t>(SendMessageW(density, EM_GETLINECOUNT, 0, 0)),
+              lineCount(file));
+}
+
+TEST(Win32Window, OpensTheFileNamedOnTheCommandLine) {
+    const WindowProcess app({example("ramps-17.den.txt")});
+    expectRamps17Open(app);
+}
+
+TEST(Win32Window, OpensADroppedFileAndRefusesSeveral) {
+    const WindowProcess app;
+    dropFiles(app, {example("ramps-17.den.txt")});
+    expectRamps17Open(app);
+
+    dropFiles(app, {example("ramps-33.den.txt"), example("ramps-17.den.txt")});
+    Sleep(500);
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"ramps-17.den.txt");
+    dropFiles(app, {example("ramps-33.den.txt")});
+    EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));
+    EXPECT_EQ(textOf(app.control(win32::kIdNumberOfPatches)), L"Measured Patches: 132");
+}
+
+TEST(Win32Window, ErrorBoxHasThreeLinesJoinedByCarriageReturns) {
+    const WindowProcess app;
+    dropFiles(app, {example("no-such-file.den.txt")});
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    const std::string expected = messages::errorBoxText(messages::kDensityFileError);
+    const HWND text = childWithText(box, L"Press the Help Button or");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(textOf(text), widen(expected));
+    EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+}
+
+bool inAnsiCodePage(const std::wstring& text) {
+    BOOL lossy = FALSE;
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, nullptr, 0, nullptr,
+                        &lossy);
+    return !lossy;
+}
+
+TEST(Win32Window, ANameTheCodePageLacksIsRefusedWithTheNameBehindDetails) {
+    const std::wstring cyrillic = L"\u043f\u043b\u0430\u043d";  // no Western code page has it
+    if (inAnsiCodePage(cyrillic)) {
+        GTEST_SKIP() << "the ANSI code page has Cyrillic letters";
+    }
+    const TempDir work;
+    const std::wstring named = (work.path() / (cyrillic + L".den.txt")).wstring();
+    ASSERT_TRUE(CopyFileW(example("ramps-17.den.txt").c_str(), named.c_str(), FALSE));
+    const WindowProcess app({example("ramps-33.den.txt")});
+    ASSERT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));
+
+    dropFiles(app, {named});
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    const HWND text = childWithText(box, L"Press the Help Button or");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(textOf(text), widen(messages::errorBoxText(messages::kDensityFileError)));
+    const HWND details = childWithText(box, L"Show Details");
+    ASSERT_NE(details, nullptr);
+    SendMessageW(details, BM_CLICK, 0, 0);
+    EXPECT_TRUE(waitUntil([&] { return childWithText(box, named) != nullptr; }));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    // Nothing else was opened in its place: the window is as it was.
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"ramps-33.den.txt");
+}
+
+TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
+    const WindowProcess app;
+    app.click(win32::kIdOpen);
+    HWND dialog = app.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(childWithText(dialog, L"Encoding:"), nullptr);
+    const HWND encodings = descendantWithId(dialog, kEncodingCombo);
+    ASSERT_NE(encodings, nullptr);
+    EXPECT_EQ(comboEntries(encodings),
+              (std::vector<std::wstring>{L"ANSI", L"ASCII", L"Unicode", L"Big Endian Unicode",
+                                         L"UTF-8", L"UTF-7"}));
+    EXPECT_EQ(SendMessageW(encodings, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
+              (std::vector<std::wstring>{L"*.den.txt", L"*"}));
+    SendMessageW(encodings, CB_SETCURSEL, 4, 0);
+    const std::wstring chosen = fullPathOf(example("ramps-17.den.txt"));
+    chooseInDialog(dialog, chosen);
+    expectRamps17Open(app);
+
+    app.click(win32::kIdOpen);
+    dialog = app.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(SendMessageW(descendantWithId(dialog, kEncodingCombo), CB_GETCURSEL, 0, 0), 4);
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
+    // Cancelled after the reset: the build button stays enabled, the name empty.
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+    EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
+}
+
+TEST(Win32Window, BuildSavesThroughTheDialogTheBytesTheConverterWrites) {
+    const TempDir work;
+    const std::wstring input = example("ramps-17.den.txt");
+    const std::wstring saved = (work.path() / "saved").wstring();
+    const std::wstring converted = (work.path() / "converted").wstring();
+    const WindowProcess app({input});
+    expectRamps17Open(app);
+
+    app.click(win32::kIdBuild);
+    HWND dialog = app.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(textOf(fileNameBox(dialog)), L"densitometry_calibrationCurves");
+    chooseInDialog(dialog, saved);
+    EXPECT_TRUE(textBecomes(app.control(win32::kIdCalibrationFilename), fullPathOf(saved)));
+    EXPECT_EQ(textOf(app.control(win32::kIdMemoCalibration)).rfind(L"cyan", 0), 0u);
+
+    ASSERT_EQ(runConverter({L"-o", converted, input}), 0);
+    const std::string bytes = readBytes(work.path() / "saved");
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes, readBytes(work.path() / "converted"));
+
+    // The next save offers the path chosen last and replaces the file without a question.
+    app.click(win32::kIdBuild);
+    dialog = app.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(textOf(fileNameBox(dialog)).find(L"saved"), std::wstring::npos);
+    chooseInDialog(dialog, saved);
+    EXPECT_TRUE(textBecomes(app.control(win32::kIdCalibrationFilename), fullPathOf(saved)));
+    EXPECT_EQ(app.waitForDialog(L"", std::chrono::milliseconds(500)), nullptr);
+    EXPECT_EQ(readBytes(work.path() / "saved"), bytes);
+}
+
+}  // namespace
+}  // namespace quendal::test
