@@ -8,7 +8,7 @@
 #include "import/cgats_table.h"
 #include "import/density_text_maker.h"
 #include "import/ink_ramps.h"
-#include "import/spectral_density.h"
+#include "import/reflectance_density.h"
 #include "input/patch_count.h"
 #include "text/text_encoding.h"
 #include "text/unicode.h"

@@ -16,9 +16,9 @@ namespace {
 constexpr UINT kOpenNamedFiles = WM_APP + 1;
 
 const ControlSpec& specOf(ControlId id) {
-    for (const ControlSpec& spec : kControls) {
-        if (spec.id == id) {
-            return spec;
+    for (const ControlSpec& controlSpec : kControls) {
+        if (controlSpec.id == id) {
+            return controlSpec;
         }
     }
     return kControls.front();
@@ -34,9 +34,10 @@ struct WindowClassAndStyle {
     DWORD extendedStyle;
 };
 
-WindowClassAndStyle classAndStyle(const ControlSpec& spec) {
-    DWORD style = WS_CHILD | (spec.visible ? WS_VISIBLE : 0) | (spec.enabled ? 0 : WS_DISABLED);
-    switch (spec.kind) {
+WindowClassAndStyle classAndStyle(const ControlSpec& controlSpec) {
+    DWORD style =
+        WS_CHILD | (controlSpec.visible ? WS_VISIBLE : 0) | (controlSpec.enabled ? 0 : WS_DISABLED);
+    switch (controlSpec.kind) {
         case ControlKind::Button:
             return {L"BUTTON", style | WS_TABSTOP | BS_PUSHBUTTON, 0};
         case ControlKind::CheckBox:
@@ -47,7 +48,7 @@ WindowClassAndStyle classAndStyle(const ControlSpec& spec) {
             // ES_AUTOHSCROLL keeps lines whole; its absence asks for word wrap, which Windows
             // gives up for scrolling where the horizontal scroll bar is shown.
             style |= WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY |
-                     ES_AUTOVSCROLL | ES_NOHIDESEL | (spec.wordWrap ? 0 : ES_AUTOHSCROLL);
+                     ES_AUTOVSCROLL | ES_NOHIDESEL | (controlSpec.wordWrap ? 0 : ES_AUTOHSCROLL);
             return {L"EDIT", style, WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", style, 0};
@@ -180,20 +181,21 @@ void MainWindow::createFonts() {
 
 void MainWindow::createControls() {
     for (std::size_t i = 0; i < kControls.size(); ++i) {
-        const ControlSpec& spec = kControls[i];
-        const WindowClassAndStyle kind = classAndStyle(spec);
+        const ControlSpec& controlSpec = kControls[i];
+        const WindowClassAndStyle kind = classAndStyle(controlSpec);
         const HWND created = CreateWindowExW(
-            kind.extendedStyle, kind.className, spec.text, kind.style, scaled(spec.left),
-            scaled(spec.top), scaled(spec.width), scaled(spec.height), window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance_, nullptr);
+            kind.extendedStyle, kind.className, controlSpec.text, kind.style,
+            scaled(controlSpec.left), scaled(controlSpec.top), scaled(controlSpec.width),
+            scaled(controlSpec.height), window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlSpec.id)), instance_, nullptr);
         controls_[i] = created;
-        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(spec.bold ? boldFont_ : font_),
-                     FALSE);
-        if (spec.kind == ControlKind::Memo) {
+        SendMessageW(created, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(controlSpec.bold ? boldFont_ : font_), FALSE);
+        if (controlSpec.kind == ControlKind::Memo) {
             SendMessageW(created, EM_SETLIMITTEXT, 0, 0);  // no limit beyond the system's
         }
-        if (spec.kind == ControlKind::Label) {
-            sizeLabelToText(spec.id);
+        if (controlSpec.kind == ControlKind::Label) {
+            sizeLabelToText(controlSpec.id);
         }
     }
     addToolTip(control(kIdAutoCorrect), kAutoCorrectToolTip);
@@ -223,15 +225,15 @@ void MainWindow::layOut(int clientWidth, int clientHeight) {
     const int dx = clientWidth - scaled(kClientWidth);
     const int dy = clientHeight - scaled(kClientHeight);
     for (std::size_t i = 0; i < kControls.size(); ++i) {
-        const ControlSpec& spec = kControls[i];
-        if (spec.kind == ControlKind::Label) {
+        const ControlSpec& controlSpec = kControls[i];
+        if (controlSpec.kind == ControlKind::Label) {
             continue;  // all held top-left, and sized by their caption
         }
-        const Anchors& a = spec.anchors;
-        const int left = scaled(spec.left) + (a.right && !a.left ? dx : 0);
-        const int top = scaled(spec.top) + (a.bottom && !a.top ? dy : 0);
-        const int width = scaled(spec.width) + (a.left && a.right ? dx : 0);
-        const int height = scaled(spec.height) + (a.top && a.bottom ? dy : 0);
+        const Anchors& a = controlSpec.anchors;
+        const int left = scaled(controlSpec.left) + (a.right && !a.left ? dx : 0);
+        const int top = scaled(controlSpec.top) + (a.bottom && !a.top ? dy : 0);
+        const int width = scaled(controlSpec.width) + (a.left && a.right ? dx : 0);
+        const int height = scaled(controlSpec.height) + (a.top && a.bottom ? dy : 0);
         SetWindowPos(controls_[i], nullptr, left, top, std::max(width, 0), std::max(height, 0),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -245,8 +247,8 @@ LRESULT MainWindow::labelColours(HDC dc, HWND label) {
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
-    const ControlSpec& spec = specOf(static_cast<ControlId>(id));
-    SetTextColor(dc, spec.blue ? kCaptionBlue : GetSysColor(COLOR_BTNTEXT));
+    const ControlSpec& controlSpec = specOf(static_cast<ControlId>(id));
+    SetTextColor(dc, controlSpec.blue ? kCaptionBlue : GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }

@@ -239,24 +239,26 @@ TEST(Win32Window, LabelsAreDrawnInBlue) {
 
 TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
     const WindowProcess app;
-    for (const ControlSpec& spec : kControls) {
-        SCOPED_TRACE(std::string(spec.name, spec.name + std::wcslen(spec.name)));
-        const HWND control = app.control(spec.id);
+    for (const ControlSpec& controlSpec : kControls) {
+        SCOPED_TRACE(
+            std::string(controlSpec.name, controlSpec.name + std::wcslen(controlSpec.name)));
+        const HWND control = app.control(controlSpec.id);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(classOf(control), classFor(spec.kind));
+        EXPECT_EQ(classOf(control), classFor(controlSpec.kind));
         // FormCreate clears the patch label's design text.
-        const std::wstring text = spec.id == win32::kIdNumberOfPatches ? L"" : spec.text;
+        const std::wstring text =
+            controlSpec.id == win32::kIdNumberOfPatches ? L"" : controlSpec.text;
         EXPECT_EQ(textOf(control), text);
         const RECT place = placeOf(control);
-        EXPECT_EQ(place.left, scaled(spec.left));
-        EXPECT_EQ(place.top, scaled(spec.top));
-        const SIZE size = spec.kind == ControlKind::Label
+        EXPECT_EQ(place.left, scaled(controlSpec.left));
+        EXPECT_EQ(place.top, scaled(controlSpec.top));
+        const SIZE size = controlSpec.kind == ControlKind::Label
                               ? tahomaExtent(text)
-                              : SIZE{scaled(spec.width), scaled(spec.height)};
+                              : SIZE{scaled(controlSpec.width), scaled(controlSpec.height)};
         EXPECT_EQ(place.right - place.left, size.cx);
         EXPECT_EQ(place.bottom - place.top, size.cy);
-        EXPECT_EQ(IsWindowVisible(control) != FALSE, spec.visible);
-        EXPECT_EQ(IsWindowEnabled(control) != FALSE, spec.enabled);
+        EXPECT_EQ(IsWindowVisible(control) != FALSE, controlSpec.visible);
+        EXPECT_EQ(IsWindowEnabled(control) != FALSE, controlSpec.enabled);
     }
     // Labels at 96 DPI are 13 pixels high, as Tahoma 8 pt is.
     if (dpi() == win32::kDesignDpi) {

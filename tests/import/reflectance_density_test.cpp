@@ -1,4 +1,4 @@
-#include "import/spectral_density.h"
+#include "import/reflectance_density.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "import/spectral_products.h"
+#include "import/density_weights.h"
 
 namespace quendal {
 

@@ -1,4 +1,4 @@
-#include "import/spectral_products.h"
+#include "import/density_weights.h"
 
 namespace quendal {
 namespace {
