@@ -3,24 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "app/window_design.h"
+
 // The window's control table: names, places at 96 DPI, texts and look. Widgets are created from
 // this in window_controls.cpp; nothing else should hard-code a position or a caption.
 
 namespace quendal::qt {
-
-/// Edges of the client area a control keeps its distance to when the window is resized. A
-/// control held by two opposite edges stretches between them.
-struct Anchors {
-    bool left = true;
-    bool top = true;
-    bool right = false;
-    bool bottom = false;
-};
-
-inline constexpr Anchors kAnchorTopLeft{true, true, false, false};
-inline constexpr Anchors kAnchorTopRight{false, true, true, false};
-inline constexpr Anchors kAnchorAllSides{true, true, true, true};
-inline constexpr Anchors kAnchorTopRightBottom{false, true, true, true};
 
 /// A control's place in the client area, in pixels at 96 DPI.
 struct ControlPlace {
@@ -35,13 +23,8 @@ struct ControlPlace {
 
 inline constexpr std::string_view kWindowCaption =
     "Marrowick: Convert Density to Quendal Linearization";
-inline constexpr int kClientWidth = 651;
-inline constexpr int kClientHeight = 486;
-inline constexpr int kWindowLeft = 0;
-inline constexpr int kWindowTop = 0;
 
 inline constexpr std::string_view kFontFamily = "Tahoma";
-inline constexpr int kFontPointSize = 8;
 inline constexpr int kCaptionBlue = 0x0000FF;  // RGB of the blue labels
 
 namespace place {

@@ -2,24 +2,12 @@
 
 #include <array>
 
+#include "app/window_design.h"
+
 // The window's controls: identifiers, places at 96 DPI, texts and look. main_window.cpp creates
 // them from this table in tab order; the layout test under Wine reads the same table.
 
 namespace quendal::win32 {
-
-/// Edges of the client area a control keeps its distance to when the window is resized. A
-/// control held by two opposite edges stretches between them.
-struct Anchors {
-    bool left = true;
-    bool top = true;
-    bool right = false;
-    bool bottom = false;
-};
-
-inline constexpr Anchors kAnchorTopLeft{true, true, false, false};
-inline constexpr Anchors kAnchorTopRight{false, true, true, false};
-inline constexpr Anchors kAnchorAllSides{true, true, true, true};
-inline constexpr Anchors kAnchorTopRightBottom{false, true, true, true};
 
 enum class ControlKind { Button, CheckBox, Label, Memo };
 
@@ -57,14 +45,10 @@ struct ControlSpec {
 
 inline constexpr wchar_t kWindowClass[] = L"TfCalibrationCurves";
 inline constexpr wchar_t kWindowCaption[] = L"Marrowick: Convert Density to Quendal Linearization";
-inline constexpr int kClientWidth = 651;
-inline constexpr int kClientHeight = 486;
-inline constexpr int kWindowLeft = 0;
-inline constexpr int kWindowTop = 0;
 inline constexpr int kDesignDpi = 96;
 
 inline constexpr wchar_t kFontFace[] = L"Tahoma";
-inline constexpr int kFontPoints = 8;
+inline constexpr int kFontPoints = kFontPointSize;
 inline constexpr unsigned long kCaptionBlue = 0x00FF0000;  // COLORREF of pure blue
 inline constexpr wchar_t kAutoCorrectToolTip[] = L"Correct measurement errors";
 

@@ -208,9 +208,9 @@ class WindowLayoutTest : public QObject {
 
     void anchoringKeepsNoNegativeSize() {
         // The window's minimum size keeps it from such a client area; the rule still holds.
-        const QRect tiny = quendal::qt::anchoredGeometry(QRect(399, 81, 244, 397),
-                                                         quendal::qt::kAnchorTopRightBottom,
-                                                         QSize(651, 486), QSize(300, 60));
+        const QRect tiny =
+            quendal::qt::anchoredGeometry(QRect(399, 81, 244, 397), quendal::kAnchorTopRightBottom,
+                                          QSize(651, 486), QSize(300, 60));
         QCOMPARE(tiny, QRect(48, 81, 244, 0));
     }
 
