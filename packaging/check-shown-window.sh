@@ -10,28 +10,9 @@ program=$1 good_file=$2
 caption='^Marrowick: Convert Density to Quendal Linearization$'
 readonly wait_seconds=30 settle_seconds=2
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../scripts/private-x-server.sh"
 
-# Xvfb picks a free display itself and writes its number to the given descriptor.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t "$wait_seconds" -u "$display_fd" display_number
-export DISPLAY=":$display_number"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export QT_QPA_PLATFORM=xcb
-# Under AddressSanitizer: libxkbcommon-x11 hands strndup names that are not NUL-terminated, which
-# strndup allows but strict string checks refuse. The checks stay on for everything else.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+start_private_x_server 1024x768 "$wait_seconds"
 
 start() {
   "$program" "$@" >"$work/program.log" 2>&1 &

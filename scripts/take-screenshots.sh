@@ -8,23 +8,12 @@ program=$(realpath "${1:-build}/bin/quendal-linearization")
 fixture=$PWD/tests/fixtures/measured-black-falls.den.txt
 readonly wait_seconds=30
 
-work=$(mktemp -d)
+source scripts/private-x-server.sh
 prints=/tmp/prints  # a short path, as the window shows it under the build button
 [ -e "$prints" ] && { echo "$prints is in the way"; exit 1; }
 mkdir "$prints"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work" "$prints"
-}
-trap cleanup EXIT
-
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t "$wait_seconds" -u "$display_fd" display_number
-export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb
+also_remove=("$prints")
+start_private_x_server 1280x1024 "$wait_seconds"
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.1; done

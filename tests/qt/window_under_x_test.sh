@@ -24,28 +24,11 @@ readonly caption='^Marrowick: Convert Density to Quendal Linearization$'
 readonly open_button='76 20' build_button='76 43' help_button='621 20'
 readonly help_rect='44x25+599+8' label_row_rect='440x13+151+14'
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/private-x-server.sh"
 
 fail() { echo "FAILED: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
 
-# Xvfb picks a free display itself and writes its number to the given descriptor.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t "$wait_seconds" -u "$display_fd" display_number
-export DISPLAY=":$display_number"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
+start_private_x_server 1024x768 "$wait_seconds"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
