@@ -12,6 +12,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   qt6-charts-dev libqt6opengl6-dev  # Charts needs the OpenGL CMake package, not pulled in
   qt6-svg-dev poppler-utils  # curves pages as SVG; PDF pages rasterized in the tests
+  dbus-daemon  # a private session bus for the desktop portal tests
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdotool
   openbox x11-utils imagemagick  # a window manager, xprop and screenshots for the window tests

@@ -4,6 +4,10 @@
 #include <QDialog>
 #include <QUrl>
 #include <functional>
+#include <optional>
+#include <string>
+
+class QFileDialog;
 
 namespace quendal::qt {
 
@@ -17,6 +21,9 @@ struct ModalSeams {
     std::function<bool(const QUrl&)> openUrl = [](const QUrl& url) {
         return QDesktopServices::openUrl(url);
     };
+    /// When set, asked first in place of a file dialog, with the path chosen last in it: the
+    /// chosen path (empty when cancelled), or nothing to show the dialog after all.
+    std::function<std::optional<std::string>(QFileDialog&, const std::string&)> askDesktop;
 };
 
 }  // namespace quendal::qt

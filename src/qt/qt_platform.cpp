@@ -19,16 +19,27 @@ QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, QFileDialog& openD
       seams_(std::move(seams)),
       beforeModal_(std::move(beforeModal)) {}
 
-QString QtPlatform::runForPath(QFileDialog& dialog) {
+std::string QtPlatform::runForPath(QFileDialog& dialog) {
     beforeModal_();
+    std::string& last = lastChosen_[&dialog];
+    if (seams_.askDesktop) {
+        if (std::optional<std::string> chosen = seams_.askDesktop(dialog, last)) {
+            if (!chosen->empty()) {
+                last = *chosen;
+                offerAgain(dialog, fromFileName(last));
+            }
+            return *chosen;
+        }
+    }
     if (seams_.runModal(dialog) != QDialog::Accepted) {
         return {};
     }
     const QString path = chosenPath(dialog);
     if (!path.isEmpty()) {
         offerAgain(dialog, path);
+        last = toFileName(path);
     }
-    return path;
+    return toFileName(path);
 }
 
 void QtPlatform::runBox(QDialog& box) {
@@ -37,20 +48,20 @@ void QtPlatform::runBox(QDialog& box) {
 }
 
 OpenDialogResult QtPlatform::openDensityFileDialog() {
-    const QString path = runForPath(openDialog_);
-    if (path.isEmpty()) {
+    const std::string path = runForPath(openDialog_);
+    if (path.empty()) {
         return {};
     }
     const QComboBox* selector = encodingSelector(openDialog_);
-    return {true, toFileName(path), selector != nullptr ? selector->currentIndex() : 0};
+    return {true, path, selector != nullptr ? selector->currentIndex() : 0};
 }
 
 SaveDialogResult QtPlatform::saveCalibrationCurvesDialog() {
-    const QString path = runForPath(saveDialog_);
-    if (path.isEmpty()) {
+    const std::string path = runForPath(saveDialog_);
+    if (path.empty()) {
         return {};
     }
-    return {true, toFileName(path)};
+    return {true, path};
 }
 
 void QtPlatform::useImportDialogs(QFileDialog& importDialog, QFileDialog& densitySaveDialog) {
@@ -59,20 +70,20 @@ void QtPlatform::useImportDialogs(QFileDialog& importDialog, QFileDialog& densit
 }
 
 OpenDialogResult QtPlatform::openMeasurementFileDialog() {
-    const QString path = importDialog_ != nullptr ? runForPath(*importDialog_) : QString();
-    if (path.isEmpty()) {
+    const std::string path = importDialog_ != nullptr ? runForPath(*importDialog_) : std::string();
+    if (path.empty()) {
         return {};
     }
-    return {true, toFileName(path), 0};
+    return {true, path, 0};
 }
 
 SaveDialogResult QtPlatform::saveDensityFileDialog() {
-    const QString path =
-        densitySaveDialog_ != nullptr ? runForPath(*densitySaveDialog_) : QString();
-    if (path.isEmpty()) {
+    const std::string path =
+        densitySaveDialog_ != nullptr ? runForPath(*densitySaveDialog_) : std::string();
+    if (path.empty()) {
         return {};
     }
-    return {true, toFileName(path)};
+    return {true, path};
 }
 
 void QtPlatform::errorBox(const std::string& message, const std::string& reason) {

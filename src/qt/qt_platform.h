@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/platform.h"
@@ -37,8 +38,9 @@ class QtPlatform : public Platform {
     void unexpectedErrorBox(const std::string& message);
 
   private:
-    /// Runs a file dialog; the chosen path, or an empty text when cancelled.
-    QString runForPath(QFileDialog& dialog);
+    /// Asks the desktop or runs a file dialog; the chosen path as the system's bytes, or an
+    /// empty text when cancelled.
+    std::string runForPath(QFileDialog& dialog);
     void runBox(QDialog& box);
 
     QWidget& owner_;
@@ -48,6 +50,8 @@ class QtPlatform : public Platform {
     QFileDialog* densitySaveDialog_ = nullptr;
     ModalSeams seams_;
     std::function<void()> beforeModal_;
+    std::map<const QFileDialog*, std::string>
+        lastChosen_;  // bytes, which the dialogs' text may lose
 };
 
 }  // namespace quendal::qt

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,18 @@ inline QString fromFileName(const std::string& path) {
 
 inline std::string toFileName(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+/// The file a local address names, as the system's bytes.
+inline std::string fileNameOfUrl(const QUrl& url) {
+#ifdef Q_OS_WIN
+    // Drive letters and shares live in the decoded form only; Windows names are UTF-16 anyway.
+    return toFileName(url.toLocalFile());
+#else
+    // The address keeps the name's bytes percent-encoded even where they are not UTF-8, which
+    // the decoded text of toLocalFile() would lose.
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+#endif
 }
 
 /// The lines as one text for a multi-line control.

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "qt/application_info.h"
 #include "qt/calibration_curves_form.h"
 #include "qt/command_line.h"
+#include "qt/portal_file_chooser.h"
 #include "text/locale_settings.h"
 
 quendal::qt::TfCalibrationCurves* fCalibrationCurves = nullptr;
@@ -96,7 +98,11 @@ int main(int argc, char* argv[]) {
         return kUsageError;
     }
 
-    quendal::qt::TfCalibrationCurves window(std::move(locale));
+    quendal::qt::ModalSeams seams;
+    if (quendal::qt::desktopPortalRequested(std::getenv("QT_QPA_PLATFORMTHEME"))) {
+        seams.askDesktop = quendal::qt::askDesktopPortal;
+    }
+    quendal::qt::TfCalibrationCurves window(std::move(locale), std::move(seams));
     fCalibrationCurves = &window;
     window.show();
     openNamedFiles(window, std::move(request.files));

@@ -28,6 +28,13 @@ ModalSeams ModalScript::seams() {
         openedUrls.push_back(url);
         return addressesOpen_;
     };
+    seams.askDesktop = [this](QFileDialog& dialog,
+                              const std::string& lastChosen) -> std::optional<std::string> {
+        if (!desktop) {
+            return std::nullopt;
+        }
+        return desktop(dialog, lastChosen);
+    };
     return seams;
 }
 

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "qt/modal_seams.h"
@@ -45,6 +47,8 @@ class ModalScript {
     QStringList fileDialogs;        // object names, in the order they were shown
     QStringList unansweredDialogs;  // dialogs that found the script empty (and were cancelled)
     std::vector<QUrl> openedUrls;
+    /// When set, asked before each file dialog as the desktop's file chooser would be.
+    std::function<std::optional<std::string>(QFileDialog&, const std::string&)> desktop;
 
     /// First lines of the boxes shown so far.
     QStringList boxFirstLines() const;
