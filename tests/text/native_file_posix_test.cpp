@@ -94,26 +94,44 @@ TEST(SavingAsAnotherUser, AFileTheCallerMayNotWriteIsLeftAlone) {
     }
 }
 
-TEST(SavingAsAnotherUser, AWritableFileInAFolderTheCallerMayNotWriteIsWrittenInPlace) {
+// Where the new file cannot take the old one's place, a file the caller may write is written over.
+TEST(SavingAsAnotherUser, AWritableFileThatCannotBeReplacedIsWrittenInPlace) {
+    SKIP_UNLESS_NOBODY_CAN_RUN();
+    const struct {
+        const char* what;
+        fs::perms folderMode;
+    } cases[] = {
+        {"a folder the caller may not write", fs::perms::owner_all | fs::perms::group_read |
+                                                  fs::perms::group_exec | fs::perms::others_read |
+                                                  fs::perms::others_exec},
+        // As /tmp: anyone may create, but only a file's owner may rename over it.
+        {"a sticky folder, the file another's", fs::perms::all | fs::perms::sticky_bit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;  // the superuser's
+        fs::permissions(dir.path(), c.folderMode);
+        const std::string path = dir.file("out");
+        writeBytes(path, "old contents, longer than the new");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write |
+                                  fs::perms::others_read | fs::perms::others_write);
+        const struct stat before = statusOf(path);
+        EXPECT_EQ(saveAsNobody(path, "new"), 0);
+        EXPECT_EQ(readBytes(path), "new");
+        const struct stat after = statusOf(path);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out"});
+    }
+}
+
+TEST(SavingAsAnotherUser, ANewFileInAFolderTheCallerMayNotWriteGivesTheSystemsReason) {
     SKIP_UNLESS_NOBODY_CAN_RUN();
     TempDir dir;  // 0755, the superuser's
-    const std::string path = dir.file("out");
-    writeBytes(path, "old contents, longer than the new");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::group_write | fs::perms::others_read |
-                              fs::perms::others_write);
-    const struct stat before = statusOf(path);
-    EXPECT_EQ(saveAsNobody(path, "new"), 0);
-    EXPECT_EQ(readBytes(path), "new");
-    const struct stat after = statusOf(path);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(after.st_uid, 0u);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out"});
-
-    // A new file there cannot be made: the system's reason, and nothing left behind.
     EXPECT_EQ(saveAsNobody(dir.file("new"), "new"), EACCES);
-    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out"});
+    EXPECT_TRUE(namesIn(dir.path()).empty());
 }
 
 TEST(SavingAsAnotherUser, TheSuperuserKeepsAFilesOwnerGroupAndMode) {
