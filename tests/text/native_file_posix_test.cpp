@@ -3,7 +3,10 @@
 #ifndef _WIN32
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -132,6 +135,52 @@ TEST(SavingAsAnotherUser, ANewFileInAFolderTheCallerMayNotWriteGivesTheSystemsRe
     TempDir dir;  // 0755, the superuser's
     EXPECT_EQ(saveAsNobody(dir.file("new"), "new"), EACCES);
     EXPECT_TRUE(namesIn(dir.path()).empty());
+}
+
+constexpr int kNoMountNamespace = 77;
+
+// Saves to `target` with `source` bind-mounted over it, in a mount namespace of a child's own
+// so that the mount ends with it: the errno value of the FileError met, 0 when it saved.
+int saveOverABindMount(const std::string& source, const std::string& target,
+                       std::string_view bytes) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            ::_exit(kNoMountNamespace);
+        }
+        try {
+            writeFileReplacing(target, bytes);
+            ::_exit(0);
+        } catch (const FileError& error) {
+            ::_exit(error.code().value());
+        } catch (...) {
+            ::_exit(254);
+        }
+    }
+    int raw = 0;
+    if (child < 0 || ::waitpid(child, &raw, 0) != child || !WIFEXITED(raw)) {
+        return -1;
+    }
+    return WEXITSTATUS(raw);
+}
+
+// A bind-mounted file cannot be renamed over (EBUSY), but it can be written.
+TEST(Saving, ABindMountedFileIsWrittenInPlace) {
+    TempDir dir;
+    const std::string source = dir.file("source");
+    const std::string target = dir.file("target");
+    writeBytes(source, "old contents, longer than the new");
+    writeBytes(target, "hidden under the mount");
+    const int result = saveOverABindMount(source, target, "new");
+    if (result == kNoMountNamespace) {
+        GTEST_SKIP() << "no mount namespace of our own here (needs the superuser)";
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readBytes(source), "new");
+    EXPECT_EQ(readBytes(target), "hidden under the mount");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"source", "target"}));
 }
 
 TEST(SavingAsAnotherUser, TheSuperuserKeepsAFilesOwnerGroupAndMode) {
