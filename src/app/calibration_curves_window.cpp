@@ -17,6 +17,7 @@
 #include "output/curves_file.h"
 #include "output/step_ladder.h"
 #include "text/file_error.h"
+#include "text/native_path.h"
 
 namespace quendal {
 namespace {
@@ -29,8 +30,8 @@ std::int32_t patchesPerInkOf(std::int32_t patchCount) {
 
 std::string fullPath(const std::string& path) {
     std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.lexically_normal().string();
+    const std::filesystem::path absolute = std::filesystem::absolute(nativePath(path), ec);
+    return ec ? path : pathText(absolute.lexically_normal());
 }
 
 namespace {
@@ -94,7 +95,7 @@ void TfCalibrationCurves::buttonCGATS_OpenClick() {
 
 bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
     std::error_code ec;
-    if (paths.size() != 1 || std::filesystem::is_directory(paths.front(), ec)) {
+    if (paths.size() != 1 || std::filesystem::is_directory(nativePath(paths.front()), ec)) {
         return false;
     }
     resetForOpen();

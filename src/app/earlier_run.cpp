@@ -5,6 +5,7 @@
 
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "text/native_path.h"
 
 namespace quendal {
 namespace {
@@ -51,7 +52,7 @@ std::optional<EarlierRun> buildLoaded(TfCalibrationCurves& handlers, const std::
 
 std::optional<EarlierRun> readEarlierRun(Platform& platform, const std::string& path,
                                          std::optional<TextEncoding> encoding, bool autoCorrect) {
-    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string name = pathText(nativePath(path).filename());
     ReadOnlyPlatform readOnly(platform, name);
     TfCalibrationCurves handlers(readOnly);
     handlers.FormCreate();

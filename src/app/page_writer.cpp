@@ -4,10 +4,12 @@
 #include <cctype>
 #include <filesystem>
 
+#include "text/native_path.h"
+
 namespace quendal {
 
 std::optional<PageFormat> pageFormatOf(std::string_view path) {
-    std::string extension = std::filesystem::path(path).extension().string();
+    std::string extension = pathText(nativePath(path).extension());
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".pdf") {

@@ -2,13 +2,14 @@
 
 #include <filesystem>
 
+#include "text/native_path.h"
 #include "text/number_text.h"
 #include "text/text_file.h"
 
 namespace quendal {
 
 std::string Platform::shownFileName(const std::string& path) const {
-    return std::filesystem::path(path).filename().string();
+    return pathText(nativePath(path).filename());
 }
 
 bool Platform::fileExists(const std::string& path) const {

@@ -1,9 +1,11 @@
 #include "cli/console_platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
 #include "app/messages.h"
+#include "cli/console_text.h"
 #include "text/file_error.h"
 #include "text/native_file.h"
 #include "text/text_encoding.h"
@@ -43,7 +45,7 @@ class ErrorLine {
   public:
     void put(char c) {
         if (used_ == sizeof buffer_) {
-            flush();
+            flushWholeCharacters();
         }
         buffer_[used_++] = c;
     }
@@ -57,11 +59,19 @@ class ErrorLine {
         }
     }
     void flush() {
-        std::fwrite(buffer_, 1, used_, stderr);
+        writeConsoleText(stderr, std::string_view(buffer_, used_));
         used_ = 0;
     }
 
   private:
+    // Writes out the full buffer but for a character its end cuts short, which moves to the front.
+    void flushWholeCharacters() {
+        const std::size_t whole = wholeCharacterBytes(std::string_view(buffer_, used_));
+        writeConsoleText(stderr, std::string_view(buffer_, whole));
+        std::copy(buffer_ + whole, buffer_ + used_, buffer_);
+        used_ -= whole;
+    }
+
     char buffer_[512] = {};
     std::size_t used_ = 0;
 };
@@ -152,7 +162,11 @@ void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
 }
 
 bool ConsolePlatform::printUnderInput(const TextList& lines) const {
-    std::string text = escapeControls(inputName(input_)) + "\n";
+    // The name as it is named (UTF-8 on Windows), the lines in the user's character set.
+    if (!writeConsoleText(stdout, escapeControls(inputName(input_)) + "\n")) {
+        return false;
+    }
+    std::string text;
     for (const std::string_view line : lines) {
         text += encodeText(line, locale().charset) + "\n";
     }

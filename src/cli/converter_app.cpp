@@ -16,6 +16,7 @@
 #include "cli/convert_one.h"
 #include "cli/output_naming.h"
 #include "cli/repeated_outputs.h"
+#include "text/native_path.h"
 
 namespace quendal::cli {
 namespace {
@@ -24,9 +25,8 @@ std::string outputFor(const Options& options, bool singleOutput, const std::stri
     if (singleOutput) {
         return options.output;
     }
-    return (std::filesystem::path(options.directory) /
-            calibrationNameFor(std::string(inputName(input))))
-        .string();
+    return pathText(nativePath(options.directory) /
+                    nativePath(calibrationNameFor(std::string(inputName(input)))));
 }
 
 int refuseUsage(const std::string& what) {

@@ -1,8 +1,37 @@
 #include "app/page_writer.h"
 #include "cli/converter_app.h"
 
-int main(int argc, char** argv) {
+#ifdef _WIN32
+#include <string>
+#include <vector>
+
+#include "cli/console_text.h"
+#endif
+
+namespace {
+
+int convert(int argc, char** argv) {
     // Where the build has the Qt window, its toolkit draws --plot's page; otherwise none does.
     const std::unique_ptr<quendal::PageWriter> pageWriter = quendal::makePageWriter();
     return quendal::cli::runConverter(argc, argv, pageWriter.get());
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The wide arguments, so that a name any script can write reaches the converter whatever the
+// ANSI code page; the handlers take them as UTF-8.
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> arguments = quendal::cli::utf8Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    return convert(argc, pointers.data());
+}
+#else
+int main(int argc, char** argv) {
+    return convert(argc, argv);
+}
+#endif

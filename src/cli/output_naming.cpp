@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "text/native_path.h"
+
 namespace quendal::cli {
 namespace {
 
@@ -21,11 +23,11 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 }  // namespace
 
 std::string calibrationNameFor(const std::string& densityPath) {
-    const std::filesystem::path path(densityPath);
-    const std::string name = path.filename().string();
+    const std::filesystem::path path = nativePath(densityPath);
+    const std::string name = pathText(path.filename());
     const std::string base = endsWithIgnoringCase(name, kDensityExtension)
                                  ? name.substr(0, name.size() - kDensityExtension.size())
-                                 : path.stem().string();
+                                 : pathText(path.stem());
     return base + kCalibrationSuffix;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cli/console_platform.h"
+#include "text/native_path.h"
 
 namespace quendal::cli {
 namespace {
@@ -31,7 +32,7 @@ std::size_t indexOf(Key key) {
 }
 
 std::string normalised(const std::string& path) {
-    return std::filesystem::path(path).lexically_normal().string();
+    return pathText(nativePath(path).lexically_normal());
 }
 
 // `run` holds the keys of one hash in order; gives each output whose path an earlier one of them

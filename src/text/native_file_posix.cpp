@@ -13,6 +13,7 @@
 
 #include "text/file_error.h"
 #include "text/native_file.h"
+#include "text/native_path.h"
 #include "text/save_signals.h"
 
 namespace quendal {
@@ -25,7 +26,7 @@ constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH 
 constexpr char kTemporarySuffix[] = ".XXXXXX";
 
 [[noreturn]] void fail(const std::filesystem::path& path, int error) {
-    throw FileError(path.string(), errnoCode(error));
+    throw FileError(pathText(path), errnoCode(error));
 }
 
 class Descriptor {
@@ -85,7 +86,7 @@ void writeDirectly(const std::filesystem::path& path, std::string_view bytes, Bl
                            kNewFileMode));
     if (!file.valid()) {
         if (errno == ENXIO) {
-            throw FileError(path.string(), "no program is reading from this pipe");
+            throw FileError(pathText(path), "no program is reading from this pipe");
         }
         fail(path, errno);
     }
@@ -282,7 +283,7 @@ std::FILE* openForReading(const std::filesystem::path& path, Blocking blocking) 
         fail(path, EISDIR);
     }
     if (blocking == Blocking::Never && !S_ISREG(status.st_mode)) {
-        throw FileError(path.string(), "not a regular file");
+        throw FileError(pathText(path), "not a regular file");
     }
     if (wait != 0) {
         (void)::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);

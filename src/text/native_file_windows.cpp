@@ -11,6 +11,7 @@
 
 #include "text/file_error.h"
 #include "text/native_file.h"
+#include "text/native_path.h"
 
 namespace quendal {
 namespace {
@@ -22,11 +23,11 @@ constexpr std::size_t kLongestName = 255;
 constexpr std::size_t kRandomLetters = 6;
 
 [[noreturn]] void failErrno(const fs::path& path, int error) {
-    throw FileError(path.string(), errnoCode(error));
+    throw FileError(pathText(path), errnoCode(error));
 }
 
 [[noreturn]] void failSystem(const fs::path& path, DWORD error) {
-    throw FileError(path.string(),
+    throw FileError(pathText(path),
                     std::error_code(static_cast<int>(error), std::system_category()));
 }
 

@@ -11,6 +11,7 @@
 
 #include "text/file_error.h"
 #include "text/native_file.h"
+#include "text/native_path.h"
 #include "text/short_copy.h"
 
 namespace quendal {
@@ -45,12 +46,13 @@ std::string readStream(std::FILE* stream, const std::string& name) {
 }
 
 std::string readAll(const std::string& path, Blocking blocking) {
+    const fs::path file = nativePath(path);
     std::error_code ec;
-    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > kMaxTextFileBytes && !ec) {
+    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) > kMaxTextFileBytes && !ec) {
         failTooLarge(path);
     }
-    File file(openForReading(fs::path(path), blocking), &std::fclose);
-    return readStream(file.get(), path);
+    File opened(openForReading(file, blocking), &std::fclose);
+    return readStream(opened.get(), path);
 }
 
 // Links in /proc/<pid>/fd (behind /dev/stdout and /dev/fd/N) name files a process holds open,
@@ -58,7 +60,7 @@ std::string readAll(const std::string& path, Blocking blocking) {
 bool linksToAnOpenFile(const fs::path& link) {
     std::error_code ec;
     const fs::path folder = fs::weakly_canonical(fs::absolute(link, ec).parent_path(), ec);
-    return !ec && folder.string().starts_with("/proc/");
+    return !ec && pathText(folder).starts_with("/proc/");
 }
 
 struct Target {
@@ -77,24 +79,24 @@ Target resolveLinks(fs::path path) {
         }
         const fs::path target = fs::read_symlink(path, ec);
         if (ec) {
-            throw FileError(path.string(), ec);
+            throw FileError(pathText(path), ec);
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    throw FileError(path.string(), std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 }  // namespace
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
+    const fs::file_status status = fs::status(nativePath(path), ec);
     return !ec && fs::exists(status) && !fs::is_directory(status);
 }
 
 std::string missingFileReason(const std::string& path) {
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
+    const fs::file_status status = fs::status(nativePath(path), ec);
     if (ec) {
         // In the words of errno on every system, as the other reasons for input files are.
         const std::error_condition portable = ec.default_error_condition();
@@ -152,7 +154,7 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
 }
 
 void writeFileReplacing(const std::string& path, std::string_view bytes, Blocking blocking) {
-    const auto [target, openFile] = resolveLinks(path);
+    const auto [target, openFile] = resolveLinks(nativePath(path));
     saveFile(target, openFile, bytes, blocking);
 }
 

@@ -4,9 +4,7 @@
 #include <shellapi.h>
 
 #include <exception>
-#include <optional>
 
-#include "app/messages.h"
 #include "win32/wide_text.h"
 
 namespace quendal::win32 {
@@ -284,12 +282,7 @@ void MainWindow::onDropFiles(HDROP drop) {
 void MainWindow::openFiles(const std::vector<std::wstring>& paths) {
     std::vector<std::string> handlerPaths;
     for (const std::wstring& path : paths) {
-        std::optional<std::string> narrow =
-            platform_.handlerPath(path, messages::kDensityFileError);
-        if (!narrow) {
-            return;
-        }
-        handlerPaths.push_back(std::move(*narrow));
+        handlerPaths.push_back(utf8FromWide(path));
     }
     // Several files or a folder are refused and the window stays as it was.
     run([this, &handlerPaths] { handlers_.FormDropFiles(handlerPaths); });
@@ -331,9 +324,9 @@ void MainWindow::sizeLabelToText(ControlId id) {
 
 void MainWindow::showState() {
     const WindowState& state = handlers_.state();
-    setText(kIdDensityFileName, wideFromAnsiPath(state.labelDensityFileName));
-    setText(kIdRealFileName, wideFromAnsiPath(state.labelRealFileName));
-    setText(kIdCalibrationFilename, wideFromAnsiPath(state.labelCalibrationFilename));
+    setText(kIdDensityFileName, wideFromUtf8(state.labelDensityFileName));
+    setText(kIdRealFileName, wideFromUtf8(state.labelRealFileName));
+    setText(kIdCalibrationFilename, wideFromUtf8(state.labelCalibrationFilename));
     setText(kIdNumberOfPatches, wideFromUtf8(state.LabelNumberOFPatches));
     setText(kIdErrors, wideFromUtf8(state.labelErrors));
     for (const ControlId id : {kIdDensityFileName, kIdRealFileName, kIdCalibrationFilename,

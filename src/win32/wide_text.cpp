@@ -41,31 +41,6 @@ std::string utf8FromWide(std::wstring_view wide) {
     return utf8;
 }
 
-std::optional<std::string> ansiPathFromWide(std::wstring_view wide) {
-    if (wide.empty()) {
-        return std::string();
-    }
-    const int size = static_cast<int>(wide.size());
-    BOOL lossy = FALSE;
-    // No best fit: "ä" must not quietly become "a" and name another file.
-    const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr,
-                                           0, nullptr, &lossy);
-    if (length == 0 || lossy) {
-        return std::nullopt;
-    }
-    std::string ansi(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, ansi.data(), length,
-                        nullptr, &lossy);
-    if (lossy || wideFromAnsiPath(ansi) != wide) {
-        return std::nullopt;
-    }
-    return ansi;
-}
-
-std::wstring wideFromAnsiPath(std::string_view ansi) {
-    return wideFrom(CP_ACP, ansi);
-}
-
 std::wstring wideLines(const TextList& lines) {
     std::string joined;
     for (const std::string_view line : lines) {

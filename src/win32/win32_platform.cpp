@@ -102,11 +102,7 @@ OpenDialogResult Win32Platform::openDensityFileDialog() {
         return {};
     }
     openPath_ = file.data();
-    const std::optional<std::string> path = handlerPath(openPath_, messages::kDensityFileError);
-    if (!path) {
-        return {};
-    }
-    return {true, *path, encodingIndex_};
+    return {true, utf8FromWide(openPath_), encodingIndex_};
 }
 
 SaveDialogResult Win32Platform::saveCalibrationCurvesDialog() {
@@ -122,22 +118,7 @@ SaveDialogResult Win32Platform::saveCalibrationCurvesDialog() {
         return {};
     }
     savePath_ = file.data();
-    const std::optional<std::string> path = handlerPath(savePath_, messages::kCalibrationFileError);
-    if (!path) {
-        return {};
-    }
-    return {true, *path};
-}
-
-std::optional<std::string> Win32Platform::handlerPath(const std::wstring& path,
-                                                      std::string_view firstLine) {
-    std::optional<std::string> ansi = ansiPathFromWide(path);
-    if (!ansi) {
-        errorBox(messages::errorBoxText(firstLine),
-                 utf8FromWide(L"The name \"" + path +
-                              L"\" has characters that this system's code page lacks."));
-    }
-    return ansi;
+    return {true, utf8FromWide(savePath_)};
 }
 
 void Win32Platform::errorBox(const std::string& message, const std::string& reason) {

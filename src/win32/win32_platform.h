@@ -2,9 +2,7 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/platform.h"
 
@@ -12,7 +10,7 @@ namespace quendal::win32 {
 
 /// The platform port over Win32: the common open and save dialogs, the message box and the
 /// shell. Both dialogs offer the path chosen last; the open dialog keeps the encoding chosen
-/// last. Paths reach the handlers in the ANSI code page (see wide_text.h).
+/// last. Paths reach the handlers in UTF-8, whatever the ANSI code page.
 class Win32Platform : public Platform {
   public:
     explicit Win32Platform(LocaleSettings locale);
@@ -27,9 +25,6 @@ class Win32Platform : public Platform {
 
     /// The application's default handler: an exception's own message in a stop box.
     void unexpectedErrorBox(const std::string& what);
-
-    /// Shows the path in a box and answers none when the handlers cannot be given its name.
-    std::optional<std::string> handlerPath(const std::wstring& path, std::string_view firstLine);
 
     /// The open dialog's hook keeps the encoding choice here.
     void keepEncodingChoice(int index) { encodingIndex_ = index; }

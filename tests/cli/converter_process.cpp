@@ -1,6 +1,8 @@
 #include "cli/converter_process.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
 #endif
 
@@ -9,6 +11,7 @@
 #include <stdexcept>
 
 #include "support/temp_dir.h"
+#include "text/native_path.h"
 
 namespace quendal::test {
 namespace {
@@ -25,7 +28,7 @@ std::string commandIn(const std::filesystem::path& workDir, const std::string& /
     if (limits.fileSizeBlocks || limits.asNobody || !limits.environment.empty()) {
         throw std::logic_error("cmd.exe cannot limit, switch users or add to the environment");
     }
-    return "cd /d " + quoted(workDir.string()) + " && " +
+    return "cd /d " + quoted(pathText(workDir)) + " && " +
            quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert.exe");
 }
 
@@ -34,7 +37,19 @@ std::string commandEnd() {
 }
 
 std::string inputFrom(const std::filesystem::path& file) {
-    return " <" + (file.empty() ? std::string("NUL") : quoted(file.string()));
+    return " <" + (file.empty() ? std::string("NUL") : quoted(pathText(file)));
+}
+
+// The command is UTF-8, as the converter's arguments are: cmd.exe gets it in its wide form, so
+// that names beyond the ANSI code page reach the converter.
+int runCommand(const std::string& command) {
+    const int size = static_cast<int>(command.size());
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, command.data(), size, nullptr, 0)),
+        L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, command.data(), size, wide.data(),
+                        static_cast<int>(wide.size()));
+    return _wsystem(wide.c_str());
 }
 
 int exitStatusOf(int raw, const std::string& command) {
@@ -86,6 +101,10 @@ std::string inputFrom(const std::filesystem::path& file) {
     return " <" + (file.empty() ? std::string("/dev/null") : quoted(file.string()));
 }
 
+int runCommand(const std::string& command) {
+    return std::system(command.c_str());
+}
+
 int exitStatusOf(int raw, const std::string& command) {
     if (raw == -1 || !WIFEXITED(raw)) {
         throw std::runtime_error("the converter did not run: " + command);
@@ -108,9 +127,9 @@ ConverterRun runConverter(const std::vector<std::string>& args,
     for (const auto& arg : args) {
         command += " " + quoted(arg);
     }
-    command += commandEnd() + " >" + quoted(out.string()) + " 2>" + quoted(err.string()) +
+    command += commandEnd() + " >" + quoted(pathText(out)) + " 2>" + quoted(pathText(err)) +
                inputFrom(standardInput);
-    const int status = exitStatusOf(std::system(command.c_str()), command);
+    const int status = exitStatusOf(runCommand(command), command);
     return {status, readBytes(out), readBytes(err)};
 }
 

@@ -32,7 +32,8 @@ struct ConverterLimits {
 };
 
 /// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL), with the file
-/// `standardInput` (none when empty) on its standard input. Windows has no choice of locale: its
+/// `standardInput` (none when empty) on its standard input. The arguments are UTF-8 on Windows, as
+/// the converter takes them. Windows has no choice of locale: its
 /// converter always runs under the system's regional settings.
 ConverterRun runConverter(const std::vector<std::string>& args,
                           const std::filesystem::path& workDir, const std::string& locale = "C",

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "cli/converter_process.h"
 #include "support/temp_dir.h"
@@ -175,6 +178,33 @@ TEST_F(Converter, AnInputWhoseOutputNothingWroteYetIsNotRefused) {
                      "wrote " +
                          (fs::path("out") / "x_calibrationCurves").string()}));
     EXPECT_EQ(readBytes(work.path() / "out/x_calibrationCurves"), expected("ramps-17"));
+}
+
+// Names beyond any one ANSI code page (UTF-8 on Windows, the system's bytes elsewhere): converted
+// to an output named after them, and named in messages as they are.
+TEST_F(Converter, NamesBeyondTheCodePageAreConvertedAndShown) {
+    fs::create_directory(work.path() / "out");
+    for (const std::u8string_view base :
+         {std::u8string_view(u8"Δοκιμή"), std::u8string_view(u8"試験")}) {
+        const std::string name(base.begin(), base.end());
+        SCOPED_TRACE(name);
+        fs::copy_file(kExamples + "/ramps-17.den.txt",
+                      work.path() / (std::u8string(base) + u8".den.txt"));
+        const ConverterRun run = runConverter({"-d", "out", name + ".den.txt"}, work.path());
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.standardError, "");
+        EXPECT_EQ(readBytes(work.path() / "out" / (std::u8string(base) + u8"_calibrationCurves")),
+                  expected("ramps-17"));
+
+        const std::string gone = "gone-" + name + ".den.txt";
+        const ConverterRun missing = runConverter({"-o", "out/x", gone}, work.path());
+        EXPECT_EQ(missing.exitStatus, 1);
+        EXPECT_EQ(linesOf(missing.standardError),
+                  Lines{"quendal-convert: " + gone + ": Density (input) file error. (" + gone +
+                        ": No such file or directory)"});
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(work.path() / "out"), fs::directory_iterator()),
+              2);
 }
 
 #ifndef _WIN32  // Windows names hold no control characters

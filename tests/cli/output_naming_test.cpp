@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace quendal::cli {
 namespace {
 
@@ -17,6 +21,19 @@ TEST(CalibrationNameFor, DropsTheDensityExtensionElseTheLastOne) {
     };
     for (const auto& [input, name] : cases) {
         EXPECT_EQ(calibrationNameFor(input), name) << input;
+    }
+}
+
+// Names are UTF-8 on Windows and the system's bytes elsewhere: either way no letter is lost.
+TEST(CalibrationNameFor, KeepsLettersBeyondTheCodePage) {
+    const std::pair<std::u8string_view, std::u8string_view> cases[] = {
+        {u8"lab/Δοκιμή.den.txt", u8"Δοκιμή_calibrationCurves"},
+        {u8"試験.DEN.TXT", u8"試験_calibrationCurves"},
+        {u8"Ünterschied/ramp 😀.txt", u8"ramp 😀_calibrationCurves"},
+    };
+    const auto text = [](std::u8string_view utf8) { return std::string(utf8.begin(), utf8.end()); };
+    for (const auto& [input, name] : cases) {
+        EXPECT_EQ(calibrationNameFor(text(input)), text(name)) << text(input);
     }
 }
 

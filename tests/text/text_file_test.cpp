@@ -10,11 +10,13 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "support/temp_dir.h"
+#include "text/native_path.h"
 
 namespace quendal {
 namespace {
@@ -108,6 +110,27 @@ TEST(LoadTextFile, FailuresThrowWithAMessage) {
     EXPECT_THROW(loadTextFile(dir.file("bad.den.txt"), std::nullopt, kCLocale), TextDecodeError);
     EXPECT_THROW(loadTextFile(dir.file("bad.den.txt"), TextEncoding::Utf8, kCLocale),
                  TextDecodeError);
+}
+
+// Paths are UTF-8 on Windows (the system's bytes elsewhere): a name beyond the ANSI code page
+// is found, read, saved and named in messages as it is.
+TEST(TextFile, NamesBeyondTheCodePageAreReadSavedAndNamed) {
+    const std::u8string_view kNames[] = {u8"Δοκιμή.den.txt", u8"試験.den.txt", u8"ramp 😀.den.txt"};
+    TempDir dir;
+    for (const std::u8string_view name : kNames) {
+        const fs::path file = dir.path() / name;
+        const std::string path = pathText(file);
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(fileExists(path));
+        EXPECT_NE(missingFileReason(path).find(pathText(fs::path(name))), std::string::npos);
+        writeFileReplacing(path, "old");
+        writeFileReplacing(path, "cyan\r\n");
+        EXPECT_TRUE(fileExists(path));
+        EXPECT_EQ(readBytes(file), "cyan\r\n");  // under the name itself, not a look-alike
+        EXPECT_EQ(loadTextFile(path, std::nullopt, kCLocale), TextList{"cyan"});
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()),
+              std::ssize(kNames));
 }
 
 TEST(LoadTextFile, RefusesAFileAboveTheLimit) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -370,25 +371,61 @@ TEST(Win32Window, ErrorBoxHasThreeLinesJoinedByCarriageReturns) {
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
 }
 
-bool inAnsiCodePage(const std::wstring& text) {
-    BOOL lossy = FALSE;
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, nullptr, 0, nullptr,
-                        &lossy);
-    return !lossy;
+// Names no single ANSI code page holds: Greek and Japanese.
+const std::wstring kNamesBeyondTheCodePage[] = {L"\u0394\u03bf\u03ba\u03b9\u03bc\u03ae",
+                                                L"\u8a66\u9a13"};
+
+// A copy of ramps-17.den.txt named `base`.den.txt in `folder`.
+std::wstring copyOfRamps17(const TempDir& folder, const std::wstring& base) {
+    const std::wstring path = (folder.path() / (base + L".den.txt")).wstring();
+    CopyFileW(example("ramps-17.den.txt").c_str(), path.c_str(), FALSE);
+    return path;
 }
 
-TEST(Win32Window, ANameTheCodePageLacksIsRefusedWithTheNameBehindDetails) {
-    const std::wstring cyrillic = L"\u043f\u043b\u0430\u043d";  // no Western code page has it
-    if (inAnsiCodePage(cyrillic)) {
-        GTEST_SKIP() << "the ANSI code page has Cyrillic letters";
+TEST(Win32Window, ANameBeyondTheCodePageOpensByCommandLineBuildsAndSaves) {
+    for (const std::wstring& base : kNamesBeyondTheCodePage) {
+        SCOPED_TRACE(base);
+        const TempDir work;
+        const std::wstring input = copyOfRamps17(work, base);
+        const WindowProcess app({input});
+        EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), base + L".den.txt"));
+        EXPECT_EQ(textOf(app.control(win32::kIdNumberOfPatches)), L"Measured Patches: 68");
+
+        app.click(win32::kIdBuild);
+        const HWND dialog = app.waitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        const std::filesystem::path saved = work.path() / (base + L" saved");
+        chooseInDialog(dialog, saved.wstring());
+        EXPECT_TRUE(
+            textBecomes(app.control(win32::kIdCalibrationFilename), fullPathOf(saved.wstring())));
+
+        // The converter names its output after the input: the same bytes.
+        ASSERT_EQ(runConverter({L"-d", work.path().wstring(), input}), 0);
+        const std::string converted = readBytes(work.path() / (base + L"_calibrationCurves"));
+        EXPECT_FALSE(converted.empty());
+        EXPECT_EQ(readBytes(saved), converted);
     }
+}
+
+TEST(Win32Window, ADroppedNameBeyondTheCodePageOpens) {
     const TempDir work;
-    const std::wstring named = (work.path() / (cyrillic + L".den.txt")).wstring();
-    ASSERT_TRUE(CopyFileW(example("ramps-17.den.txt").c_str(), named.c_str(), FALSE));
+    const WindowProcess app;
+    for (const std::wstring& base : kNamesBeyondTheCodePage) {
+        SCOPED_TRACE(base);
+        dropFiles(app, {copyOfRamps17(work, base)});
+        EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), base + L".den.txt"));
+        EXPECT_EQ(textOf(app.control(win32::kIdNumberOfPatches)), L"Measured Patches: 68");
+    }
+}
+
+TEST(Win32Window, AnErrorBoxShowsANameBeyondTheCodePageBehindDetails) {
+    const TempDir work;
+    const std::wstring missing =
+        (work.path() / (kNamesBeyondTheCodePage[0] + L" gone.den.txt")).wstring();
     const WindowProcess app({example("ramps-33.den.txt")});
     ASSERT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));
 
-    dropFiles(app, {named});
+    dropFiles(app, {missing});
     const HWND box = app.waitForDialog(L"Error");
     ASSERT_NE(box, nullptr);
     const HWND text = childWithText(box, L"Press the Help Button or");
@@ -397,11 +434,9 @@ TEST(Win32Window, ANameTheCodePageLacksIsRefusedWithTheNameBehindDetails) {
     const HWND details = childWithText(box, L"Show Details");
     ASSERT_NE(details, nullptr);
     SendMessageW(details, BM_CLICK, 0, 0);
-    EXPECT_TRUE(waitUntil([&] { return childWithText(box, named) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return childWithText(box, missing) != nullptr; }));
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
-    // Nothing else was opened in its place: the window is as it was.
-    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"ramps-33.den.txt");
 }
 
 TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
