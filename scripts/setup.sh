@@ -25,14 +25,15 @@ packages=(
 
 # Locales whose character sets the tests read files in ("language CHARSET", as in
 # /etc/locale.gen); each test skips with a message where its locale is absent.
-test_locales=("pl_PL ISO-8859-2")
+test_locales=("pl_PL ISO-8859-2" "de_DE.UTF-8 UTF-8")
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-# locale -a names them in lower case without punctuation: pl_PL.iso88592.
+# locale -a names them in lower case without punctuation: pl_PL.iso88592, de_DE.utf8.
 locale_missing() {
   local language="${1%% *}" charset="${1##* }"
+  language="${language%%.*}"
   charset="$(printf '%s' "$charset" | tr -d '_-' | tr '[:upper:]' '[:lower:]')"
   ! locale -a 2>/dev/null | grep -qx "$language.$charset"
 }
