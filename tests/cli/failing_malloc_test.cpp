@@ -11,6 +11,7 @@
 
 #include "cli/converter_process.h"
 #include "cli/failed_allocation_run.h"
+#include "support/measurement_files.h"
 #include "support/temp_dir.h"
 
 namespace quendal::test {
@@ -82,6 +83,29 @@ TEST_F(ConverterFailingMalloc, DensityFilesWithTheRampReport) {
              {expected("ramps-17"), expected("ramps-33")}};
     failEachAllocation();
 }
+
+#ifdef QUENDAL_IMPORT_AVAILABLE
+// Little CMS reads measurement files with malloc: its failures must read as ours do.
+TEST_F(ConverterFailingMalloc, MeasurementFilesThroughLittleCms) {
+    SpectralChartShape shape;
+    shape.levels = {0, 10, 40, 70, 100};
+    shape.firstNm = 400;
+    shape.lastNm = 700;
+    writeBytes(work.path() / "in/a.txt", spectralChart(shape));
+    shape.levels = {0, 20, 50, 80, 100};
+    writeBytes(work.path() / "in/b.txt", spectralChart(shape));
+    args = {"--import", "-d", "out", "in/a.txt", "in/b.txt"};
+    batch = {{"in/a.txt", "in/b.txt"},
+             {work.path() / "out/a_calibrationCurves", work.path() / "out/b_calibrationCurves"},
+             {}};
+    // What each file makes when nothing fails; the import's own tests check that it is right.
+    const ConverterRun clean = run(0);
+    ASSERT_EQ(clean.exitStatus, 0) << clean.standardError;
+    batch.wanted = {readBytes(batch.outputs[0]), readBytes(batch.outputs[1])};
+    ASSERT_NE(batch.wanted[0], batch.wanted[1]);
+    failEachAllocation();
+}
+#endif
 
 }  // namespace
 }  // namespace quendal::test
