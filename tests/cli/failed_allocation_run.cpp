@@ -31,8 +31,12 @@ bool anyWritten(const ConverterBatch& batch) {
 void checkFailedAllocationRun(int status, const Lines& lines, const ConverterBatch& batch) {
     ASSERT_TRUE(status == 0 || status == 1) << status;
     EXPECT_EQ(status == 0, lines.empty());
+    // Said as memory running out, in our words or as the system's reason (C locale), never as
+    // a fault of the file.
     for (const std::string& line : lines) {
         EXPECT_TRUE(line.starts_with("quendal-convert: ")) << line;
+        EXPECT_TRUE(line.ends_with("Out of memory.") || line.ends_with("Cannot allocate memory)"))
+            << line;
     }
     // Out of memory before any input was taken up: one line, nothing written.
     if (lines.size() == 1 && lines[0] == "quendal-convert: Out of memory.") {

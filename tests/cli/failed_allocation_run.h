@@ -15,7 +15,8 @@ struct ConverterBatch {
 
 /// Checks a run of `batch` in which one allocation failed, from its exit status and the lines it
 /// wrote on standard error: it ends in 0 or 1, each output is absent or whole, each input not
-/// written is named in a message, and the failure hurts one input at most.
+/// written is named in a message that says memory ran out, and the failure hurts one input at
+/// most.
 void checkFailedAllocationRun(int status, const std::vector<std::string>& lines,
                               const ConverterBatch& batch);
 
