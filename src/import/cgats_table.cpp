@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #include "import/measurement_file_error.h"
+#include "import/parser_memory.h"
 
 namespace quendal {
 namespace {
@@ -49,7 +51,11 @@ struct CgatsTable::Parsed {
     cmsContext context = nullptr;
     cmsHANDLE it8 = nullptr;
 
-    Parsed() : context(cmsCreateContext(nullptr, this)) {
+    // A context fails to start only for want of memory.
+    Parsed() : context(cmsCreateContext(parserMemoryPlugin(), this)) {
+        if (context == nullptr) {
+            throw std::bad_alloc();
+        }
         cmsSetLogErrorHandlerTHR(context, &Parsed::collect);
     }
     ~Parsed() {
@@ -70,7 +76,7 @@ struct CgatsTable::Parsed {
 
     bool read(std::string_view bytes) {
         errors.clear();
-        it8 = cmsIT8LoadFromMem(context, bytes.data(), static_cast<cmsUInt32Number>(bytes.size()));
+        it8 = loadCgats(context, bytes);
         return it8 != nullptr;
     }
 };
@@ -88,9 +94,6 @@ CgatsTable CgatsTable::load(std::string_view bytes, std::string_view wantedField
         throw MeasurementFileError("the file is too large to be a measurement file");
     }
     auto parsed = std::make_unique<Parsed>();
-    if (parsed->context == nullptr) {
-        throw MeasurementFileError("the measurement file reader could not be started");
-    }
     if (!parsed->read(bytes) && hasNonAscii(bytes)) {
         parsed->read(asciiOnly(bytes));
     }

@@ -1,5 +1,6 @@
 #include "text/charset_conversion.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -46,6 +47,21 @@ std::string allAsciiBytes() {
     return bytes;
 }
 
+// The last set readsAsciiAsItself was asked about, and its answer; a longer name is not kept.
+struct LastCharset {
+    std::array<char, 64> name{};
+    std::size_t size = 0;  // 0: none kept
+    bool answer = false;
+
+    bool holds(std::string_view charset) const {
+        return size != 0 && std::string_view(name.data(), size) == charset;
+    }
+    void keep(std::string_view charset, bool itsAnswer) {
+        size = charset.size() <= name.size() ? charset.copy(name.data(), name.size()) : 0;
+        answer = itsAnswer;
+    }
+};
+
 }  // namespace
 
 bool isUtf8Charset(std::string_view charset) {
@@ -63,15 +79,17 @@ bool readsAsciiAsItself(std::string_view charset) {
         return true;
     }
     // Asked on every load, and a set's answer never changes: the last one is kept, which spares
-    // the converter's setting up (microseconds, against a few for a whole small file).
-    thread_local std::optional<std::string> lastCharset;
-    thread_local bool lastAnswer = false;
-    if (lastCharset != charset) {
+    // the converter's setting up (microseconds, against a few for a whole small file). Kept in
+    // plain bytes: a thread_local with a destructor is registered with the C library at first
+    // use, and glibc ends the program when that registration finds no memory.
+    thread_local LastCharset last;
+    if (!last.holds(charset)) {
         static const std::string kAsciiBytes = allAsciiBytes();
-        lastAnswer = charsetToUtf8(kAsciiBytes, charset) == kAsciiBytes;
-        lastCharset = std::string(charset);
+        const bool answer = charsetToUtf8(kAsciiBytes, charset) == kAsciiBytes;
+        last.keep(charset, answer);
+        return answer;
     }
-    return lastAnswer;
+    return last.answer;
 }
 
 unsigned codePageOfCharset(std::string_view charset) {

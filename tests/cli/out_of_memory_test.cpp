@@ -13,6 +13,7 @@
 
 #include "cli/converter_app.h"
 #include "cli/converter_process.h"
+#include "cli/failed_allocation_run.h"
 #include "cli/failing_allocation.h"
 #include "support/temp_dir.h"
 
@@ -94,46 +95,6 @@ int runOnce(std::uint64_t failing) {
     return status;
 }
 
-bool names(const std::string& line, const std::string& input) {
-    return line.starts_with("quendal-convert: " + input + ": ");
-}
-
-void checkRun(int status, const Lines& lines, const std::string (&wanted)[2]) {
-    ASSERT_TRUE(status == 0 || status == 1) << status;
-    EXPECT_EQ(status == 0, lines.empty());
-    for (const std::string& line : lines) {
-        EXPECT_TRUE(line.starts_with("quendal-convert: ")) << line;
-    }
-    // Out of memory before any input was taken up: one line, nothing written.
-    if (lines.size() == 1 && lines[0] == "quendal-convert: Out of memory.") {
-        EXPECT_EQ(status, 1);
-        EXPECT_FALSE(fs::exists(kOutputs[0]) || fs::exists(kOutputs[1]));
-        return;
-    }
-    for (std::size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(kInputs[i]);
-        bool named = false;
-        for (const std::string& line : lines) {
-            named = named || names(line, kInputs[i]);
-        }
-        if (fs::exists(kOutputs[i])) {
-            EXPECT_EQ(readBytes(kOutputs[i]), wanted[i]);  // never partial
-        } else {
-            EXPECT_TRUE(named) << "not written, and no message says so";
-        }
-    }
-    // One allocation fails, so one input at most is hurt: the other runs to its end.
-    const bool bothNamed =
-        !lines.empty() &&
-        std::all_of(std::begin(kInputs), std::end(kInputs), [&lines](const std::string& input) {
-            return std::any_of(lines.begin(), lines.end(),
-                               [&input](const std::string& l) { return names(l, input); });
-        });
-    const bool guardFailed = lines.size() == 2 && lines[0].ends_with(": Out of memory.") &&
-                             lines[1].ends_with(": Out of memory.");
-    EXPECT_TRUE(!bothNamed || guardFailed) << lines.size();
-}
-
 TEST(ConverterOutOfMemory, EveryFailedAllocationEndsInAMessageAndTheOtherInputStillRuns) {
     ::setenv("LC_ALL", "C", 1);  // the expected curves are the C locale's
     TempDir work;
@@ -143,7 +104,9 @@ TEST(ConverterOutOfMemory, EveryFailedAllocationEndsInAMessageAndTheOtherInputSt
                   work.path() / kInputs[0]);
     fs::copy_file(std::string(QUENDAL_EXAMPLES_DIR) + "/ramps-33.den.txt",
                   work.path() / kInputs[1]);
-    const std::string wanted[2] = {expected("ramps-17"), expected("ramps-33")};
+    const ConverterBatch batch{{std::begin(kInputs), std::end(kInputs)},
+                               {std::begin(kOutputs), std::end(kOutputs)},
+                               {expected("ramps-17"), expected("ramps-33")}};
     Redirected streams(work.path());
 
     streams.start();
@@ -160,7 +123,7 @@ TEST(ConverterOutOfMemory, EveryFailedAllocationEndsInAMessageAndTheOtherInputSt
         streams.start();
         const int status = runOnce(nth);
         const Lines lines = linesOf(streams.finish());
-        checkRun(status, lines, wanted);
+        checkFailedAllocationRun(status, lines, batch);
         if (::testing::Test::HasFailure()) {
             break;  // the first is enough to read
         }
