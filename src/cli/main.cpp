@@ -1,3 +1,4 @@
+#include <memory>
 #include <new>
 
 #include "app/page_writer.h"
@@ -13,15 +14,18 @@
 
 namespace {
 
+int outOfMemory() {
+    quendal::cli::complain({quendal::cli::own(quendal::cli::kOutOfMemory)});
+    return quendal::cli::kExitSomeFailed;
+}
+
 int convert(int argc, char** argv) {
     // Where the build has the Qt window, its toolkit draws --plot's page; otherwise none does.
     std::unique_ptr<quendal::PageWriter> pageWriter;
     try {
         pageWriter = quendal::makePageWriter();
     } catch (const std::bad_alloc&) {
-        // Not even the page writer fits: say so rather than end by abort.
-        quendal::cli::complain({quendal::cli::own(quendal::cli::kOutOfMemory)});
-        return quendal::cli::kExitSomeFailed;
+        return outOfMemory();  // not even the page writer fits: say so rather than abort
     }
     return quendal::cli::runConverter(argc, argv, pageWriter.get());
 }
@@ -32,12 +36,17 @@ int convert(int argc, char** argv) {
 // The wide arguments, so that a name any script can write reaches the converter whatever the
 // ANSI code page; the handlers take them as UTF-8.
 int wmain(int argc, wchar_t** argv) {
-    std::vector<std::string> arguments = quendal::cli::utf8Arguments(argc, argv);
+    std::vector<std::string> arguments;
     std::vector<char*> pointers;
-    for (std::string& argument : arguments) {
-        pointers.push_back(argument.data());
+    try {
+        arguments = quendal::cli::utf8Arguments(argc, argv);
+        for (std::string& argument : arguments) {
+            pointers.push_back(argument.data());
+        }
+        pointers.push_back(nullptr);
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
     }
-    pointers.push_back(nullptr);
     return convert(argc, pointers.data());
 }
 #else
