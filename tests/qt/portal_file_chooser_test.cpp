@@ -114,7 +114,7 @@ class PortalFileChooserTest : public QObject {
         QCOMPARE(again.choices, QStringList{"encoding Encoding: " + entries + " 4"});
     }
 
-    void aBuildSavesUnderTheChosenBytes() {
+    void aBuildSavesUnderTheChosenBytesWhichAreOfferedAgain() {
         TempDir dir;
         FakeDesktopPortal portal;
         const auto driver = portalWindow();
@@ -123,6 +123,8 @@ class PortalFileChooserTest : public QObject {
 
         const std::string target = dir.file("r\xe9sultat_calibrationCurves");
         portal.choose(QByteArray::fromStdString(target));
+        driver->click("buttonBuildQuendalCalibration");
+        portal.cancel();
         driver->click("buttonBuildQuendalCalibration");
         // The same build saved through the window's own dialog, to compare the bytes with.
         driver->script.desktop = nullptr;
@@ -130,29 +132,15 @@ class PortalFileChooserTest : public QObject {
         driver->buildAndSave(QString::fromStdString(plain));
 
         QVERIFY(driver->script.boxes.empty());
-        QCOMPARE(portal.questions.size(), std::size_t{2});
-        QCOMPARE(portal.questions[1].method, QStringLiteral("SaveFile"));
-        QCOMPARE(portal.questions[1].currentName, QStringLiteral("densitometry_calibrationCurves"));
-        QVERIFY(portal.questions[1].filters.isEmpty());
-        QVERIFY(portal.questions[1].choices.isEmpty());
+        QCOMPARE(portal.questions.size(), std::size_t{3});
+        const quendal::qt::test::PortalQuestion& save = portal.questions[1];
+        QCOMPARE(save.method, QStringLiteral("SaveFile"));
+        QCOMPARE(save.currentName, QStringLiteral("densitometry_calibrationCurves"));
+        QVERIFY(save.filters.isEmpty());
+        QVERIFY(save.choices.isEmpty());
+        QCOMPARE(portal.questions[2].currentFile, withNul(target));
         QVERIFY(std::filesystem::exists(target));
         QCOMPARE(readBytes(target), readBytes(plain));
-    }
-
-    void aSaveOffersTheFileChosenLast() {
-        TempDir dir;
-        FakeDesktopPortal portal;
-        const auto driver = portalWindow();
-        portal.choose(QByteArray::fromStdString(kExample));
-        driver->click("buttonCGATS_Open");
-        const std::string target = dir.file("r\xe9sultat_calibrationCurves");
-        portal.choose(QByteArray::fromStdString(target));
-        driver->click("buttonBuildQuendalCalibration");
-        portal.cancel();
-        driver->click("buttonBuildQuendalCalibration");
-
-        QCOMPARE(portal.questions.size(), std::size_t{3});
-        QCOMPARE(portal.questions[2].currentFile, withNul(target));
     }
 
     void cancellingIsTheSameAsCancellingTheWindowsOwnDialog() {
