@@ -1,5 +1,7 @@
 #include "app/messages.h"
 
+#include <new>
+
 #include "app/product_info.h"
 
 namespace quendal::messages {
@@ -25,6 +27,13 @@ std::string unexpectedErrorText(std::string_view what) {
         text += '.';
     }
     return text;
+}
+
+std::string unexpectedErrorText(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        return std::string(kOutOfMemory);
+    }
+    return unexpectedErrorText(error.what());
 }
 
 }  // namespace quendal::messages

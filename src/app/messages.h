@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,10 @@ std::string_view firstLineOf(std::string_view message);
 /// What the application's default handler shows for an exception: its own message, with a full
 /// stop added when it ends otherwise.
 std::string unexpectedErrorText(std::string_view what);
+/// The same for a caught exception; a failed allocation reads as kOutOfMemory, not as the
+/// library's "std::bad_alloc".
+std::string unexpectedErrorText(const std::exception& error);
+
+inline constexpr std::string_view kOutOfMemory = "Out of memory.";
 
 }  // namespace quendal::messages

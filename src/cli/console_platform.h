@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/messages.h"
 #include "app/platform.h"
 
 namespace quendal::cli {
@@ -52,7 +53,7 @@ class ConsolePlatform : public Platform {
 inline constexpr char kStandardOutputPath[] = "-";
 inline constexpr char kStandardInputPath[] = "-";
 /// What the converter says of an input, or of its command line, when memory ran out.
-inline constexpr std::string_view kOutOfMemory = "Out of memory.";
+inline constexpr std::string_view kOutOfMemory = messages::kOutOfMemory;
 
 /// How messages and output names call an input: standard input is "stdin".
 std::string_view inputName(const std::string& input);

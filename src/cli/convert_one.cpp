@@ -64,7 +64,7 @@ ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSetti
     } catch (const std::bad_alloc&) {
         complain({outside(inputName(request.input)), own(": "), own(kOutOfMemory)});
     } catch (const std::exception& error) {
-        platform.report(messages::unexpectedErrorText(error.what()));
+        platform.report(messages::unexpectedErrorText(error));
     }
     // Once written, the output stays written: a later input of the same output is refused.
     return {!window.state().labelCalibrationFilename.empty(), false, std::nullopt, {}};

@@ -118,7 +118,7 @@ void TfCalibrationCurves::guarded(Action&& action) {
     try {
         action();
     } catch (const std::exception& error) {
-        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error.what()));
+        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error));
     }
     showState();
 }

@@ -49,7 +49,7 @@ void CurvesWindow::compareWithChosenFile() {
             compareWith(std::move(*earlier));
         }
     } catch (const std::exception& error) {
-        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error.what()));
+        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "app/messages.h"
 #include "win32/wide_text.h"
 
 namespace quendal::win32 {
@@ -294,7 +295,7 @@ void MainWindow::run(Handler&& handler) {
         handler();
         showState();
     } catch (const std::exception& error) {
-        platform_.unexpectedErrorBox(error.what());
+        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error));
     }
 }
 

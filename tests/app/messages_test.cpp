@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 #include "app/product_info.h"
 
@@ -26,6 +28,12 @@ TEST(UnexpectedErrorText, EndsWithOneFullStop) {
     EXPECT_EQ(unexpectedErrorText("Cannot open file \"x\""), "Cannot open file \"x\".");
     EXPECT_EQ(unexpectedErrorText("Already ends."), "Already ends.");
     EXPECT_EQ(unexpectedErrorText(""), ".");
+}
+
+TEST(UnexpectedErrorText, AFailedAllocationSaysOutOfMemory) {
+    EXPECT_EQ(unexpectedErrorText(std::bad_alloc()), "Out of memory.");
+    EXPECT_EQ(unexpectedErrorText(std::bad_array_new_length()), "Out of memory.");
+    EXPECT_EQ(unexpectedErrorText(std::runtime_error("Cannot open")), "Cannot open.");
 }
 
 }  // namespace
