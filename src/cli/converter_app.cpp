@@ -4,15 +4,16 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/command_line.h"
 #include "cli/compare_and_plot.h"
 #include "cli/console_platform.h"
+#include "cli/console_text.h"
 #include "cli/convert_one.h"
 #include "cli/output_naming.h"
 #include "cli/repeated_outputs.h"
@@ -30,7 +31,7 @@ std::string outputFor(const Options& options, bool singleOutput, const std::stri
 }
 
 int refuseUsage(const std::string& what) {
-    std::fputs(usageErrorText(what).c_str(), stderr);
+    writeConsoleText(stderr, usageErrorText(what));
     return kExitUsage;
 }
 
@@ -138,9 +139,15 @@ int convertAll(const Options& options, const LocaleSettings& locale, PageWriter*
 int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {
     const LocaleSettings locale = LocaleSettings::fromUserLocale();
     Options options;
-    if (const std::optional<int> exitStatus =
-            parseCommandLine(argc, argv, options, std::cout, std::cerr)) {
-        return *exitStatus;
+    // Help and usage errors may echo an argument back: collected, then written as any message
+    // naming a file is, so that the name shows right on a Windows console too.
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::optional<int> parsed = parseCommandLine(argc, argv, options, out, err);
+    writeConsoleText(stdout, out.str());
+    writeConsoleText(stderr, err.str());
+    if (parsed) {
+        return *parsed;
     }
     if (const std::optional<int> exitStatus = refuseCombination(options, pageWriter)) {
         return *exitStatus;
