@@ -25,8 +25,7 @@ std::optional<EarlierRun> readEarlier(ConsolePlatform& platform, const Options& 
     try {
         return readEarlierRun(platform, options.compare, std::nullopt, options.autoCorrect);
     } catch (const std::exception& error) {
-        platform.report(messages::unexpectedErrorText(error),
-                        "comparing with " + options.compare);
+        platform.report(messages::unexpectedErrorText(error), "comparing with " + options.compare);
         return std::nullopt;
     }
 }
