@@ -116,6 +116,15 @@ QImage renderedSvg(const QString& svg) {
     return image;
 }
 
+// Builds `density` without saving and shows the Curves window of that build.
+quendal::qt::CurvesWindow* curvesOfABuild(WindowDriver& driver, const std::string& density) {
+    driver.open(quendal::qt::fromFileName(density));
+    driver.script.cancel();
+    driver.click("buttonBuildQuendalCalibration");
+    driver.window().showCurves();
+    return driver.window().findChild<quendal::qt::CurvesWindow*>();
+}
+
 }  // namespace
 
 class PageExportTest : public QObject {
@@ -164,11 +173,7 @@ class PageExportTest : public QObject {
     void theCurvesWindowComparesExportsAndClears() {
         QTemporaryDir dir;
         WindowDriver driver;
-        driver.open(quendal::qt::fromFileName(kRamps17));
-        driver.script.cancel();
-        driver.click("buttonBuildQuendalCalibration");
-        driver.window().showCurves();
-        auto* curves = driver.window().findChild<quendal::qt::CurvesWindow*>();
+        quendal::qt::CurvesWindow* curves = curvesOfABuild(driver, kRamps17);
         QVERIFY(curves != nullptr);
         auto* clear = curves->findChild<QPushButton*>(quendal::qt::kClearComparisonName);
         QVERIFY(!clear->isEnabled());
@@ -206,11 +211,7 @@ class PageExportTest : public QObject {
 
     void anEarlierFileThatFailsIsShownInABoxOverTheCurvesWindow() {
         WindowDriver driver;
-        driver.open(quendal::qt::fromFileName(kRamps17));
-        driver.script.cancel();
-        driver.click("buttonBuildQuendalCalibration");
-        driver.window().showCurves();
-        auto* curves = driver.window().findChild<quendal::qt::CurvesWindow*>();
+        quendal::qt::CurvesWindow* curves = curvesOfABuild(driver, kRamps17);
         driver.script.choose(QStringLiteral("/no/such/earlier.den.txt"));
         QTest::mouseClick(curves->findChild<QPushButton*>(quendal::qt::kCompareWithName),
                           Qt::LeftButton);
