@@ -1,6 +1,5 @@
 #include "app/calibration_curves_window.h"
 
-#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -11,22 +10,14 @@
 #include "app/product_info.h"
 #include "curves/auto_correction.h"
 #include "curves/density_extraction.h"
-#include "input/content_problem.h"
+#include "input/density_file.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
-#include "output/curves_file.h"
-#include "output/step_ladder.h"
-#include "text/file_error.h"
+#include "output/conversion.h"
 #include "text/native_path.h"
+#include "text/text_file.h"
 
 namespace quendal {
-namespace {
-
-std::int32_t patchesPerInkOf(std::int32_t patchCount) {
-    return static_cast<std::int32_t>(std::nearbyint(patchCount / 4.0));
-}
-
-}  // namespace
 
 std::string fullPath(const std::string& path) {
     std::error_code ec;
@@ -34,39 +25,9 @@ std::string fullPath(const std::string& path) {
     return ec ? path : pathText(absolute.lexically_normal());
 }
 
-namespace {
-
-// The first ink, in the order the rows are read, whose list holds fewer than `count` values.
-std::optional<ContentProblem> shortRamp(const InkDensities& inks, std::int32_t count) {
-    const auto size = static_cast<std::size_t>(count);
-    const std::pair<const char*, const DensityList*> kInksAsRead[] = {
-        {"black", &inks.blackArray},
-        {"cyan", &inks.cyanArray},
-        {"magenta", &inks.magentaArray},
-        {"yellow", &inks.yellowArray}};
-    for (const auto& [ink, list] : kInksAsRead) {
-        if (list->size() < size) {
-            return ContentProblem{0,
-                                  {},
-                                  "only " + std::to_string(list->size()) + " of the " +
-                                      std::to_string(count) + " " + ink +
-                                      " densities could be read"};
-        }
-    }
-    return std::nullopt;
+std::string shownFileName(const std::string& path) {
+    return pathText(nativePath(path).filename());
 }
-
-// The steps the curves file holds: a longer list's extra values are never written.
-InkDensities firstSteps(InkDensities inks, std::int32_t iSets) {
-    const auto size = static_cast<std::size_t>(iSets);
-    for (DensityList* list :
-         {&inks.cyanArray, &inks.magentaArray, &inks.yellowArray, &inks.blackArray}) {
-        list->resize(size);
-    }
-    return inks;
-}
-
-}  // namespace
 
 void TfCalibrationCurves::FormCreate() {
     state_.LabelNumberOFPatches.clear();
@@ -104,66 +65,62 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
 }
 
 void TfCalibrationCurves::loadDensityFile(const std::string& path) {
-    if (!platform_.fileExists(path)) {
-        showError(messages::kDensityFileError, platform_.missingFileReason(path));
+    // A window never waits on a pipe or a device: such a file is refused with its reason.
+    Result<TextList> densityText =
+        readDensityFile(path, state_.Encoding, platform_.locale().charset, Blocking::Never);
+    if (!densityText) {
+        showProblem(densityText.problem());
         return;
     }
-    try {
-        state_.MemoDensity = platform_.loadText(path, state_.Encoding);
-    } catch (const FileError& error) {
-        showError(messages::kDensityFileError, error.what());
-        return;
-    }
+    state_.MemoDensity = std::move(*densityText);
     state_.labelRealFileName = fullPath(path);
-    state_.labelDensityFileName = platform_.shownFileName(path);
+    state_.labelDensityFileName = shownFileName(path);
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
     }
 }
 
 std::int32_t TfCalibrationCurves::findNumberOfPatches() {
-    const std::int32_t patchCount = detectPatchCount(state_.MemoDensity);
-    if (patchCount == 0) {
-        showError(messages::kDensityFileError, patchCountProblem(state_.MemoDensity));
-        state_.buildEnabled = false;
+    const Result<std::int32_t> patchCount = detectPatchCount(state_.MemoDensity);
+    if (!patchCount) {
+        showProblem(patchCount.problem());
         return 0;
     }
-    state_.patchCount = patchCount;
+    state_.patchCount = *patchCount;
     state_.LabelNumberOFPatches =
-        std::string(messages::kMeasuredPatchesPrefix) + std::to_string(patchCount);
-    return patchCount;
+        std::string(messages::kMeasuredPatchesPrefix) + std::to_string(*patchCount);
+    return *patchCount;
 }
 
-void TfCalibrationCurves::buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
+bool TfCalibrationCurves::buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
                                             DensityList& yellowArray, DensityList& blackArray,
                                             InkDensities* asMeasured) {
-    ContentProblem problem;
-    if (!extractInkDensities(state_.MemoDensity, state_.patchCount, cyanArray, magentaArray,
-                             yellowArray, blackArray, &problem)) {
-        showError(messages::kDensityFileError, problem);
-        state_.buildEnabled = false;
-        return;
+    Result<InkDensities> inks = extractInkDensities(
+        state_.MemoDensity, indexOfLine(state_.MemoDensity, kBeginDataLine), state_.patchCount);
+    if (!inks) {
+        showProblem(inks.problem());
+        return false;
     }
     if (asMeasured != nullptr) {
-        *asMeasured = {cyanArray, magentaArray, yellowArray, blackArray};
+        *asMeasured = *inks;
     }
+    cyanArray = std::move((*inks)[Ink::Cyan]);
+    magentaArray = std::move((*inks)[Ink::Magenta]);
+    yellowArray = std::move((*inks)[Ink::Yellow]);
+    blackArray = std::move((*inks)[Ink::Black]);
     autoCorrectDensity(cyanArray);
     autoCorrectDensity(magentaArray);
     autoCorrectDensity(yellowArray);
     autoCorrectDensity(blackArray);
+    return true;
 }
 
 void TfCalibrationCurves::autoCorrectDensity(DensityList& densityArray) {
     if (!state_.cbAutoCorrect) {
         return;
     }
-    const CorrectionOutcome outcome = correctRamp(densityArray);
-    if (outcome.status == CorrectionStatus::LeftAsMeasured) {
-        state_.labelErrors = messages::kRampLeftAsMeasured;
-        state_.labelErrorsVisible = true;
-    } else if (outcome.status == CorrectionStatus::Corrected) {
-        state_.labelErrors =
-            std::string(messages::kErrorsCorrectedPrefix) + std::to_string(outcome.maxErrorCount);
+    if (auto label = correctionLabel(correctRamp(densityArray))) {
+        state_.labelErrors = std::move(*label);
         state_.labelErrorsVisible = true;
     }
 }
@@ -195,40 +152,26 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         showError(messages::kDensityFileNotSelected);
         return;
     }
-    if (indexOfLine(state_.MemoDensity, kBeginDataLine) <= 0) {
-        showError(messages::kDensityFileError, beginDataProblem(state_.MemoDensity));
+    ConversionOptions options{state_.cbAutoCorrect, platform_.locale(), state_.Encoding,
+                              state_.importedLevels};
+    Result<Conversion> conversion = buildCurves(state_.MemoDensity, state_.patchCount, options);
+    if (!conversion) {
+        showProblem(conversion.problem());
         return;
     }
-    const std::int32_t iSets = patchesPerInkOf(state_.patchCount);
-    if (iSets <= 0) {
-        if (detectPatchCount(state_.MemoDensity) == 0) {
-            showError(messages::kIncorrectNumberOfPatches, patchCountProblem(state_.MemoDensity));
-        } else {
-            showError(messages::kIncorrectNumberOfPatches);
-        }
-        state_.buildEnabled = false;
-        return;
+    if (conversion->correctionsLabel) {
+        state_.labelErrors = std::move(*conversion->correctionsLabel);
+        state_.labelErrorsVisible = true;
     }
-    InkDensities inks;
-    InkDensities measured;
-    buildColorDensity(inks.cyanArray, inks.magentaArray, inks.yellowArray, inks.blackArray,
-                      &measured);
-    if (const auto problem = shortRamp(inks, iSets)) {
-        showError(messages::kDensityCalculationError, *problem);
-        state_.buildEnabled = false;
-        return;
-    }
-    displayPressCurvesFile(buildCurveSections(inks, iSets, platform_.locale().decimalSeparator));
-    setBuiltCurves(BuiltCurves{buildLadder(iSets), firstSteps(std::move(measured), iSets),
-                               firstSteps(std::move(inks), iSets), state_.cbAutoCorrect,
-                               state_.importedLevels});
+    displayPressCurvesFile(std::move(conversion->curvesText));
+    setBuiltCurves(std::move(conversion->curves));
 
     const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog();
     if (!choice.accepted) {
         return;
     }
     try {
-        platform_.saveText(choice.path, state_.MemoCalibration);
+        writeFileReplacing(choice.path, textFileBytes(state_.MemoCalibration, platform_.locale()));
     } catch (const std::runtime_error& error) {
         showError(messages::kCalibrationFileError, error.what());
         return;
@@ -244,8 +187,16 @@ void TfCalibrationCurves::showError(std::string_view firstLine, std::string_view
     platform_.errorBox(messages::errorBoxText(firstLine), std::string(reason));
 }
 
-void TfCalibrationCurves::showError(std::string_view firstLine, const ContentProblem& problem) {
-    showError(firstLine, describeProblem(problem, state_.labelDensityFileName));
+void TfCalibrationCurves::showProblem(const Problem& problem) {
+    if (problem.buildButton == BuildButton::Disable) {
+        state_.buildEnabled = false;
+    }
+    for (const ProblemBox& box : problem.boxes) {
+        if (box.style == BoxStyle::Unexpected) {
+            throw std::runtime_error(box.where.what);  // for the application's default handler
+        }
+        showError(box.message, reasonOf(box, state_.labelDensityFileName));
+    }
 }
 
 }  // namespace quendal

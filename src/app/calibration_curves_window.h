@@ -8,17 +8,21 @@
 #include "app/platform.h"
 #include "app/window_state.h"
 #include "curves/ink_densities.h"
-#include "input/content_problem.h"
+#include "input/problem.h"
 
 namespace quendal {
 
-/// The main window's behaviour: its event handlers and the methods behind them. It holds the
-/// window state and reaches dialogs, message box and shell only through the platform, so any
-/// front (the desktop window, the converter, a test) can drive it. An exception that leaves a
-/// handler is the front's to show, as the application's default handler.
 /// The absolute, normalised form of `path` (itself when it cannot be made absolute).
 std::string fullPath(const std::string& path);
 
+/// How the window names the file at `path`: its name without the folder.
+std::string shownFileName(const std::string& path);
+
+/// The main window's behaviour: its event handlers and the methods behind them. Each calls the
+/// core's plain functions and turns a problem into the error boxes and window state the user
+/// sees; it reaches dialogs, message box and shell only through the platform, so both desktop
+/// windows and the tests drive the same handlers. An exception that leaves a handler is the
+/// front's to show, as the application's default handler.
 class TfCalibrationCurves {
   public:
     explicit TfCalibrationCurves(Platform& platform) : platform_(platform) {}
@@ -44,10 +48,10 @@ class TfCalibrationCurves {
 
     /// The patch count of the loaded density text, or 0 after telling the user why not.
     std::int32_t findNumberOfPatches();
-    /// Fills the four lists from the data rows; on a bad row tells the user, disables the build
-    /// button and leaves the lists short. When `asMeasured` is given it receives the lists as
-    /// read, before any auto-correction.
-    void buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
+    /// Fills the four lists from the data rows and auto-corrects them; on a bad row tells the
+    /// user (the row's box, then the short ramp's), disables the build button and returns false.
+    /// When `asMeasured` is given it receives the lists as read, before any auto-correction.
+    bool buildColorDensity(DensityList& cyanArray, DensityList& magentaArray,
                            DensityList& yellowArray, DensityList& blackArray,
                            InkDensities* asMeasured = nullptr);
     /// Makes one ramp rise when Auto Correct is checked, and says so in the corrections label.
@@ -59,8 +63,8 @@ class TfCalibrationCurves {
 
   private:
     void showError(std::string_view firstLine, std::string_view reason = {});
-    /// Shows the message with what is wrong in the density file, after the file's name.
-    void showError(std::string_view firstLine, const ContentProblem& problem);
+    /// Shows the problem's boxes, naming the density file, and sets the build button as it says.
+    void showProblem(const Problem& problem);
     void resetForOpen();
     void loadDensityFile(const std::string& path);
     void importMeasurementFile(const std::string& path);

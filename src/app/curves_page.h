@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/earlier_run.h"
+#include "output/earlier_run.h"
 #include "app/window_state.h"
 #include "output/curves_file.h"
 #include "output/ramp_report_text.h"

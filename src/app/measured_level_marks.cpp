@@ -17,16 +17,14 @@ double axisPosition(const std::vector<LadderStep>& ladder, double coverage) {
 
 }  // namespace
 
-std::array<std::vector<LevelMark>, 4> measuredLevelMarks(const BuiltCurves& curves) {
-    std::array<std::vector<LevelMark>, 4> marks;
+PerInk<std::vector<LevelMark>> measuredLevelMarks(const BuiltCurves& curves) {
+    PerInk<std::vector<LevelMark>> marks;
     if (!curves.measuredLevels || curves.ladder.size() < 2) {
         return marks;
     }
-    // Imported levels come black, cyan, magenta, yellow; the curves file starts with cyan.
-    constexpr std::array<std::size_t, 4> kImportedIndexOf = {1, 2, 3, 0};
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        for (const MeasuredLevel& level : (*curves.measuredLevels)[kImportedIndexOf[i]]) {
-            marks[i].push_back({axisPosition(curves.ladder, level.coverage), level.density});
+    for (const Ink ink : kCurvesFileInks) {
+        for (const MeasuredLevel& level : (*curves.measuredLevels)[ink]) {
+            marks[ink].push_back({axisPosition(curves.ladder, level.coverage), level.density});
         }
     }
     return marks;

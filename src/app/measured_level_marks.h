@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "app/window_state.h"
@@ -14,10 +13,9 @@ struct LevelMark {
     double density = 0.0;
 };
 
-/// The measured levels of an imported density text as marks on the built ramps, in the order
-/// the curves file lists the inks (cyan, magenta, yellow, black); empty lists when the density
-/// text was opened rather than imported. Step i of n was made at coverage i / (n - 1), so a
+/// The measured levels of an imported density text as marks on the built ramps, for each ink;
+/// empty lists when the density text was opened rather than imported. Step i of n was made at coverage i / (n - 1), so a
 /// level between two steps sits between their places on the axis.
-std::array<std::vector<LevelMark>, 4> measuredLevelMarks(const BuiltCurves& curves);
+PerInk<std::vector<LevelMark>> measuredLevelMarks(const BuiltCurves& curves);
 
 }  // namespace quendal

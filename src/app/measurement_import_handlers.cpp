@@ -3,6 +3,8 @@
 
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "text/file_error.h"
+#include "text/text_file.h"
 
 namespace quendal {
 
@@ -16,21 +18,21 @@ void TfCalibrationCurves::importMeasurementsClick() {
 }
 
 void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
-    if (!platform_.fileExists(path)) {
+    if (!fileExists(path)) {
         showError(messages::kMeasurementFileError, "no file at \"" + path + "\"");
         state_.buildEnabled = false;
         return;
     }
     ImportedMeasurements imported;
     try {
-        imported = importMeasurements(platform_.loadBytes(path), state_.importOptions);
+        imported = importMeasurements(readFileBytes(path), state_.importOptions);
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
         showError(messages::kMeasurementFileError, error.what());
         state_.buildEnabled = false;
         return;
     }
-    const std::string name = platform_.shownFileName(path);
+    const std::string name = shownFileName(path);
     state_.MemoDensity = std::move(imported.densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = name;
@@ -51,7 +53,7 @@ void TfCalibrationCurves::saveDensityFileClick() {
         return;
     }
     try {
-        platform_.saveText(choice.path, state_.MemoDensity);
+        writeFileReplacing(choice.path, textFileBytes(state_.MemoDensity, platform_.locale()));
     } catch (const std::runtime_error& error) {
         showError(messages::kDensityFileSaveError, error.what());
     }

@@ -4,24 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "curves/auto_correction.h"
+#include "input/problem.h"
+
 namespace quendal::messages {
 
-// First lines of the error box, the failures users are told about.
-inline constexpr std::string_view kDensityFileError = "Density (input) file error.";
-inline constexpr std::string_view kDensityFileNotSelected = "Density (input) file not selected.";
-inline constexpr std::string_view kIncorrectNumberOfPatches =
-    "Incorrect number of patches in file.";
-inline constexpr std::string_view kDensityCalculationError = "Density (input) calculation error.";
-inline constexpr std::string_view kCalibrationFileError =
-    "Quendal Calibration (output) file error.";
-inline constexpr std::string_view kMeasurementFileError = "Measurement file error.";
-inline constexpr std::string_view kDensityFileSaveError = "Density (output) file error.";
-
-// Labels the handlers write.
+// The first lines of the error box live with the core that finds the problems; the window's
+// own labels are here.
 inline constexpr std::string_view kMeasuredPatchesPrefix = "Measured Patches: ";
-inline constexpr std::string_view kErrorsCorrectedPrefix = "Errors corrected: ";
-inline constexpr std::string_view kRampLeftAsMeasured =
-    "Errors not corrected: a ramp that cannot rise was left as measured";
 
 /// Lines of the error box are separated by a lone carriage return.
 inline constexpr char kErrorBoxLineBreak = '\r';

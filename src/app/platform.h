@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "text/locale_settings.h"
-#include "text/native_file.h"
 #include "text/text_encoding.h"
-#include "text/text_list.h"
 
 namespace quendal {
 
@@ -22,9 +20,9 @@ struct SaveDialogResult {
     std::string path;
 };
 
-/// What the window's handlers need from the world around them. A front (the desktop window, the
-/// command-line converter, a test) supplies the dialogs, the message box and the shell; file and
-/// number services default to the standard-library ones under the front's locale settings.
+/// What the window's handlers need of a window: its dialogs, its message box and the shell,
+/// under the user's locale settings. The desktop windows (and tests) supply it; files and
+/// numbers are the core's, never the window's.
 class Platform {
   public:
     explicit Platform(LocaleSettings locale) : locale_(std::move(locale)) {}
@@ -48,29 +46,9 @@ class Platform {
     /// "cancelled".
     virtual SaveDialogResult saveDensityFileDialog() { return {}; }
 
-    virtual bool fileExists(const std::string& path) const;
-    /// How the window names the file at `path`: its name without the folder.
-    virtual std::string shownFileName(const std::string& path) const;
-    /// Why fileExists said no, naming the file: "PATH: No such file or directory".
-    virtual std::string missingFileReason(const std::string& path) const;
-    /// Throws FileError with the system's reason when the file cannot be opened or read, or is
-    /// no regular file where the front must not wait on one (fileBlocking); std::runtime_error
-    /// when it cannot be decoded.
-    virtual TextList loadText(const std::string& path, std::optional<TextEncoding> encoding) const;
-    /// A file's bytes as they are. Throws FileError with the system's reason when the file
-    /// cannot be read.
-    virtual std::string loadBytes(const std::string& path) const;
-    /// Throws FileError with the system's reason when the file cannot be written.
-    virtual void saveText(const std::string& path, const TextList& lines);
-
     /// Formats by pattern under the regional decimal separator.
     std::string formatReal(std::string_view pattern, double value) const;
     const LocaleSettings& locale() const { return locale_; }
-
-  protected:
-    /// Whether files may keep the front waiting: a window must never wait on a pipe or device,
-    /// a converter may, as cat does.
-    virtual Blocking fileBlocking() const { return Blocking::Never; }
 
   private:
     LocaleSettings locale_;

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "curves/ink_densities.h"
 #include "import/import_measurements.h"
-#include "output/step_ladder.h"
+#include "output/conversion.h"
 #include "text/text_encoding.h"
 #include "text/text_list.h"
 
@@ -18,18 +17,6 @@ inline constexpr std::string_view kDensityTextInitial = "*.den.txt";
 inline constexpr std::string_view kCalibrationTextInitial =
     "Quendal Densitometry Calibration Curves";
 inline constexpr std::string_view kDefaultCalibrationFileName = "densitometry_calibrationCurves";
-
-/// What a build laid out, for views that draw the ramps: every list holds one density per step
-/// of the ladder, the same steps and coverage fractions the curves file gets.
-struct BuiltCurves {
-    std::vector<LadderStep> ladder;
-    InkDensities measured;       // as read from the density file
-    InkDensities asBuilt;        // as written: after auto-correction when it ran
-    bool autoCorrected = false;  // whether auto-correction ran on the ramps
-    /// Where the density text was imported from measurements: each ink's measured levels
-    /// (black, cyan, magenta, yellow), for views that mark them on the ramps.
-    std::optional<std::array<std::vector<MeasuredLevel>, 4>> measuredLevels;
-};
 
 /// Everything the window shows or keeps between clicks, named after the control that shows it.
 /// The handlers read and write only this; a front mirrors it on screen.
@@ -50,7 +37,7 @@ struct WindowState {
     std::uint32_t builtCurvesGeneration = 0;  // counts changes of builtCurves, so views redraw
     ImportOptions importOptions;  // the window imports with the defaults; the converter sets them
     /// The measured levels of the imported density text; none after an open.
-    std::optional<std::array<std::vector<MeasuredLevel>, 4>> importedLevels;
+    std::optional<MeasuredLevels> importedLevels;
 };
 
 }  // namespace quendal

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/product_info.h"
-#include "cli/console_platform.h"
+#include "cli/console_report.h"
 #include "cli/converter_app.h"
 #include "input/patch_count.h"
 

@@ -4,10 +4,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/earlier_run.h"
 #include "app/messages.h"
-#include "cli/console_platform.h"
+#include "cli/console_report.h"
 #include "cli/converter_app.h"
+#include "output/earlier_run.h"
+#include "text/native_path.h"
+#include "text/number_text.h"
 
 namespace quendal::cli {
 namespace {
@@ -15,28 +17,43 @@ namespace {
 constexpr char kComparisonNotPrinted[] = "The comparison could not be written to standard output.";
 constexpr char kPageNotWritten[] = "The curves page could not be written.";
 
-RealFormatter formatterOf(const Platform& platform) {
-    return [&platform](std::string_view pattern, double value) {
-        return platform.formatReal(pattern, value);
+RealFormatter formatterOf(const LocaleSettings& locale) {
+    return [&locale](std::string_view pattern, double value) {
+        return formatReal(pattern, value, locale.decimalSeparator);
     };
 }
 
-std::optional<EarlierRun> readEarlier(ConsolePlatform& platform, const Options& options) {
+std::optional<EarlierRun> readEarlier(const std::string& input, const Options& options,
+                                      const LocaleSettings& locale) {
+    const ConversionOptions conversion{options.autoCorrect, locale, std::nullopt, std::nullopt};
     try {
-        return readEarlierRun(platform, options.compare, std::nullopt, options.autoCorrect);
+        Result<EarlierRun> earlier =
+            readEarlierRun(options.compare, conversion, Blocking::Allowed);
+        if (earlier) {
+            return std::move(*earlier);
+        }
+        const std::string name = pathText(nativePath(options.compare).filename());
+        for (const ProblemBox& box : earlier.problem().boxes) {
+            if (box.style == BoxStyle::Unexpected) {
+                report(input, messages::unexpectedErrorText(box.where.what),
+                       "comparing with " + options.compare);
+            } else {
+                report(input, box.message, earlierRunReason(box, name));
+            }
+        }
     } catch (const std::exception& error) {
-        platform.report(messages::unexpectedErrorText(error), "comparing with " + options.compare);
-        return std::nullopt;
+        report(input, messages::unexpectedErrorText(error), "comparing with " + options.compare);
     }
+    return std::nullopt;
 }
 
 // The comparison's status: drift only when it was printed and a step moved too far.
-int printComparison(const ConsolePlatform& platform, const Options& options,
-                    const BuiltCurves& curves, const EarlierRun& earlier) {
+int printComparison(const std::string& input, const Options& options, const BuiltCurves& curves,
+                    const EarlierRun& earlier, const LocaleSettings& locale) {
     const RunComparison comparison = compareWithEarlier(curves, earlier);
-    if (!platform.printUnderInput(
-            comparisonLines(comparison, earlier.name, formatterOf(platform)))) {
-        platform.report(kComparisonNotPrinted);
+    if (!printUnderInput(input, comparisonLines(comparison, earlier.name, formatterOf(locale)),
+                         locale)) {
+        report(input, kComparisonNotPrinted);
         return kExitSomeFailed;
     }
     if (options.tolerance && exceedsTolerance(comparison, *options.tolerance)) {
@@ -45,15 +62,14 @@ int printComparison(const ConsolePlatform& platform, const Options& options,
     return kExitAllWritten;
 }
 
-bool writePage(const ConsolePlatform& platform, const Options& options,
-               const ConversionOutcome& outcome, const EarlierRun* earlier,
-               PageWriter& pageWriter) {
+bool writePage(const std::string& input, const Options& options, const ConversionOutcome& outcome,
+               const EarlierRun* earlier, PageWriter& pageWriter, const LocaleSettings& locale) {
     const CurvesPage page = curvesPage(outcome.inputName, todaysDate(), *outcome.curves, earlier,
-                                       formatterOf(platform));
+                                       formatterOf(locale));
     try {
         pageWriter.writePage(options.plot, page);
     } catch (const std::runtime_error& error) {
-        platform.report(kPageNotWritten, options.plot + ": " + error.what());
+        report(input, kPageNotWritten, options.plot + ": " + error.what());
         return false;
     }
     return true;
@@ -67,16 +83,15 @@ int compareAndPlot(const Options& options, const std::string& input,
     if (!outcome.curves) {
         return kExitAllWritten;
     }
-    ConsolePlatform platform(locale, input, std::string(kStandardOutputPath));
     int status = kExitAllWritten;
     std::optional<EarlierRun> earlier;
     if (!options.compare.empty()) {
-        earlier = readEarlier(platform, options);
-        status = earlier ? printComparison(platform, options, *outcome.curves, *earlier)
+        earlier = readEarlier(input, options, locale);
+        status = earlier ? printComparison(input, options, *outcome.curves, *earlier, locale)
                          : kExitSomeFailed;
     }
     if (!options.plot.empty() && pageWriter != nullptr &&
-        !writePage(platform, options, outcome, earlier ? &*earlier : nullptr, *pageWriter)) {
+        !writePage(input, options, outcome, earlier ? &*earlier : nullptr, *pageWriter, locale)) {
         status = kExitSomeFailed;
     }
     return status;

@@ -2,72 +2,153 @@
 
 #include <exception>
 #include <new>
+#include <stdexcept>
 
-#include "app/calibration_curves_window.h"
 #include "app/messages.h"
-#include "cli/console_platform.h"
+#include "cli/console_report.h"
+#include "input/density_file.h"
+#include "input/patch_count.h"
 #include "output/ramp_report_text.h"
+#include "text/file_error.h"
+#include "text/native_path.h"
+#include "text/number_text.h"
+#include "text/text_file.h"
 
 namespace quendal::cli {
 namespace {
 
 constexpr char kReportNotPrinted[] = "The ramp report could not be written to standard output.";
 
-bool printRampReport(const ConsolePlatform& platform, const BuiltCurves& curves) {
+// An input's density text with the measured levels it was made from, when it was imported.
+struct OpenedInput {
+    TextList densityText;
+    std::optional<MeasuredLevels> measuredLevels;
+};
+
+std::string shownName(const std::string& input) {
+    return input == kStandardInputPath ? std::string(kStandardInputName)
+                                       : pathText(nativePath(input).filename());
+}
+
+// A converter may wait on a pipe or a device, as cat does; "-" is standard input.
+std::string inputBytes(const std::string& input) {
+    return input == kStandardInputPath ? readStandardInput()
+                                       : readFileBytes(input, Blocking::Allowed);
+}
+
+Result<TextList> readInput(const std::string& input, const LocaleSettings& locale) {
+    if (input != kStandardInputPath) {
+        return readDensityFile(input, std::nullopt, locale.charset, Blocking::Allowed);
+    }
+    try {
+        return readDensityText(inputBytes(input), std::nullopt, locale.charset);
+    } catch (const FileError& error) {
+        return systemProblemOf(messages::kDensityFileError, error.what(), BuildButton::Keep);
+    }
+}
+
+std::optional<OpenedInput> importInput(const ConversionRequest& request) {
+    if (request.input != kStandardInputPath && !fileExists(request.input)) {
+        report(request.input, messages::kMeasurementFileError,
+               "no file at \"" + request.input + "\"");
+        return std::nullopt;
+    }
+    try {
+        ImportedMeasurements imported = importMeasurements(inputBytes(request.input), *request.import);
+        return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels)};
+    } catch (const std::runtime_error& error) {
+        // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
+        report(request.input, messages::kMeasurementFileError, error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<OpenedInput> openInput(const ConversionRequest& request,
+                                     const LocaleSettings& locale) {
+    if (request.import) {
+        return importInput(request);
+    }
+    Result<TextList> densityText = readInput(request.input, locale);
+    if (!densityText) {
+        reportProblem(request.input, densityText.problem(), shownName(request.input));
+        return std::nullopt;
+    }
+    return OpenedInput{std::move(*densityText), std::nullopt};
+}
+
+// Writes `lines` to `path`, saying why not under `failure` when it cannot.
+bool writeOutput(const ConversionRequest& request, const std::string& path, const TextList& lines,
+                 std::string_view failure, const LocaleSettings& locale) {
+    try {
+        writeTextOutput(path, lines, locale);
+        return true;
+    } catch (const std::runtime_error& error) {
+        report(request.input, failure, error.what());
+        return false;
+    }
+}
+
+bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,
+                     const LocaleSettings& locale) {
     const TextList lines = rampReportLines(
         curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
-        [&platform](std::string_view pattern, double value) {
-            return platform.formatReal(pattern, value);
+        [&locale](std::string_view pattern, double value) {
+            return formatReal(pattern, value, locale.decimalSeparator);
         });
-    if (!platform.printUnderInput(lines)) {
-        platform.report(kReportNotPrinted);
+    if (!printUnderInput(request.input, lines, locale)) {
+        report(request.input, kReportNotPrinted);
         return false;
     }
     return true;
 }
 
+// Fills `outcome` as it goes, so that an output once written is known to be, whatever follows.
+void convertOpened(const ConversionRequest& request, OpenedInput opened,
+                   const LocaleSettings& locale, ConversionOutcome& outcome) {
+    const std::string name = shownName(request.input);
+    const Result<std::int32_t> patchCount = detectPatchCount(opened.densityText);
+    if (!patchCount) {
+        reportProblem(request.input, patchCount.problem(), name);
+        return;
+    }
+    const bool densityTextWritten =
+        request.densityText.empty() ||
+        writeOutput(request, request.densityText, opened.densityText,
+                    messages::kDensityFileSaveError, locale);
+    const ConversionOptions options{request.autoCorrect, locale, std::nullopt,
+                                    std::move(opened.measuredLevels)};
+    Result<Conversion> conversion = buildCurves(opened.densityText, *patchCount, options);
+    if (!conversion) {
+        reportProblem(request.input, conversion.problem(), name);
+        return;
+    }
+    if (conversion->correctionsLabel) {
+        report(request.input, *conversion->correctionsLabel);
+    }
+    outcome.written = writeOutput(request, request.output, conversion->curvesText,
+                                  messages::kCalibrationFileError, locale);
+    outcome.curves = std::move(conversion->curves);
+    outcome.inputName = name;
+    const bool reportPrinted = !request.report || printRampReport(request, *outcome.curves, locale);
+    outcome.succeeded = outcome.written && densityTextWritten && reportPrinted;
+}
+
 }  // namespace
 
 ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
-    ConsolePlatform platform(locale, request.input, request.output, request.densityText);
-    TfCalibrationCurves window(platform);
-    window.FormCreate();
-    window.state().cbAutoCorrect = request.autoCorrect;
+    ConversionOutcome outcome;
     try {
-        if (request.import) {
-            window.state().importOptions = *request.import;
-            window.importMeasurementsClick();
-        } else {
-            window.buttonCGATS_OpenClick();
-        }
-        // A file that failed to open or detect leaves nothing a build could use.
-        if (!window.state().buildEnabled || window.state().labelDensityFileName.empty()) {
-            return {};
-        }
-        bool densityTextWritten = true;
-        if (!request.densityText.empty()) {
-            const std::size_t before = platform.reportedCount();
-            window.saveDensityFileClick();
-            densityTextWritten = platform.reportedCount() == before;
-        }
-        window.buttonBuildQuendalCalibrationClick();
-        if (window.state().labelErrorsVisible) {
-            platform.report(window.state().labelErrors);
-        }
-        ConversionOutcome outcome{!window.state().labelCalibrationFilename.empty(), false,
-                                  window.state().builtCurves, window.state().labelDensityFileName};
-        outcome.succeeded = outcome.written && densityTextWritten;
-        if (request.report && outcome.curves) {
-            outcome.succeeded = printRampReport(platform, *outcome.curves) && outcome.succeeded;
+        if (std::optional<OpenedInput> opened = openInput(request, locale)) {
+            convertOpened(request, std::move(*opened), locale, outcome);
         }
         return outcome;
     } catch (const std::bad_alloc&) {
         complain({outside(inputName(request.input)), own(": "), own(kOutOfMemory)});
     } catch (const std::exception& error) {
-        platform.report(messages::unexpectedErrorText(error));
+        report(request.input, messages::unexpectedErrorText(error));
     }
     // Once written, the output stays written: a later input of the same output is refused.
-    return {!window.state().labelCalibrationFilename.empty(), false, std::nullopt, {}};
+    return {outcome.written, false, std::nullopt, {}};
 }
 
 }  // namespace quendal::cli

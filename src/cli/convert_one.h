@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/window_state.h"
 #include "import/import_measurements.h"
+#include "output/conversion.h"
 #include "text/locale_settings.h"
 
 namespace quendal::cli {
@@ -26,10 +26,10 @@ struct ConversionOutcome {
     std::string inputName;              // the input's file name, without its folder
 };
 
-/// Runs one density file through the window's handlers as a user would: open (or import, and
-/// save the density text when asked), then build and
-/// save where the build button would be usable. With `report`, the ramp report follows on
-/// standard output whenever the build laid out curves, saved or not.
+/// Converts one density file (or imports one measurement file, saving its density text when
+/// asked) through the core, saying every failure on standard error as the window's boxes say
+/// them. With `report`, the ramp report follows on standard output whenever the build laid out
+/// curves, saved or not.
 ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale);
 
 }  // namespace quendal::cli

@@ -12,7 +12,7 @@
 
 #include "cli/command_line.h"
 #include "cli/compare_and_plot.h"
-#include "cli/console_platform.h"
+#include "cli/console_report.h"
 #include "cli/console_text.h"
 #include "cli/convert_one.h"
 #include "cli/output_naming.h"

@@ -2,7 +2,7 @@
 #include <new>
 
 #include "app/page_writer.h"
-#include "cli/console_platform.h"
+#include "cli/console_report.h"
 #include "cli/converter_app.h"
 
 #ifdef _WIN32

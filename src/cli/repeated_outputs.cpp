@@ -6,7 +6,7 @@
 #include <span>
 #include <utility>
 
-#include "cli/console_platform.h"
+#include "cli/console_report.h"
 #include "text/native_path.h"
 
 namespace quendal::cli {

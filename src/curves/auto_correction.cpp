@@ -58,4 +58,27 @@ CorrectionOutcome correctRamp(DensityList& densityArray) {
             maxErrorCount};
 }
 
+std::optional<std::string> correctionLabel(const CorrectionOutcome& outcome) {
+    switch (outcome.status) {
+        case CorrectionStatus::LeftAsMeasured:
+            return std::string(messages::kRampLeftAsMeasured);
+        case CorrectionStatus::Corrected:
+            return std::string(messages::kErrorsCorrectedPrefix) +
+                   std::to_string(outcome.maxErrorCount);
+        case CorrectionStatus::InOrder:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> autoCorrectInks(InkDensities& inks) {
+    std::optional<std::string> label;
+    for (const Ink ink : kCurvesFileInks) {
+        if (auto said = correctionLabel(correctRamp(inks[ink]))) {
+            label = std::move(said);
+        }
+    }
+    return label;
+}
+
 }  // namespace quendal

@@ -2,137 +2,185 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 #include <string>
 
-#include "curves/plain_row.h"
 #include "curves/row_fields.h"
 #include "curves/word_splitter.h"
 #include "input/density_file_markers.h"
+#include "input/patch_count.h"
 #include "text/number_text.h"
 
 namespace quendal {
 namespace {
 
-static_assert(kReadingDecimalSeparator == ".", "the plain row reader reads a full stop");
+constexpr std::array<std::string_view, kFirstReadingWord> kSampleFieldNames = {"sample ID",
+                                                                               "sample name"};
 
-// The words up to the last reading, each reading checked to be the whole of its field.
-bool readingsStandInTheirColumns(std::string_view row, std::span<std::string_view> lineWords) {
-    std::array<std::string_view, kWordsUpToLastReading> fields;
-    if (firstWords(row, lineWords) < lineWords.size() || firstFields(row, fields) < fields.size()) {
-        return false;
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// How many words `field` holds, counting up to three.
+std::size_t wordCount(std::string_view field) {
+    std::array<std::string_view, 3> words;
+    return firstWords(field, words);
+}
+
+// Digits with one comma among them: a reading written under a comma locale.
+bool usesDecimalComma(std::string_view field) {
+    if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
+        field.remove_prefix(1);
     }
-    for (std::size_t k = kFirstReadingWord; k < fields.size(); ++k) {
-        if (!wordFillsField(lineWords[k], fields[k])) {
-            return false;
+    const std::size_t comma = field.find(',');
+    return comma != std::string_view::npos && field.size() > 1 &&
+           field.find_first_not_of("0123456789", comma + 1) == std::string_view::npos &&
+           field.substr(0, comma).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The sample's identifier or name holds other than one word, so every reading after it moves.
+std::string shiftedBy(std::size_t column, std::string_view field) {
+    const std::string name(kSampleFieldNames[column]);
+    const std::string_view consequence = ", so the readings do not stand in their columns";
+    if (field.empty()) {
+        return "the " + name + " is empty" + std::string(consequence);
+    }
+    const std::size_t words = wordCount(field);
+    if (words == 0) {
+        return "the " + name + " " + quoted(field) + " holds no letter or digit" +
+               std::string(consequence);
+    }
+    return "the " + name + " " + quoted(field) + " splits into " +
+           (words == 2 ? "two words" : "more than two words") + std::string(consequence);
+}
+
+// What is wrong with a reading's field that is not one word.
+std::string badReading(std::string_view field) {
+    if (field.empty()) {
+        return "the reading is missing";
+    }
+    if (usesDecimalComma(field)) {
+        return quoted(field) + " uses a comma as decimal separator";
+    }
+    return quoted(field) + " is not a plain number";
+}
+
+// The first of the sample's fields that is not one word: the cause of readings out of place.
+std::string samplesProblem(std::span<const std::string_view> fields) {
+    for (std::size_t s = 0; s < kFirstReadingWord; ++s) {
+        if (wordCount(fields[s]) != 1) {
+            return shiftedBy(s, fields[s]);
         }
     }
-    return true;
+    return "the readings do not stand in their columns";
 }
 
-// The row's density into `density`: plain rows the short way, the rest word by word.
-bool readRowDensity(std::string_view row, double& density) {
-    if (row.size() <= kMaxRowCharacters && plainRowDensity(row, density)) {
-        return true;
+std::string missingColumn(std::string_view row, std::string_view cut) {
+    if (cut.size() < row.size()) {
+        return "the row is cut after " + std::to_string(kMaxRowCharacters) +
+               " characters, before this column";
     }
-    const auto general = generalRowDensity(row);
-    if (general) {
-        density = *general;
-    }
-    return general.has_value();
+    return "the row ends before this column";
 }
 
-void appendToInk(double density, std::int32_t number_of_patches, std::int32_t iSets,
-                 DensityList& cyanArray, DensityList& magentaArray, DensityList& yellowArray,
-                 DensityList& blackArray) {
-    // Counting down, the first iSets rows select 4 (black), the last iSets 1 (yellow): the
-    // ceiling of number_of_patches / iSets, in integers (both are positive).
-    switch ((number_of_patches + iSets - 1) / iSets) {
-        case 4:
-            blackArray.push_back(density);
-            break;
-        case 3:
-            cyanArray.push_back(density);
-            break;
-        case 2:
-            magentaArray.push_back(density);
-            break;
-        case 1:
-            yellowArray.push_back(density);
-            break;
-        default:
-            break;
+// A row's words up to its last reading, each reading checked to stand alone in its column.
+struct RowWords {
+    std::array<std::string_view, kWordsUpToLastReading> fields;
+    std::array<std::string_view, kWordsUpToLastReading> words;
+};
+
+// Why the readings of `row` (cut to `cut`) are not the whole of their columns, if they are not.
+std::optional<ContentProblem> placeProblem(std::string_view row, std::string_view cut,
+                                           RowWords& split, std::size_t lineNumber) {
+    const std::size_t fieldCount = firstFields(cut, split.fields);
+    if (fieldCount == 0) {
+        return ContentProblem{lineNumber, {}, "the row is empty"};
     }
+    const std::size_t found = firstWords(cut, split.words);
+    std::size_t wordsBefore = 0;  // in the fields before the one looked at
+    for (std::size_t k = 0; k < split.fields.size(); ++k) {
+        if (k < kFirstReadingWord && k >= fieldCount) {
+            return ContentProblem{lineNumber, kColumnNames[k], missingColumn(row, cut)};
+        }
+        const bool inPlace =
+            k < fieldCount && k < found && wordFillsField(split.words[k], split.fields[k]);
+        if (k >= kFirstReadingWord && !inPlace) {
+            if (wordsBefore != k) {
+                return ContentProblem{lineNumber, {}, samplesProblem(split.fields)};
+            }
+            if (k >= fieldCount) {
+                return ContentProblem{lineNumber, kColumnNames[k], missingColumn(row, cut)};
+            }
+            return ContentProblem{lineNumber, kColumnNames[k], badReading(split.fields[k])};
+        }
+        wordsBefore += k < fieldCount ? wordCount(split.fields[k]) : 0;
+    }
+    return std::nullopt;
+}
+
+// A row that cannot be read leaves its ink's ramp short: the second box of a row failure says by
+// how much.
+ProblemBox shortRampBox(Ink ink, std::size_t read, std::int32_t iSets) {
+    return {messages::kDensityCalculationError,
+            {0,
+             {},
+             "only " + std::to_string(read) + " of the " + std::to_string(iSets) + " " +
+                 std::string(inkWord(ink)) + " densities could be read"}};
+}
+
+Problem rowFailure(ContentProblem where, Ink ink, std::size_t read, std::int32_t iSets) {
+    return {{ProblemBox{messages::kDensityFileError, std::move(where)},
+             shortRampBox(ink, read, iSets)},
+            BuildButton::Disable};
 }
 
 }  // namespace
 
-std::optional<double> generalRowDensity(std::string_view row) {
-    row = cutRow(row);
-    // The words up to the last reading, as SplitTextIntoWords would list them, without copies.
-    std::array<std::string_view, kWordsUpToLastReading> lineWords;
-    if (!readingsStandInTheirColumns(row, lineWords)) {
-        return std::nullopt;
+Result<double> readRowDensity(std::string_view row, std::size_t lineNumber) {
+    const std::string_view cut = cutRow(row);
+    RowWords split;
+    if (auto where = placeProblem(row, cut, split, lineNumber)) {
+        return problemOf(messages::kDensityFileError, std::move(*where));
     }
     long double sum = 0.0L;
-    for (std::size_t k = kFirstReadingWord; k < lineWords.size(); ++k) {
-        const auto reading = parseReal(lineWords[k], kReadingDecimalSeparator);
+    for (std::size_t k = kFirstReadingWord; k < split.words.size(); ++k) {
+        const auto reading = parseReal(split.words[k], kReadingDecimalSeparator);
         if (!reading) {
-            return std::nullopt;
+            return problemOf(messages::kDensityFileError,
+                             {lineNumber, kColumnNames[k],
+                              quoted(split.fields[k]) + " is not a number"});
         }
         sum += *reading;
     }
     return static_cast<double>(sum / static_cast<long double>(kReadingCount));
 }
 
-std::optional<double> rowDensity(std::string_view row) {
-    double density = 0.0;
-    if (!readRowDensity(row, density)) {
-        return std::nullopt;
-    }
-    return density;
-}
-
-bool extractInkDensities(const TextList& densityText, std::int32_t patchCount,
-                         DensityList& cyanArray, DensityList& magentaArray,
-                         DensityList& yellowArray, DensityList& blackArray,
-                         ContentProblem* problem) {
-    const std::int64_t beginData = indexOfLine(densityText, kBeginDataLine);
-    const auto iSets = static_cast<std::int32_t>(std::nearbyint(patchCount / 4.0));
-    const auto fail = [problem](ContentProblem why) {
-        if (problem != nullptr) {
-            *problem = std::move(why);
-        }
-        return false;
-    };
+Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64_t dataStart,
+                                         std::int32_t patchCount) {
+    const std::int32_t iSets = patchesPerInkOf(patchCount);
     if (iSets <= 0) {
-        return fail({0, {}, "no patch count was found"});
+        return problemOf(messages::kDensityFileError, {0, {}, "no patch count was found"});
     }
-    // Room for one ink block each, never more than the text has lines.
-    const std::size_t blockRows = std::min(static_cast<std::size_t>(iSets), densityText.size());
-    for (DensityList* list : {&blackArray, &cyanArray, &magentaArray, &yellowArray}) {
-        list->reserve(list->size() + blockRows);
-    }
-    std::int64_t i = beginData;
-    for (std::int32_t number_of_patches = patchCount; number_of_patches > 0; --number_of_patches) {
-        ++i;
-        if (i < 0 || i >= static_cast<std::int64_t>(densityText.size())) {
-            return fail({0,
-                         {},
-                         "the text ends before data row " +
-                             std::to_string(patchCount - number_of_patches + 1) + " of " +
-                             std::to_string(patchCount)});
+    InkDensities inks;
+    const auto blockRows = static_cast<std::size_t>(iSets);
+    for (std::size_t row = 0; row < static_cast<std::size_t>(patchCount); ++row) {
+        const Ink ink = kDensityFileInks[std::min(row / blockRows, kInkCount - 1)];
+        DensityList& ramp = inks[ink];
+        const auto index = static_cast<std::size_t>(dataStart + 1) + row;
+        if (dataStart < 0 || index >= densityText.size()) {
+            return rowFailure({0,
+                               {},
+                               "the text ends before data row " + std::to_string(row + 1) +
+                                   " of " + std::to_string(patchCount)},
+                              ink, ramp.size(), iSets);
         }
-        const auto index = static_cast<std::size_t>(i);
-        double density = 0.0;
-        if (!readRowDensity(densityText[index], density)) {
-            return fail(rowProblem(densityText[index], index + 1));
+        const Result<double> density = readRowDensity(densityText[index], index + 1);
+        if (!density) {
+            return rowFailure(density.problem().first().where, ink, ramp.size(), iSets);
         }
-        appendToInk(density, number_of_patches, iSets, cyanArray, magentaArray, yellowArray,
-                    blackArray);
+        ramp.push_back(*density);
     }
-    return true;
+    return inks;
 }
 
 }  // namespace quendal

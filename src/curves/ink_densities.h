@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-#include <string_view>
 #include <vector>
+
+#include "input/ink.h"
 
 namespace quendal {
 
@@ -10,27 +10,16 @@ namespace quendal {
 using DensityList = std::vector<double>;
 
 /// The four ramps of a density file.
-struct InkDensities {
-    DensityList cyanArray;
-    DensityList magentaArray;
-    DensityList yellowArray;
-    DensityList blackArray;
+using InkDensities = PerInk<DensityList>;
+
+/// One measured level of an ink: its coverage fraction (0 ... 1) and the row density (the mean
+/// of its four readings, repeats averaged first) the density text passes through there.
+struct MeasuredLevel {
+    double coverage = 0.0;
+    double density = 0.0;
 };
 
-/// One ramp with the lower-case ink word the curves file and every view name it by.
-struct NamedRamp {
-    std::string_view ink;
-    const DensityList* densities;
-};
-
-/// The ramps in the order the curves file lists them: cyan, magenta, yellow, black.
-inline std::array<NamedRamp, 4> rampsInFileOrder(const InkDensities& inks) {
-    return {{
-        {"cyan", &inks.cyanArray},
-        {"magenta", &inks.magentaArray},
-        {"yellow", &inks.yellowArray},
-        {"black", &inks.blackArray},
-    }};
-}
+/// Each ink's measured levels, where a density text was made from measurements.
+using MeasuredLevels = PerInk<std::vector<MeasuredLevel>>;
 
 }  // namespace quendal

@@ -9,7 +9,7 @@
 namespace quendal {
 namespace {
 
-constexpr std::array<char, 4> kInkLetters = {'K', 'C', 'M', 'Y'};
+constexpr PerInk<char> kInkLetters = {{'K', 'C', 'M', 'Y'}};
 
 // Fixed decimals with a full stop whatever the locale; a value that rounds to zero is written
 // without a sign.
@@ -26,7 +26,7 @@ void appendFixed(std::string& line, double value, int decimals) {
 
 // The patch's name: the ink letter and its coverage in percent, e.g. K6.25; one word, so the
 // readings keep their places.
-std::string sampleName(std::size_t ink, std::size_t step, std::size_t steps) {
+std::string sampleName(Ink ink, std::size_t step, std::size_t steps) {
     std::string name(1, kInkLetters[ink]);
     appendFixed(name, 100.0 * static_cast<double>(step) / static_cast<double>(steps - 1), 2);
     while (name.back() == '0') {
@@ -40,9 +40,9 @@ std::string sampleName(std::size_t ink, std::size_t step, std::size_t steps) {
 
 }  // namespace
 
-TextList makeDensityText(const std::array<std::vector<Readings>, 4>& ramps) {
-    const std::size_t steps = ramps[0].size();
-    const std::string rows = std::to_string(steps * ramps.size());
+TextList makeDensityText(const PerInk<std::vector<Readings>>& ramps) {
+    const std::size_t steps = ramps[Ink::Black].size();
+    const std::string rows = std::to_string(steps * kInkCount);
     TextList text{"CGATS.17",
                   "ORIGINATOR\t\"Quendal Linearization\"",
                   "DESCRIPTOR\t\"Four ink ramps, " + std::to_string(steps) +
@@ -55,7 +55,7 @@ TextList makeDensityText(const std::array<std::vector<Readings>, 4>& ramps) {
                   std::string(kBeginDataLine)};
     std::size_t id = 0;
     std::string line;
-    for (std::size_t ink = 0; ink < ramps.size(); ++ink) {
+    for (const Ink ink : kDensityFileInks) {
         for (std::size_t step = 0; step < steps; ++step) {
             line = std::to_string(++id) + '\t' + sampleName(ink, step, steps);
             for (const double reading : ramps[ink][step]) {

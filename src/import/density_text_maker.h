@@ -11,6 +11,6 @@ namespace quendal {
 /// A density text in the density file's own layout: keywords, the column header, BEGIN_DATA,
 /// the black, cyan, magenta and yellow ramps (each from 0% to 100%, rows of equal count),
 /// readings with four decimals and a full stop, END_DATA.
-TextList makeDensityText(const std::array<std::vector<Readings>, 4>& ramps);
+TextList makeDensityText(const PerInk<std::vector<Readings>>& ramps);
 
 }  // namespace quendal

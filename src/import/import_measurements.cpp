@@ -16,7 +16,8 @@
 namespace quendal {
 namespace {
 
-constexpr std::array<std::string_view, 4> kDeviceFields = {"CMYK_K", "CMYK_C", "CMYK_M", "CMYK_Y"};
+// Each ink's device value, in percent.
+constexpr PerInk<std::string_view> kDeviceFields = {{"CMYK_K", "CMYK_C", "CMYK_M", "CMYK_Y"}};
 constexpr std::array<std::string_view, 4> kDensityFields = {"D_RED", "D_GREEN", "D_BLUE", "D_VIS"};
 // A file whose largest reflectance is above this holds percent, not fractions: paper reflects
 // at most a little over 1 (with brighteners), never twice as much.
@@ -174,23 +175,24 @@ class ReadingSource {
     double scale_ = 1.0;
 };
 
-// A patch of one ink (0 ... 3) at a coverage in percent, or paper (no ink).
+// A patch of one ink at a coverage in percent, or paper (no ink).
 struct Patch {
     int row = 0;
-    std::optional<std::size_t> ink;
+    std::optional<Ink> ink;
     double percent = 0.0;
 };
 
 // Patches with exactly one nonzero device value, and paper; overprints are left out.
 std::vector<Patch> rampPatches(const CgatsTable& table) {
-    std::array<std::size_t, 4> fields{};
-    std::ranges::transform(kDeviceFields, fields.begin(),
-                           [&](std::string_view name) { return requiredField(table, name); });
+    PerInk<std::size_t> fields;
+    for (const Ink ink : kDensityFileInks) {
+        fields[ink] = requiredField(table, kDeviceFields[ink]);
+    }
     std::vector<Patch> patches;
     for (int row = 0; row < table.rowCount(); ++row) {
         Patch patch{row, std::nullopt, 0.0};
         std::size_t inked = 0;
-        for (std::size_t ink = 0; ink < 4; ++ink) {
+        for (const Ink ink : kDensityFileInks) {
             const double value = numberOf(table, row, fields[ink]);
             if (value < 0.0 || value > kFullCoverage) {
                 throw MeasurementFileError(fieldOfPatch(table, row, fields[ink]) +
@@ -209,13 +211,13 @@ std::vector<Patch> rampPatches(const CgatsTable& table) {
     return patches;
 }
 
-void checkRamp(const InkRamps& ramps, std::size_t ink) {
+void checkRamp(const InkRamps& ramps, Ink ink) {
     const std::vector<RampLevel> levels = ramps.levels(ink);
     const bool hasPaper = !levels.empty() && levels.front().percent == 0.0;
     const bool hasSolid = !levels.empty() && levels.back().percent == kFullCoverage;
     if (!hasPaper || !hasSolid || levels.size() < kMonotoneCurveMinimumPoints) {
         throw MeasurementFileError(
-            std::string(kImportInkNames[ink]) + " ramp: " + std::to_string(levels.size()) +
+            std::string(inkWord(ink)) + " ramp: " + std::to_string(levels.size()) +
             " levels measured; a ramp needs 0% (paper), 100% and at least two levels between");
     }
 }
@@ -262,10 +264,10 @@ std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32
 
 // Readings too large for a double (a reflectance near the largest double, say) end the import
 // here rather than as "inf" in the density text.
-void checkFinite(const std::vector<Readings>& ramp, std::size_t ink) {
+void checkFinite(const std::vector<Readings>& ramp, Ink ink) {
     for (const Readings& readings : ramp) {
         if (!std::ranges::all_of(readings, [](double d) { return std::isfinite(d); })) {
-            throw MeasurementFileError(std::string(kImportInkNames[ink]) +
+            throw MeasurementFileError(std::string(inkWord(ink)) +
                                        " ramp: readings too large to be densities");
         }
     }
@@ -288,7 +290,7 @@ double rowDensity(const Readings& readings) {
 }  // namespace
 
 ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options) {
-    const CgatsTable table = CgatsTable::load(bytes, kDeviceFields[0]);
+    const CgatsTable table = CgatsTable::load(bytes, kDeviceFields[Ink::Black]);
     ReadingSource source(table, options);
     const std::vector<Patch> patches = rampPatches(table);
     std::vector<int> rows;
@@ -301,14 +303,14 @@ ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOpti
     }
     ImportedMeasurements result;
     std::size_t mostLevels = 0;
-    for (std::size_t ink = 0; ink < 4; ++ink) {
+    for (const Ink ink : kDensityFileInks) {
         checkRamp(ramps, ink);
         result.summary.levelsPerInk[ink] = ramps.levelCount(ink);
         mostLevels = std::max(mostLevels, ramps.levelCount(ink));
     }
     const std::int32_t steps = stepsFor(options, mostLevels);
-    std::array<std::vector<Readings>, 4> made;
-    for (std::size_t ink = 0; ink < 4; ++ink) {
+    PerInk<std::vector<Readings>> made;
+    for (const Ink ink : kDensityFileInks) {
         const std::vector<RampLevel> levels = ramps.levels(ink);
         made[ink] = resampled(levels, steps);
         checkFinite(made[ink], ink);

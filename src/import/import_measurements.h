@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "curves/ink_densities.h"
 #include "import/measurement_file_error.h"
 #include "text/text_list.h"
 
@@ -23,22 +24,11 @@ struct ImportOptions {
     std::optional<std::int32_t> steps;
 };
 
-/// One measured level of an ink: its coverage fraction (0 ... 1) and the row density (the mean
-/// of its four readings, repeats averaged first) the density text passes through there.
-struct MeasuredLevel {
-    double coverage = 0.0;
-    double density = 0.0;
-};
-
-/// The inks in the order of the density text's blocks.
-inline constexpr std::array<std::string_view, 4> kImportInkNames = {"black", "cyan", "magenta",
-                                                                    "yellow"};
-
 /// What an import says about itself, for the summary the window shows.
 struct ImportSummary {
     std::string instrument;     // the file's instrument line, empty when it names none
     std::string densitySource;  // e.g. "D_RED, D_GREEN, D_BLUE, D_VIS as measured"
-    std::array<std::size_t, 4> levelsPerInk{};  // black, cyan, magenta, yellow
+    PerInk<std::size_t> levelsPerInk;
     std::size_t repeatsAveraged = 0;            // patches folded into a level measured before
     std::int32_t steps = 0;                     // patches per ink made
 };
@@ -46,7 +36,7 @@ struct ImportSummary {
 struct ImportedMeasurements {
     TextList densityText;  // a density file's lines, ready to be shown, detected and built
     ImportSummary summary;
-    std::array<std::vector<MeasuredLevel>, 4> measuredLevels;  // black, cyan, magenta, yellow
+    MeasuredLevels measuredLevels;
 };
 
 /// Turns the bytes of a CGATS.17 / IT8.7 measurement file of any layout into a density text of

@@ -9,9 +9,9 @@ TextList importSummaryLines(const ImportSummary& summary, std::string_view sourc
     }
     lines.push_back("Densities: " + summary.densitySource);
     std::string levels = "Levels per ink:";
-    for (std::size_t ink = 0; ink < 4; ++ink) {
-        levels += (ink == 0 ? " " : ", ") + std::string(kImportInkNames[ink]) + " " +
-                  std::to_string(summary.levelsPerInk[ink]);
+    for (const Ink ink : kDensityFileInks) {
+        levels += (ink == kDensityFileInks.front() ? " " : ", ") + std::string(inkWord(ink)) +
+                  " " + std::to_string(summary.levelsPerInk[ink]);
     }
     lines.push_back(levels);
     lines.push_back("Repeated patches averaged: " + std::to_string(summary.repeatsAveraged));

@@ -9,14 +9,14 @@ bool InkRamps::addTo(Sum& sum, const Readings& readings) {
     return ++sum.count > 1;
 }
 
-void InkRamps::add(std::optional<std::size_t> ink, double percent, const Readings& readings) {
+void InkRamps::add(std::optional<Ink> ink, double percent, const Readings& readings) {
     Sum& sum = ink ? inks_[*ink][percent] : paper_;
     if (addTo(sum, readings)) {
         ++repeats_;
     }
 }
 
-std::vector<RampLevel> InkRamps::levels(std::size_t ink) const {
+std::vector<RampLevel> InkRamps::levels(Ink ink) const {
     std::vector<RampLevel> result;
     const auto average = [](double percent, const Sum& sum) {
         RampLevel level{percent, {}};
@@ -34,7 +34,7 @@ std::vector<RampLevel> InkRamps::levels(std::size_t ink) const {
     return result;
 }
 
-std::size_t InkRamps::levelCount(std::size_t ink) const {
+std::size_t InkRamps::levelCount(Ink ink) const {
     return inks_[ink].size() + (paper_.count > 0 ? 1 : 0);
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "input/ink.h"
+
 namespace quendal {
 
 /// The four readings of a patch: D_RED, D_GREEN, D_BLUE, D_VIS.
@@ -17,16 +19,16 @@ struct RampLevel {
     Readings readings{};
 };
 
-/// Collects patches into the four ramps (black, cyan, magenta, yellow): a patch of one ink at a
-/// coverage, or paper, the 0% level of every ramp. Repeated levels are averaged.
+/// Collects patches into the four ramps: a patch of one ink at a coverage, or paper, the 0% level
+/// of every ramp. Repeated levels are averaged.
 class InkRamps {
   public:
-    /// `ink` is 0 ... 3 (black, cyan, magenta, yellow), or none for paper.
-    void add(std::optional<std::size_t> ink, double percent, const Readings& readings);
+    /// `ink` is none for paper.
+    void add(std::optional<Ink> ink, double percent, const Readings& readings);
 
     /// The levels of one ink from the lowest coverage up.
-    std::vector<RampLevel> levels(std::size_t ink) const;
-    std::size_t levelCount(std::size_t ink) const;
+    std::vector<RampLevel> levels(Ink ink) const;
+    std::size_t levelCount(Ink ink) const;
     /// Patches that repeated a level already measured (paper counted once for all inks).
     std::size_t repeatsAveraged() const { return repeats_; }
 
@@ -37,7 +39,7 @@ class InkRamps {
     };
     bool addTo(Sum& sum, const Readings& readings);
 
-    std::array<std::map<double, Sum>, 4> inks_;
+    PerInk<std::map<double, Sum>> inks_;
     Sum paper_;
     std::size_t repeats_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "input/patch_count.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "input/density_file_markers.h"
@@ -11,7 +13,11 @@ std::size_t lineNumberOf(std::int64_t index) {
     return static_cast<std::size_t>(index + 1);
 }
 
-std::string dataRowsProblem(std::int64_t dataRows) {
+Problem fileError(ContentProblem where) {
+    return problemOf(messages::kDensityFileError, std::move(where));
+}
+
+std::string noCountFits(std::int64_t dataRows) {
     const auto first = kPatchesPerInkCandidates.front();
     const auto second = kPatchesPerInkCandidates[1];
     const auto last = kPatchesPerInkCandidates.back();
@@ -19,15 +25,36 @@ std::string dataRowsProblem(std::int64_t dataRows) {
            ", " + std::to_string(second) + ", ... " + std::to_string(last) + " per ink)";
 }
 
+// The data markers' fault, when they do not enclose the rows.
+std::optional<ContentProblem> markerProblem(std::int64_t begin, std::int64_t end) {
+    if (end < 0) {
+        return ContentProblem{0, {}, "no line reads END_DATA"};
+    }
+    if (begin < 0) {
+        return ContentProblem{0, {}, "no line reads BEGIN_DATA"};
+    }
+    if (end < begin) {
+        return ContentProblem{
+            lineNumberOf(end),
+            {},
+            "END_DATA comes before BEGIN_DATA (line " + std::to_string(lineNumberOf(begin)) + ")"};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::int32_t patchesPerInkForRows(std::int64_t dataRows) {
     for (auto it = kPatchesPerInkCandidates.rbegin(); it != kPatchesPerInkCandidates.rend(); ++it) {
-        if (dataRows >= 0 && dataRows / *it == kInkCount) {
+        if (dataRows >= 0 && dataRows / *it == static_cast<std::int64_t>(kInkCount)) {
             return *it;
         }
     }
     return 0;
+}
+
+std::int32_t patchesPerInkOf(std::int32_t patchCount) {
+    return static_cast<std::int32_t>(std::nearbyint(patchCount / 4.0));
 }
 
 std::int64_t countDataRows(const TextList& densityText) {
@@ -36,50 +63,41 @@ std::int64_t countDataRows(const TextList& densityText) {
     return end - (begin + 1);
 }
 
-bool hasColumnHeader(const TextList& densityText) {
-    return indexOfLine(densityText, kColumnHeaderLine) > 0;
-}
-
-std::int32_t detectPatchCount(const TextList& densityText) {
-    if (!hasColumnHeader(densityText)) {
-        return 0;
-    }
-    return kInkCount * patchesPerInkForRows(countDataRows(densityText));
-}
-
-ContentProblem patchCountProblem(const TextList& densityText) {
+Result<std::int32_t> detectPatchCount(const TextList& densityText) {
     const std::int64_t header = indexOfLine(densityText, kColumnHeaderLine);
     if (header < 0) {
-        return {0,
-                {},
-                "no line is the column header: SAMPLE_ID, SAMPLE_NAME, D_RED, D_GREEN, D_BLUE "
-                "and D_VIS, each followed by one tab"};
+        return fileError({0,
+                          {},
+                          "no line is the column header: SAMPLE_ID, SAMPLE_NAME, D_RED, D_GREEN, "
+                          "D_BLUE and D_VIS, each followed by one tab"});
     }
     if (header == 0) {
-        return {1, {}, "the column header is the first line, where the file's identifier belongs"};
+        return fileError(
+            {1, {}, "the column header is the first line, where the file's identifier belongs"});
     }
     const std::int64_t begin = indexOfLine(densityText, kBeginDataLine);
     const std::int64_t end = indexOfLine(densityText, kEndDataLine);
-    if (end < 0) {
-        return {0, {}, "no line reads END_DATA"};
+    // Without BEGIN_DATA the rows are counted from the top, and a count may still fit: the
+    // build then finds no data start.
+    const std::int64_t dataRows = end - (begin + 1);
+    if (const std::int32_t perInk = patchesPerInkForRows(dataRows); perInk > 0) {
+        return static_cast<std::int32_t>(kInkCount) * perInk;
     }
-    if (begin < 0) {
-        return {0, {}, "no line reads BEGIN_DATA"};
+    if (auto markers = markerProblem(begin, end)) {
+        return fileError(std::move(*markers));
     }
-    if (end < begin) {
-        return {
-            lineNumberOf(end),
-            {},
-            "END_DATA comes before BEGIN_DATA (line " + std::to_string(lineNumberOf(begin)) + ")"};
-    }
-    return {0, {}, dataRowsProblem(countDataRows(densityText))};
+    return fileError({0, {}, noCountFits(dataRows)});
 }
 
-ContentProblem beginDataProblem(const TextList& densityText) {
-    if (indexOfLine(densityText, kBeginDataLine) == 0) {
-        return {1, {}, "BEGIN_DATA is the first line, before the column header"};
+Result<std::int64_t> findDataStart(const TextList& densityText) {
+    const std::int64_t begin = indexOfLine(densityText, kBeginDataLine);
+    if (begin > 0) {
+        return begin;
     }
-    return {0, {}, "no line reads BEGIN_DATA"};
+    ContentProblem where = begin == 0
+                               ? ContentProblem{1, {}, "BEGIN_DATA is the first line, before the column header"}
+                               : ContentProblem{0, {}, "no line reads BEGIN_DATA"};
+    return problemOf(messages::kDensityFileError, std::move(where), BuildButton::Keep);
 }
 
 }  // namespace quendal

@@ -13,8 +13,8 @@ inline constexpr std::string_view kDensityPattern = "0.000";
 
 /// The lines of a calibration curves file: the sections cyan, magenta, yellow and black, each a
 /// header "INK iSets" and one step line "fraction density deviceValue" per patch, the reals
-/// written as formatReal writes them under the regional `decimalSeparator`. Every density list
-/// must hold at least `iSets` values.
+/// written under the regional `decimalSeparator`. Every density list must hold at least `iSets`
+/// values.
 TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
                             std::string_view decimalSeparator);
 

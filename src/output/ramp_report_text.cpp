@@ -26,8 +26,9 @@ TextList rampReportLines(const InkDensities& inks, RampSource source,
     const auto density = [&formatReal](double value) { return formatReal(kDensityPattern, value); };
     std::vector<TableRow> summary = {{"ink", "lowest", "highest", "range", "not rising"}};
     std::vector<TableRow> nonRising = {{"ink", "step", "density", "before"}};
-    for (const auto& [ink, densities] : rampsInFileOrder(inks)) {
-        const RampReport report = reportRamp(*densities);
+    for (const Ink inkName : kCurvesFileInks) {
+        const std::string_view ink = inkWord(inkName);
+        const RampReport report = reportRamp(inks[inkName]);
         summary.push_back({std::string(ink), density(report.lowest), density(report.highest),
                            density(report.range), std::to_string(report.nonRising.size())});
         for (const NonRisingStep& step : report.nonRising) {
@@ -35,7 +36,7 @@ TextList rampReportLines(const InkDensities& inks, RampSource source,
                                  density(step.previous)});
         }
     }
-    TextList lines = {titleOf(source, inks.cyanArray.size())};
+    TextList lines = {titleOf(source, inks[Ink::Cyan].size())};
     appendLines(lines, alignedTable(summary));
     if (nonRising.size() == 1) {
         lines.emplace_back(kEveryStepRises);

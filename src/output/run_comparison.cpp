@@ -34,19 +34,17 @@ RunComparison compareRuns(const std::vector<LadderStep>& ladder, const InkDensit
                           const InkDensities& earlier) {
     const std::vector<double> levels = levelsOf(ladder);
     const std::vector<double> earlierLevels = levelsOf(earlierLadder);
-    const auto currentRamps = rampsInFileOrder(current);
-    const auto earlierRamps = rampsInFileOrder(earlier);
     RunComparison comparison{ladder, earlierLadder.size(), {}};
-    for (std::size_t i = 0; i < currentRamps.size(); ++i) {
-        comparison.inks[i] = {currentRamps[i].ink,
-                              compareRamp(levels, *currentRamps[i].densities, earlierLevels,
-                                          *earlierRamps[i].densities)};
+    for (std::size_t i = 0; i < kCurvesFileInks.size(); ++i) {
+        const Ink ink = kCurvesFileInks[i];
+        comparison.inks[i] = {inkWord(ink),
+                              compareRamp(levels, current[ink], earlierLevels, earlier[ink])};
     }
     return comparison;
 }
 
 bool exceedsTolerance(const RunComparison& comparison, double tolerance) {
-    for (const RunComparison::Ink& ink : comparison.inks) {
+    for (const RunComparison::InkDifference& ink : comparison.inks) {
         if (ink.difference.largest > tolerance + kToleranceSlack) {
             return true;
         }
@@ -59,7 +57,7 @@ TextList comparisonLines(const RunComparison& comparison, std::string_view earli
     const auto density = [&formatReal](double value) { return formatReal(kDensityPattern, value); };
     std::vector<TableRow> summary = {{"ink", "largest", "at step", "mean"}};
     TableRow heading = {"step", "coverage"};
-    for (const RunComparison::Ink& ink : comparison.inks) {
+    for (const RunComparison::InkDifference& ink : comparison.inks) {
         const RampDifference& difference = ink.difference;
         summary.push_back({std::string(ink.ink), density(difference.largest),
                            std::to_string(difference.largestStep), density(difference.mean)});
@@ -69,7 +67,7 @@ TextList comparisonLines(const RunComparison& comparison, std::string_view earli
     for (std::size_t p = 0; p < comparison.ladder.size(); ++p) {
         TableRow row = {std::to_string(p + 1),
                         formatReal(kFractionPattern, comparison.ladder[p].hexPercent)};
-        for (const RunComparison::Ink& ink : comparison.inks) {
+        for (const RunComparison::InkDifference& ink : comparison.inks) {
             row.push_back(density(ink.difference.differences.at(p)));
         }
         steps.push_back(std::move(row));

@@ -16,13 +16,13 @@ namespace quendal {
 /// How the four ramps of a build differ from those of an earlier one, on the current build's
 /// step ladder.
 struct RunComparison {
-    struct Ink {
+    struct InkDifference {
         std::string_view ink;  // the curves file's word for it
         RampDifference difference;
     };
     std::vector<LadderStep> ladder;  // of the current build
     std::size_t earlierSteps = 0;    // steps per ink of the earlier build
-    std::array<Ink, 4> inks;         // in the curves file's order
+    std::array<InkDifference, kInkCount> inks;  // in the curves file's order
 };
 
 /// Compares each ink's densities with the earlier build's, at the coverage fractions of

@@ -33,8 +33,8 @@ double densityAxisTop(const BuiltCurves& curves, const BuiltCurves* earlier) {
         all.push_back(&earlier->asBuilt);
     }
     for (const InkDensities* inks : all) {
-        for (const auto& [ink, densities] : rampsInFileOrder(*inks)) {
-            for (const double density : *densities) {
+        for (const DensityList& ramp : inks->values) {
+            for (const double density : ramp) {
                 top = std::max(top, density);
             }
         }
@@ -99,25 +99,23 @@ void clearRamps(const CurvesChart& chart) {
 
 void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltCurves* earlier) {
     clearRamps(chart);
-    const auto measuredRamps = rampsInFileOrder(curves.measured);
-    const auto builtRamps = rampsInFileOrder(curves.asBuilt);
-    for (std::size_t i = 0; i < builtRamps.size(); ++i) {
-        const std::string_view ink = builtRamps[i].ink;
-        const QColor colour = inkColour(ink);
-        addSeries(chart, rampSeries(fromUtf8(ink), curves.ladder, *builtRamps[i].densities,
+    for (const Ink ink : kCurvesFileInks) {
+        const QString name = fromUtf8(inkWord(ink));
+        const QColor colour = inkColour(inkWord(ink));
+        addSeries(chart, rampSeries(name, curves.ladder, curves.asBuilt[ink],
                                     QPen(colour, kLineWidth, Qt::SolidLine), true));
         // Where auto-correction moved a ramp, the readings it started from stay in sight.
-        if (*measuredRamps[i].densities != *builtRamps[i].densities) {
-            addSeries(chart, rampSeries(fromUtf8(ink) + kMeasuredSuffix, curves.ladder,
-                                        *measuredRamps[i].densities,
+        if (curves.measured[ink] != curves.asBuilt[ink]) {
+            addSeries(chart, rampSeries(name + kMeasuredSuffix, curves.ladder, curves.measured[ink],
                                         QPen(colour, kLineWidth, Qt::DashLine), true));
         }
     }
     if (earlier != nullptr) {
-        for (const auto& [ink, densities] : rampsInFileOrder(earlier->asBuilt)) {
-            QColor paler = inkColour(ink);
+        for (const Ink ink : kCurvesFileInks) {
+            QColor paler = inkColour(inkWord(ink));
             paler.setAlpha(kEarlierAlpha);
-            addSeries(chart, rampSeries(fromUtf8(ink) + kEarlierSuffix, earlier->ladder, *densities,
+            addSeries(chart, rampSeries(fromUtf8(inkWord(ink)) + kEarlierSuffix, earlier->ladder,
+                                        earlier->asBuilt[ink],
                                         QPen(paler, kLineWidth, Qt::DashLine), false));
         }
     }

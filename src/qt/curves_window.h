@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/curves_page.h"
-#include "app/earlier_run.h"
+#include "output/earlier_run.h"
 #include "app/window_state.h"
 #include "qt/curves_chart.h"
 #include "qt/modal_seams.h"

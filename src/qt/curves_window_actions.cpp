@@ -8,6 +8,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/earlier_run_boxes.h"
 #include "app/encoding_entries.h"
 #include "app/messages.h"
 #include "qt/curves_page_painter.h"

@@ -20,18 +20,17 @@ void addMeasuredLevelMarks(QChart& chart, QValueAxis& coverageAxis, QValueAxis& 
                            const BuiltCurves& curves,
                            const std::function<QColor(std::string_view)>& inkColour) {
     const auto marks = measuredLevelMarks(curves);
-    const auto ramps = rampsInFileOrder(curves.asBuilt);
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (marks[i].empty()) {
+    for (const Ink ink : kCurvesFileInks) {
+        if (marks[ink].empty()) {
             continue;
         }
         auto* series = new QScatterSeries;
-        series->setName(fromUtf8(ramps[i].ink) + fromUtf8(kMeasuredLevelsSuffix));
+        series->setName(fromUtf8(inkWord(ink)) + fromUtf8(kMeasuredLevelsSuffix));
         series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
         series->setMarkerSize(kLevelMarkSize);
         series->setColor(Qt::white);
-        series->setBorderColor(inkColour(ramps[i].ink));
-        for (const LevelMark& mark : marks[i]) {
+        series->setBorderColor(inkColour(inkWord(ink)));
+        for (const LevelMark& mark : marks[ink]) {
             series->append(mark.position, mark.density);
         }
         chart.addSeries(series);

@@ -12,7 +12,6 @@
 #include "text/file_error.h"
 #include "text/native_file.h"
 #include "text/native_path.h"
-#include "text/short_copy.h"
 
 namespace quendal {
 namespace fs = std::filesystem;
@@ -116,8 +115,8 @@ TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> cho
     return splitLines(decodeText(bytes, chosen, charset));
 }
 
-std::string readFileBytes(const std::string& path) {
-    return readAll(path, Blocking::Never);
+std::string readFileBytes(const std::string& path, Blocking blocking) {
+    return readAll(path, blocking);
 }
 
 TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
@@ -125,9 +124,9 @@ TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chose
     return decodeTextLines(readAll(path, blocking), chosen, charset);
 }
 
-TextList loadStandardInput(std::optional<TextEncoding> chosen, std::string_view charset) {
+std::string readStandardInput() {
     useBinaryMode(stdin);  // a density file's CR LF reaches the decoder as it was written
-    return decodeTextLines(readStream(stdin, kStandardInputName), chosen, charset);
+    return readStream(stdin, kStandardInputName);
 }
 
 std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
@@ -135,17 +134,9 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     constexpr std::string_view kLineEnd = "\r\n";
     const bool utf8 = locale.charsetIsUtf8();
     std::string text(utf8 ? kUtf8Mark : "");
-    std::size_t size = text.size();
     for (const std::string_view line : lines) {
-        size += line.size() + kLineEnd.size();
-    }
-    text.resize(size);
-    char* at = text.data() + (utf8 ? kUtf8Mark.size() : 0);
-    for (const std::string_view line : lines) {
-        copyShort(at, line.data(), line.size());
-        at += line.size();
-        std::memcpy(at, kLineEnd.data(), kLineEnd.size());
-        at += kLineEnd.size();
+        text += line;
+        text += kLineEnd;
     }
     if (utf8) {
         return text;

@@ -28,8 +28,9 @@ TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> cho
                          std::string_view charset);
 
 /// The bytes of a file, undecoded (at most kMaxTextFileBytes). Throws FileError with the
-/// system's reason when the file cannot be opened or read.
-std::string readFileBytes(const std::string& path);
+/// system's reason when the file cannot be opened or read (with Blocking::Never, also when it is
+/// no regular file), and std::runtime_error when it is too large.
+std::string readFileBytes(const std::string& path, Blocking blocking = Blocking::Never);
 
 /// Reads a text file into lines (see decodeText for the encoding rule). Throws FileError with
 /// the system's reason when the file cannot be opened or read (with Blocking::Never, also when it
@@ -40,8 +41,8 @@ TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chose
 /// How messages and output names call standard input.
 inline constexpr char kStandardInputName[] = "stdin";
 
-/// Reads standard input to its end into lines, as loadTextFile reads a file.
-TextList loadStandardInput(std::optional<TextEncoding> chosen, std::string_view charset);
+/// Reads standard input to its end, as readFileBytes reads a file (at most kMaxTextFileBytes).
+std::string readStandardInput();
 
 /// The bytes of a saved text file: the lines in the ANSI character set, each ending in CR LF,
 /// after a UTF-8 mark when that set is UTF-8.

@@ -1,14 +1,10 @@
 #include "text/text_list.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cwctype>
 #include <stdexcept>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "text/unicode.h"
 
@@ -46,62 +42,21 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return i == a.size() && j == b.size();
 }
 
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
-// Copies the bytes from `in` up to the first line end (or `end`) to `out`, and moves both past
-// them. Where SSE2 is at hand, sixteen bytes are looked at and copied at once (a density file's
-// lines are about 33 bytes long); a block is copied whole, so up to 15 bytes more than the line
-// are written, never more than remain from `in` to `end`.
-void copyToLineEnd(const char*& in, const char* end, char*& out) {
-#if defined(__SSE2__)
-    constexpr std::ptrdiff_t kBlockBytes = sizeof(__m128i);
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    while (end - in >= kBlockBytes) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
-        const auto lineEnds = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf))));
-        if (lineEnds != 0) {
-            const int before = std::countr_zero(lineEnds);
-            in += before;
-            out += before;
-            return;
-        }
-        in += kBlockBytes;
-        out += kBlockBytes;
-    }
-#endif
-    while (in != end && !isLineEnd(*in)) {
-        *out++ = *in++;
-    }
-}
-
 }  // namespace
 
 TextList splitLines(std::string_view text) {
     TextList lines;
-    // The line count is a guess that fits most files.
-    constexpr std::size_t kTypicalLineLength = 32;
-    lines.ends_.reserve(text.size() / kTypicalLineLength + 1);
-    // The characters never outgrow the text, so copying blocks wider than a line stays inside.
-    lines.chars_.resize(text.size());
-    char* const first = lines.chars_.data();
-    char* out = first;
-    const char* in = text.data();
-    const char* const end = in + text.size();
-    while (in != end) {
-        copyToLineEnd(in, end, out);
-        lines.ends_.push_back(static_cast<std::size_t>(out - first));
-        if (in == end) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+        lines.push_back(text.substr(at, lineEnd - at));
+        if (lineEnd == text.size()) {
             break;  // a last line without a line end
         }
-        const bool crLf = in[0] == '\r' && end - in > 1 && in[1] == '\n';
-        in += crLf ? 2 : 1;
+        const bool crLf = text[lineEnd] == '\r' && lineEnd + 1 < text.size() &&
+                          text[lineEnd + 1] == '\n';
+        at = lineEnd + (crLf ? 2 : 1);
     }
-    lines.chars_.resize(static_cast<std::size_t>(out - first));
     return lines;
 }
 

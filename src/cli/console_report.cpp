@@ -1,4 +1,4 @@
-#include "cli/console_platform.h"
+#include "cli/console_report.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -103,88 +103,55 @@ void complain(std::initializer_list<Said> pieces) {
     std::fflush(stderr);
 }
 
-ConsolePlatform::ConsolePlatform(LocaleSettings locale, std::string input, std::string output,
-                                 std::string densityText)
-    : Platform(std::move(locale)),
-      input_(std::move(input)),
-      output_(std::move(output)),
-      densityText_(std::move(densityText)) {}
-
-OpenDialogResult ConsolePlatform::openDensityFileDialog() {
-    return {true, input_, 0};
-}
-
-SaveDialogResult ConsolePlatform::saveCalibrationCurvesDialog() {
-    return {true, output_};
-}
-
-OpenDialogResult ConsolePlatform::openMeasurementFileDialog() {
-    return {true, input_, 0};
-}
-
-SaveDialogResult ConsolePlatform::saveDensityFileDialog() {
-    return {!densityText_.empty(), densityText_};
-}
-
-void ConsolePlatform::errorBox(const std::string& message, const std::string& reason) {
-    report(message, reason);
-}
-
-void ConsolePlatform::openAddress(const std::string& /*address*/) {}
-
-std::string ConsolePlatform::shownFileName(const std::string& path) const {
-    return path == kStandardInputPath ? kStandardInputName : Platform::shownFileName(path);
-}
-
-bool ConsolePlatform::fileExists(const std::string& path) const {
-    return path == kStandardInputPath || Platform::fileExists(path);
-}
-
-TextList ConsolePlatform::loadText(const std::string& path,
-                                   std::optional<TextEncoding> encoding) const {
-    if (path != kStandardInputPath) {
-        return Platform::loadText(path, encoding);
-    }
-    return loadStandardInput(encoding, locale().charset);
-}
-
-void ConsolePlatform::saveText(const std::string& path, const TextList& lines) {
-    if (path != kStandardOutputPath) {
-        Platform::saveText(path, lines);
-        return;
-    }
-    const std::string bytes = textFileBytes(lines, locale());
-    useBinaryMode(stdout);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-        std::fflush(stdout) != 0) {
-        throw FileError("standard output", errnoCode(errno));
-    }
-}
-
-bool ConsolePlatform::printUnderInput(const TextList& lines) const {
-    // The name as it is named (UTF-8 on Windows), the lines in the user's character set.
-    if (!writeConsoleText(stdout, escapeControls(inputName(input_)) + "\n")) {
-        return false;
-    }
-    std::string text;
-    for (const std::string_view line : lines) {
-        text += encodeText(line, locale().charset) + "\n";
-    }
-    text += "\n";
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
-}
-
-void ConsolePlatform::report(const std::string& message, const std::string& reason) const {
+void report(const std::string& input, std::string_view message, std::string_view reason) {
     const std::string_view firstLine = messages::firstLineOf(message);
-    const std::string_view name = inputName(input_);
+    const std::string_view name = inputName(input);
     if (reason.empty()) {
         complain({outside(name), own(": "), outside(firstLine)});
     } else {
         complain(
             {outside(name), own(": "), outside(firstLine), own(" ("), outside(reason), own(")")});
     }
-    ++reported_;
+}
+
+void reportProblem(const std::string& input, const Problem& problem, std::string_view name) {
+    for (const ProblemBox& box : problem.boxes) {
+        if (box.style == BoxStyle::Unexpected) {
+            report(input, messages::unexpectedErrorText(box.where.what));
+        } else {
+            report(input, box.message, reasonOf(box, name));
+        }
+    }
+}
+
+bool printUnderInput(const std::string& input, const TextList& lines,
+                     const LocaleSettings& locale) {
+    // The name as it is named (UTF-8 on Windows), the lines in the user's character set.
+    if (!writeConsoleText(stdout, escapeControls(inputName(input)) + "\n")) {
+        return false;
+    }
+    std::string text;
+    for (const std::string_view line : lines) {
+        text += encodeText(line, locale.charset) + "\n";
+    }
+    text += "\n";
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+           std::fflush(stdout) == 0;
+}
+
+void writeTextOutput(const std::string& path, const TextList& lines,
+                     const LocaleSettings& locale) {
+    const std::string bytes = textFileBytes(lines, locale);
+    if (path != kStandardOutputPath) {
+        // A converter may wait on a pipe or a device, as cat does.
+        writeFileReplacing(path, bytes, Blocking::Allowed);
+        return;
+    }
+    useBinaryMode(stdout);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+        throw FileError("standard output", errnoCode(errno));
+    }
 }
 
 }  // namespace quendal::cli

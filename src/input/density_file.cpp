@@ -1,0 +1,47 @@
+#include "input/density_file.h"
+
+#include <stdexcept>
+
+#include "text/file_error.h"
+#include "text/text_file.h"
+
+namespace quendal {
+namespace {
+
+Problem unexpected(std::string what) {
+    return {{ProblemBox{{}, ContentProblem{0, {}, std::move(what)}, true, BoxStyle::Unexpected}},
+            BuildButton::Keep};
+}
+
+Problem unreadable(std::string reason) {
+    return systemProblemOf(messages::kDensityFileError, std::move(reason), BuildButton::Keep);
+}
+
+}  // namespace
+
+Result<TextList> readDensityText(std::string_view bytes, std::optional<TextEncoding> chosen,
+                                 std::string_view charset) {
+    try {
+        return decodeTextLines(bytes, chosen, charset);
+    } catch (const std::runtime_error& error) {
+        return unexpected(error.what());
+    }
+}
+
+Result<TextList> readDensityFile(const std::string& path, std::optional<TextEncoding> chosen,
+                                 std::string_view charset, Blocking blocking) {
+    if (!fileExists(path)) {
+        return unreadable(missingFileReason(path));
+    }
+    std::string bytes;
+    try {
+        bytes = readFileBytes(path, blocking);
+    } catch (const FileError& error) {
+        return unreadable(error.what());
+    } catch (const std::runtime_error& error) {
+        return unexpected(error.what());
+    }
+    return readDensityText(bytes, chosen, charset);
+}
+
+}  // namespace quendal

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "output/conversion.h"
+#include "output/run_comparison.h"
+#include "text/native_file.h"
+
+namespace quendal {
+
+/// An earlier build to compare the current one with: its file's name and the curves it lays
+/// out.
+struct EarlierRun {
+    std::string name;
+    BuiltCurves curves;
+};
+
+/// Reads and builds an earlier density file as the current one is read and built (same checks,
+/// same extraction, auto-correction when the options ask for it), saving nothing. A window reads
+/// with Blocking::Never, so that a pipe or a device is refused rather than waited on.
+Result<EarlierRun> readEarlierRun(const std::string& path, const ConversionOptions& options,
+                                  Blocking blocking);
+
+/// The same for a density text that came from elsewhere (a converted measurement file), named
+/// `name`.
+Result<EarlierRun> earlierRunOfText(const TextList& densityText, const std::string& name,
+                                    const ConversionOptions& options);
+
+/// The reason of a box about an earlier file: "comparing with NAME" first, since the window
+/// names another file.
+std::string earlierRunReason(const ProblemBox& box, std::string_view name);
+
+/// The current build against the earlier one, on the current build's steps.
+RunComparison compareWithEarlier(const BuiltCurves& current, const EarlierRun& earlier);
+
+}  // namespace quendal
