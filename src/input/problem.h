@@ -64,9 +64,13 @@ inline Problem systemProblemOf(std::string_view message, std::string reason,
     return {{ProblemBox{message, ContentProblem{0, {}, std::move(reason)}, true}}, buildButton};
 }
 
-/// The reason of `box` in the user's terms: the file's name, where, and what.
+/// The reason of `box` in the user's terms: the file's name, where, and what; empty when the box
+/// has nothing to say beyond its message.
 inline std::string reasonOf(const ProblemBox& box, std::string_view fileName) {
-    return box.namesItsFile ? box.where.what : describeProblem(box.where, fileName);
+    if (box.namesItsFile || (box.where.what.empty() && box.where.line == 0)) {
+        return box.where.what;
+    }
+    return describeProblem(box.where, fileName);
 }
 
 /// A step's value, or the problem that kept it from being made.

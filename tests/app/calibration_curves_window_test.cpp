@@ -415,13 +415,13 @@ TEST_F(CalibrationCurvesWindow, ABuildKeepsItsCurvesOnTheFilesLadder) {
     EXPECT_EQ(curves.ladder[1].hexSets, 239);
     EXPECT_FALSE(curves.autoCorrected);
     // Black is the file's first block, cyan its second.
-    ASSERT_EQ(curves.asBuilt.blackArray.size(), 17u);
-    ASSERT_EQ(curves.asBuilt.cyanArray.size(), 17u);
-    EXPECT_NEAR(curves.asBuilt.blackArray[0], test::sampleDensity(0), 1e-9);
-    EXPECT_NEAR(curves.asBuilt.cyanArray[0], test::sampleDensity(17), 1e-9);
-    EXPECT_NEAR(curves.asBuilt.yellowArray[16], test::sampleDensity(67), 1e-9);
-    EXPECT_EQ(curves.measured.cyanArray, curves.asBuilt.cyanArray);
-    EXPECT_EQ(curves.measured.blackArray, curves.asBuilt.blackArray);
+    ASSERT_EQ(curves.asBuilt[Ink::Black].size(), 17u);
+    ASSERT_EQ(curves.asBuilt[Ink::Cyan].size(), 17u);
+    EXPECT_NEAR(curves.asBuilt[Ink::Black][0], test::sampleDensity(0), 1e-9);
+    EXPECT_NEAR(curves.asBuilt[Ink::Cyan][0], test::sampleDensity(17), 1e-9);
+    EXPECT_NEAR(curves.asBuilt[Ink::Yellow][16], test::sampleDensity(67), 1e-9);
+    EXPECT_EQ(curves.measured[Ink::Cyan], curves.asBuilt[Ink::Cyan]);
+    EXPECT_EQ(curves.measured[Ink::Black], curves.asBuilt[Ink::Black]);
 }
 
 TEST_F(CalibrationCurvesWindow, AutoCorrectedCurvesKeepTheMeasuredBesideThem) {
@@ -435,9 +435,9 @@ TEST_F(CalibrationCurvesWindow, AutoCorrectedCurvesKeepTheMeasuredBesideThem) {
     ASSERT_TRUE(state().builtCurves.has_value());
     const BuiltCurves& curves = *state().builtCurves;
     EXPECT_TRUE(curves.autoCorrected);
-    EXPECT_NEAR(curves.measured.cyanArray[5], 0.9, 1e-9);
-    EXPECT_NEAR(curves.asBuilt.cyanArray[5], 0.27, 1e-9);
-    EXPECT_EQ(curves.measured.magentaArray, curves.asBuilt.magentaArray);
+    EXPECT_NEAR(curves.measured[Ink::Cyan][5], 0.9, 1e-9);
+    EXPECT_NEAR(curves.asBuilt[Ink::Cyan][5], 0.27, 1e-9);
+    EXPECT_EQ(curves.measured[Ink::Magenta], curves.asBuilt[Ink::Magenta]);
 }
 
 TEST_F(CalibrationCurvesWindow, CurvesGoWithAFailedBuildAndANewOpenButNotARefusedDrop) {

@@ -18,9 +18,9 @@ RealFormatter dotFormatter() {
 }
 
 EarlierRun runOf(std::int32_t perInk, const std::string& name, bool autoCorrect = false) {
-    test::FakePlatform platform;
-    std::optional<EarlierRun> run =
-        earlierRunOfText(platform, test::densityTextPerInk(perInk), name, autoCorrect);
+    ConversionOptions options;
+    options.autoCorrect = autoCorrect;
+    Result<EarlierRun> run = earlierRunOfText(test::densityTextPerInk(perInk), name, options);
     if (!run) {
         throw std::runtime_error("the sample did not build");
     }

@@ -75,7 +75,7 @@ TEST_F(MeasurementImport, SavedDensityFileConvertsToTheSameCurves) {
     buildSavingTo(dir.file("imported_curves"));
     ASSERT_TRUE(state().builtCurves);
     ASSERT_TRUE(state().builtCurves->measuredLevels);
-    EXPECT_EQ((*state().builtCurves->measuredLevels)[0].size(), 9u);
+    EXPECT_EQ((*state().builtCurves->measuredLevels)[Ink::Black].size(), 9u);
     const TextList importedCurves = state().MemoCalibration;
 
     platform.willOpen(densityPath);

@@ -2,11 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include "curves/row_fields.h"
 #include "support/density_text.h"
 #include "text/number_text.h"
 
 namespace quendal {
 namespace {
+
+// A row's density, or nothing when it is refused.
+std::optional<double> rowDensity(std::string_view row) {
+    const Result<double> density = readRowDensity(row, 1);
+    return density ? std::optional(*density) : std::nullopt;
+}
+
+// Why a row is refused, found at line `lineNumber`.
+ContentProblem rowProblem(std::string_view row, std::size_t lineNumber) {
+    const Result<double> density = readRowDensity(row, lineNumber);
+    EXPECT_FALSE(density) << row;
+    return density ? ContentProblem{} : density.problem().first().where;
+}
+
+Result<InkDensities> extractAll(const TextList& text, std::int32_t patchCount) {
+    return extractInkDensities(text, test::lineIndex(text, "BEGIN_DATA"), patchCount);
+}
 
 TEST(RowDensity, AveragesTheFourReadings) {
     const struct {
@@ -80,7 +98,6 @@ TEST(RowDensity, RefusesRowsWhoseReadingsDoNotStandInTheirColumnsAndSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        EXPECT_FALSE(rowDensity(c.row).has_value());
         const ContentProblem problem = rowProblem(c.row, 23);
         EXPECT_EQ(problem.line, 23u);
         EXPECT_EQ(problem.column, c.column);
@@ -96,7 +113,6 @@ TEST(RowDensity, ReadsOnlyTheFirst4096Characters) {
     EXPECT_TRUE(rowDensity(fits).has_value());
     // Five more characters push the whole D_VIS reading past the cut.
     const std::string cut = "1\t" + longName + "NNNNN" + readings;
-    EXPECT_FALSE(rowDensity(cut).has_value());
     const ContentProblem problem = rowProblem(cut, 9);
     EXPECT_EQ(problem.column, "D_VIS");
     EXPECT_EQ(problem.what, "the row is cut after 4096 characters, before this column");
@@ -111,58 +127,53 @@ TEST(RowDensity, SumsAndDividesInExtendedPrecision) {
 }
 
 TEST(ExtractInkDensities, SortsRowsIntoInkBlocksBlackFirst) {
-    DensityList cyan, magenta, yellow, black;
-    ASSERT_TRUE(extractInkDensities(test::densityText(68), 68, cyan, magenta, yellow, black));
-    ASSERT_EQ(black.size(), 17u);
-    ASSERT_EQ(cyan.size(), 17u);
-    ASSERT_EQ(magenta.size(), 17u);
-    ASSERT_EQ(yellow.size(), 17u);
-    for (int p = 0; p < 17; ++p) {
-        EXPECT_NEAR(black[p], test::sampleDensity(p), 1e-12);
-        EXPECT_NEAR(cyan[p], test::sampleDensity(17 + p), 1e-12);
-        EXPECT_NEAR(magenta[p], test::sampleDensity(34 + p), 1e-12);
-        EXPECT_NEAR(yellow[p], test::sampleDensity(51 + p), 1e-12);
+    const Result<InkDensities> inks = extractAll(test::densityText(68), 68);
+    ASSERT_TRUE(inks);
+    for (std::size_t block = 0; block < kInkCount; ++block) {
+        const DensityList& ramp = (*inks)[kDensityFileInks[block]];
+        ASSERT_EQ(ramp.size(), 17u);
+        for (int p = 0; p < 17; ++p) {
+            EXPECT_NEAR(ramp[p], test::sampleDensity(static_cast<int>(block) * 17 + p), 1e-12);
+        }
     }
 }
 
 TEST(ExtractInkDensities, NeverReadsRowsBeyondThePatchCount) {
     TextList text = test::densityText(70);
     text.replace(test::lineIndex(text, "END_DATA") - 1, "junk that is not a row");
-    DensityList cyan, magenta, yellow, black;
-    EXPECT_TRUE(extractInkDensities(text, 68, cyan, magenta, yellow, black));
-    EXPECT_EQ(yellow.size(), 17u);
+    const Result<InkDensities> inks = extractAll(text, 68);
+    ASSERT_TRUE(inks);
+    EXPECT_EQ((*inks)[Ink::Yellow].size(), 17u);
 }
 
-TEST(ExtractInkDensities, StopsAtTheFirstBadRowKeepingEarlierValues) {
+// A bad row shows two boxes: the row's, then the build's for the ramp it leaves short.
+TEST(ExtractInkDensities, ABadRowSaysWhereAndWhichRampItLeftShort) {
     TextList text = test::densityText(68);
     const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
     text.replace(firstRow + 51 + 3, "55\tY3\t0.1\t0.2\t0.3");  // fourth yellow row lacks a reading
-    DensityList cyan, magenta, yellow, black;
-    ContentProblem problem;
-    EXPECT_FALSE(extractInkDensities(text, 68, cyan, magenta, yellow, black, &problem));
-    EXPECT_EQ(problem.line, firstRow + 51 + 3 + 1);  // counted from 1
-    EXPECT_EQ(problem.column, "D_VIS");
-    EXPECT_EQ(black.size(), 17u);
-    EXPECT_EQ(cyan.size(), 17u);
-    EXPECT_EQ(magenta.size(), 17u);
-    EXPECT_EQ(yellow.size(), 3u);
+    const Result<InkDensities> inks = extractAll(text, 68);
+    ASSERT_FALSE(inks);
+    const Problem& problem = inks.problem();
+    EXPECT_EQ(problem.buildButton, BuildButton::Disable);
+    ASSERT_EQ(problem.boxes.size(), 2u);
+    EXPECT_EQ(problem.boxes[0].message, messages::kDensityFileError);
+    EXPECT_EQ(problem.boxes[0].where.line, firstRow + 51 + 3 + 1);  // counted from 1
+    EXPECT_EQ(problem.boxes[0].where.column, "D_VIS");
+    EXPECT_EQ(problem.boxes[1].message, messages::kDensityCalculationError);
+    EXPECT_EQ(problem.boxes[1].where.what, "only 3 of the 17 yellow densities could be read");
 }
 
-TEST(ExtractInkDensities, FailsWithoutTouchingTheListsWhenThereAreNoPatches) {
-    DensityList cyan{1.0}, magenta, yellow, black;
-    EXPECT_FALSE(extractInkDensities(test::densityText(68), 0, cyan, magenta, yellow, black));
-    EXPECT_EQ(cyan, DensityList{1.0});
-    EXPECT_TRUE(black.empty());
+TEST(ExtractInkDensities, FailsWhenThereAreNoPatches) {
+    EXPECT_FALSE(extractAll(test::densityText(68), 0));
 }
 
 TEST(ExtractInkDensities, FailsWhenTheTextEndsBeforeThePatchCount) {
     TextList text = test::densityText(68);
     text.resize(test::lineIndex(text, "BEGIN_DATA") + 10);
-    DensityList cyan, magenta, yellow, black;
-    ContentProblem problem;
-    EXPECT_FALSE(extractInkDensities(text, 68, cyan, magenta, yellow, black, &problem));
-    EXPECT_EQ(problem.what, "the text ends before data row 10 of 68");
-    EXPECT_EQ(black.size(), 9u);
+    const Result<InkDensities> inks = extractAll(text, 68);
+    ASSERT_FALSE(inks);
+    EXPECT_EQ(inks.problem().boxes[0].where.what, "the text ends before data row 10 of 68");
+    EXPECT_EQ(inks.problem().boxes[1].where.what, "only 9 of the 17 black densities could be read");
 }
 
 }  // namespace

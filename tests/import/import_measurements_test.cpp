@@ -92,23 +92,23 @@ TEST(ImportMeasurements, DensityStripBecomesADensityTextInTheFileLayout) {
     EXPECT_EQ(text[begin + 68], "68\tY100\t4.0500\t4.0600\t4.0700\t4.0800");
     EXPECT_EQ(imported.summary.steps, 17);
     EXPECT_EQ(imported.summary.densitySource, "D_RED, D_GREEN, D_BLUE, D_VIS as measured");
-    EXPECT_EQ(imported.summary.levelsPerInk, (std::array<std::size_t, 4>{5, 5, 5, 5}));
-    EXPECT_EQ(imported.measuredLevels[1].size(), 5u);
-    EXPECT_DOUBLE_EQ(imported.measuredLevels[1][2].coverage, 0.5);
-    EXPECT_DOUBLE_EQ(imported.measuredLevels[1][2].density, 1.0 + 0.065);
+    EXPECT_EQ(imported.summary.levelsPerInk, (PerInk<std::size_t>{{5, 5, 5, 5}}));
+    EXPECT_EQ(imported.measuredLevels[Ink::Cyan].size(), 5u);
+    EXPECT_DOUBLE_EQ(imported.measuredLevels[Ink::Cyan][2].coverage, 0.5);
+    EXPECT_DOUBLE_EQ(imported.measuredLevels[Ink::Cyan][2].density, 1.0 + 0.065);
 }
 
 TEST(ImportMeasurements, DensityTextConvertsAsAnOpenedFileWould) {
     const ImportedMeasurements imported = importMeasurements(densityStrip(fiveLevelStrip()), {});
-    InkDensities inks;
-    ASSERT_TRUE(extractInkDensities(imported.densityText, 68, inks.cyanArray, inks.magentaArray,
-                                    inks.yellowArray, inks.blackArray));
-    ASSERT_EQ(inks.magentaArray.size(), 17u);
+    const Result<InkDensities> inks =
+        extractInkDensities(imported.densityText, beginData(imported.densityText), 68);
+    ASSERT_TRUE(inks);
+    ASSERT_EQ((*inks)[Ink::Magenta].size(), 17u);
     // Magenta (ink 3 of the strip's scale) at 50 %: mean of 1.55 ... 1.58.
-    EXPECT_NEAR(inks.magentaArray[8], 1.5 + 0.065, 1e-12);
+    EXPECT_NEAR((*inks)[Ink::Magenta][8], 1.5 + 0.065, 1e-12);
     // Between levels the ramp rises without overshooting.
     for (std::size_t i = 1; i < 17; ++i) {
-        EXPECT_GT(inks.yellowArray[i], inks.yellowArray[i - 1]) << i;
+        EXPECT_GT((*inks)[Ink::Yellow][i], (*inks)[Ink::Yellow][i - 1]) << i;
     }
 }
 
@@ -149,9 +149,10 @@ TEST(ImportMeasurements, ResampledRampsPassThroughEveryMeasuredLevel) {
     ASSERT_EQ(imported.summary.steps, 17);
     const TextList& text = imported.densityText;
     const std::size_t begin = beginData(text);
-    for (std::size_t ink = 0; ink < 4; ++ink) {
+    for (std::size_t block = 0; block < kInkCount; ++block) {
+        const Ink ink = kDensityFileInks[block];
         for (std::size_t step = 0; step < 17; ++step) {
-            const std::vector<double> r = readingsOfRow(text[begin + 1 + ink * 17 + step]);
+            const std::vector<double> r = readingsOfRow(text[begin + 1 + block * 17 + step]);
             ASSERT_EQ(r.size(), 4u);
             EXPECT_NEAR((r[0] + r[1] + r[2] + r[3]) / 4, imported.measuredLevels[ink][step].density,
                         1e-4)

@@ -12,10 +12,10 @@ namespace {
 InkDensities rampsOf(std::size_t perInk) {
     InkDensities inks;
     for (std::size_t p = 0; p < perInk; ++p) {
-        inks.cyanArray.push_back(0.1 + 0.01 * static_cast<double>(p));
-        inks.magentaArray.push_back(0.2 + 0.01 * static_cast<double>(p));
-        inks.yellowArray.push_back(0.3 + 0.01 * static_cast<double>(p));
-        inks.blackArray.push_back(0.4 + 0.01 * static_cast<double>(p));
+        inks[Ink::Cyan].push_back(0.1 + 0.01 * static_cast<double>(p));
+        inks[Ink::Magenta].push_back(0.2 + 0.01 * static_cast<double>(p));
+        inks[Ink::Yellow].push_back(0.3 + 0.01 * static_cast<double>(p));
+        inks[Ink::Black].push_back(0.4 + 0.01 * static_cast<double>(p));
     }
     return inks;
 }
@@ -41,7 +41,7 @@ TEST(BuildCurveSections, UsesTheRegionalDecimalSeparator) {
 
 TEST(BuildCurveSections, RoundsHalvesAwayFromZero) {
     InkDensities inks = rampsOf(49);
-    inks.cyanArray[5] = 0.0625;
+    inks[Ink::Cyan][5] = 0.0625;
     const TextList lines = buildCurveSections(inks, 49, ".");
     EXPECT_EQ(lines[6], "0.101563 0.063 230");  // 26/256 is 0.1015625
 }
@@ -52,12 +52,12 @@ TEST(BuildCurveSections, StepLinesHoldEveryValueWhateverTheSeparator) {
     const char* const kSeparators[] = {
         ".", ",", "\u066B", "<sep>", "<- 14 bytes ->", "<--------- 30 bytes --------->"};
     InkDensities inks = rampsOf(17);
-    inks.cyanArray[1] = -0.0625;
-    inks.cyanArray[2] = -0.0004;  // rounds to zero, without a sign
-    inks.cyanArray[3] = std::numeric_limits<double>::quiet_NaN();
-    inks.cyanArray[4] = 1e21;
-    inks.cyanArray[5] = -std::numeric_limits<double>::infinity();
-    inks.cyanArray[6] = 123456789012345.5;  // digits beyond 64 bits
+    inks[Ink::Cyan][1] = -0.0625;
+    inks[Ink::Cyan][2] = -0.0004;  // rounds to zero, without a sign
+    inks[Ink::Cyan][3] = std::numeric_limits<double>::quiet_NaN();
+    inks[Ink::Cyan][4] = 1e21;
+    inks[Ink::Cyan][5] = -std::numeric_limits<double>::infinity();
+    inks[Ink::Cyan][6] = 123456789012345.5;  // digits beyond 64 bits
     // The lines with "|" where the separator goes.
     const char* const kLines[] = {
         "0|003906 0|100 255",
@@ -85,7 +85,7 @@ TEST(BuildCurveSections, StepLinesHoldEveryValueWhateverTheSeparator) {
 
 TEST(BuildCurveSections, FailsLoudlyOnAShortList) {
     InkDensities inks = rampsOf(17);
-    inks.yellowArray.pop_back();
+    inks[Ink::Yellow].pop_back();
     EXPECT_THROW(buildCurveSections(inks, 17, "."), std::out_of_range);
 }
 

@@ -15,10 +15,10 @@ RealFormatter formatterWith(std::string separator) {
 
 InkDensities threeSteps() {
     InkDensities inks;
-    inks.cyanArray = {0.08, 0.61, 1.42};
-    inks.magentaArray = {0.07, 0.55, 1.38};
-    inks.yellowArray = {0.06, 0.5, 0.5};       // flat at its end
-    inks.blackArray = {0.1, 12.3456, 1.2346};  // falls at its end, a wide number on the way
+    inks[Ink::Cyan] = {0.08, 0.61, 1.42};
+    inks[Ink::Magenta] = {0.07, 0.55, 1.38};
+    inks[Ink::Yellow] = {0.06, 0.5, 0.5};       // flat at its end
+    inks[Ink::Black] = {0.1, 12.3456, 1.2346};  // falls at its end, a wide number on the way
     return inks;
 }
 
@@ -40,8 +40,8 @@ TEST(RampReportLines, OneRowPerInkThenTheStepsThatDoNotRise) {
 
 TEST(RampReportLines, SaysWhenEveryStepRisesAndWhichDensitiesItDescribes) {
     InkDensities inks = threeSteps();
-    inks.yellowArray = inks.cyanArray;
-    inks.blackArray = inks.cyanArray;
+    inks[Ink::Yellow] = inks[Ink::Cyan];
+    inks[Ink::Black] = inks[Ink::Cyan];
     const TextList lines = rampReportLines(inks, RampSource::AutoCorrected, formatterWith(","));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "Ramps as written after auto-correction, 3 steps each");

@@ -16,14 +16,21 @@ RealFormatter formatterWith(std::string separator) {
 // Three steps (255, 127, 0) against an earlier five (255, 191, 127, 63, 0): the current
 // fractions 1/256, 129/256 and 1 are earlier steps 1, 3 and 5, read there exactly.
 InkDensities current() {
-    return {{0.1, 0.6, 1.2}, {0.1, 0.5, 1.0}, {0.05, 0.3, 0.6}, {0.2, 0.9, 1.6}};
+    InkDensities inks;
+    inks[Ink::Cyan] = {0.1, 0.6, 1.2};
+    inks[Ink::Magenta] = {0.1, 0.5, 1.0};
+    inks[Ink::Yellow] = {0.05, 0.3, 0.6};
+    inks[Ink::Black] = {0.2, 0.9, 1.6};
+    return inks;
 }
 
 InkDensities earlierFive() {
-    return {{0.1, 0.3, 0.58, 0.9, 1.25},
-            {0.12, 0.3, 0.5, 0.8, 0.97},
-            {0.05, 0.2, 0.3, 0.45, 0.6},
-            {0.1, 0.5, 0.95, 1.2, 1.55}};
+    InkDensities inks;
+    inks[Ink::Cyan] = {0.1, 0.3, 0.58, 0.9, 1.25};
+    inks[Ink::Magenta] = {0.12, 0.3, 0.5, 0.8, 0.97};
+    inks[Ink::Yellow] = {0.05, 0.2, 0.3, 0.45, 0.6};
+    inks[Ink::Black] = {0.1, 0.5, 0.95, 1.2, 1.55};
+    return inks;
 }
 
 RunComparison threeAgainstFive() {
@@ -74,8 +81,8 @@ TEST(RunComparison, ToleranceFlagsOnlyADifferenceBeyondIt) {
 TEST(RunComparison, BinaryNoiseInADifferenceDoesNotExceedTheToleranceItMeets) {
     InkDensities now = current();
     InkDensities before = current();
-    now.cyanArray[1] = 0.52;
-    before.cyanArray[1] = 0.51;  // 0.52 - 0.51 is 0.010000000000000009 in doubles
+    now[Ink::Cyan][1] = 0.52;
+    before[Ink::Cyan][1] = 0.51;  // 0.52 - 0.51 is 0.010000000000000009 in doubles
     const RunComparison comparison = compareRuns(buildLadder(3), now, buildLadder(3), before);
     ASSERT_GT(comparison.inks[0].difference.largest, 0.01);
     EXPECT_FALSE(exceedsTolerance(comparison, 0.01));

@@ -121,13 +121,11 @@ class CurvesWindowTest : public QObject {
         driver.window().showCurves();
         const quendal::BuiltCurves& built = *driver.window().state().builtCurves;
         QStringList expected;
-        for (std::size_t i = 0; i < 4; ++i) {
-            const auto measured = quendal::rampsInFileOrder(built.measured)[i];
-            const auto asBuilt = quendal::rampsInFileOrder(built.asBuilt)[i];
-            const QString ink =
-                QString::fromUtf8(asBuilt.ink.data(), static_cast<qsizetype>(asBuilt.ink.size()));
+        for (const quendal::Ink inkName : quendal::kCurvesFileInks) {
+            const std::string_view word = quendal::inkWord(inkName);
+            const QString ink = QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
             expected.append(ink + ":33");
-            if (*measured.densities != *asBuilt.densities) {
+            if (built.measured[inkName] != built.asBuilt[inkName]) {
                 expected.append(ink + " (measured):33");
             }
         }

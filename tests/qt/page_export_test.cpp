@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/earlier_run.h"
+#include "output/earlier_run.h"
 #include "qt/curves_chart.h"
 #include "qt/curves_window.h"
 #include "qt/page_files.h"
@@ -30,8 +30,7 @@ const std::string kRamps17 = QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt";
 const std::string kRamps33 = QUENDAL_EXAMPLES_DIR "/ramps-33.den.txt";
 
 quendal::EarlierRun runOf(const std::string& path) {
-    quendal::test::FakePlatform platform;
-    return *quendal::readEarlierRun(platform, path, std::nullopt, false);
+    return *quendal::readEarlierRun(path, {}, quendal::Blocking::Never);
 }
 
 quendal::CurvesPage samplePage() {

@@ -1,0 +1,62 @@
+#include "output/earlier_run.h"
+
+#include <gtest/gtest.h>
+
+#include "support/density_text.h"
+#include "support/temp_dir.h"
+
+namespace quendal {
+namespace {
+
+class EarlierRunTest : public ::testing::Test {
+  protected:
+    std::string densityFile(const TextList& lines, const std::string& name) {
+        const std::string path = dir.file(name);
+        test::writeBytes(path, test::joinLines(lines, "\r\n"));
+        return path;
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(EarlierRunTest, ReadsAFileAsABuildWouldAndSavesNothing) {
+    const std::string path = densityFile(test::densityTextPerInk(33), "last-week.den.txt");
+    const Result<EarlierRun> earlier = readEarlierRun(path, {}, Blocking::Never);
+    ASSERT_TRUE(earlier);
+    EXPECT_EQ(earlier->name, "last-week.den.txt");
+    EXPECT_EQ(earlier->curves.ladder.size(), 33u);
+    // Rows go black, cyan, magenta, yellow: cyan starts at row 33.
+    EXPECT_DOUBLE_EQ(earlier->curves.asBuilt[Ink::Cyan].front(), test::sampleDensity(33));
+    EXPECT_DOUBLE_EQ(earlier->curves.asBuilt[Ink::Black].back(), test::sampleDensity(32));
+    EXPECT_FALSE(earlier->curves.autoCorrected);
+}
+
+TEST_F(EarlierRunTest, AutoCorrectsWhenTheCurrentBuildDid) {
+    TextList text = test::densityTextPerInk(17);
+    // Black's fourth patch (row 3) drops below its third.
+    text.replace(test::lineIndex(text, test::dataRow(4, "P4", 0.08, 0.08, 0.08, 0.08)),
+                 test::dataRow(4, "P4", 0.01, 0.01, 0.01, 0.01));
+    ConversionOptions corrects;
+    corrects.autoCorrect = true;
+    const Result<EarlierRun> plain = earlierRunOfText(text, "a", {});
+    const Result<EarlierRun> corrected = earlierRunOfText(text, "a", corrects);
+    ASSERT_TRUE(plain && corrected);
+    EXPECT_TRUE(corrected->curves.autoCorrected);
+    EXPECT_NEAR(plain->curves.asBuilt[Ink::Black][3], 0.01, 1e-12);
+    EXPECT_GT(corrected->curves.asBuilt[Ink::Black][3], corrected->curves.asBuilt[Ink::Black][2]);
+}
+
+TEST_F(EarlierRunTest, ComparesOnTheCurrentBuildsSteps) {
+    const Result<EarlierRun> current = earlierRunOfText(test::densityTextPerInk(17), "now", {});
+    const Result<EarlierRun> earlier = earlierRunOfText(test::densityTextPerInk(33), "then", {});
+    ASSERT_TRUE(current && earlier);
+    const RunComparison comparison = compareWithEarlier(current->curves, *earlier);
+    EXPECT_EQ(comparison.ladder.size(), 17u);
+    EXPECT_EQ(comparison.earlierSteps, 33u);
+    // Current step 1 is 17-step cyan's first row, 17; the earlier one is row 33.
+    EXPECT_NEAR(comparison.inks[0].difference.differences[0],
+                test::sampleDensity(17) - test::sampleDensity(33), 1e-12);
+}
+
+}  // namespace
+}  // namespace quendal
