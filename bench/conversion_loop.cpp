@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     }
     const int count = std::atoi(argv[1]);
     const std::string input = quendal::bench::densityFileBytes(quendal::bench::kLargePerInk);
-    const std::size_t result =
-        peer ? quendal::bench::parseWithPeer(input, count) : quendal::bench::convertMany(input, count);
+    const std::size_t result = peer ? quendal::bench::parseWithPeer(input, count)
+                                    : quendal::bench::convertMany(input, count);
     std::printf("%zu\n", result);  // so that nothing is optimised away
     return result == 0 ? 1 : 0;
 }
