@@ -150,8 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Input input = fuzz::splitInput(data, size);
     ConversionOptions options;
     options.autoCorrect = (input.selector & 0x20) != 0;
-    options.locale = LocaleSettings{fuzz::ansiCharset(input.selector),
-                                    (input.selector & 0x40) != 0 ? "," : "."};
+    options.locale =
+        LocaleSettings{fuzz::ansiCharset(input.selector), (input.selector & 0x40) != 0 ? "," : "."};
     options.encoding = fuzz::chosenEncoding(input.selector);
 
     const Result<Conversion> whole = convert(input.bytes, options);

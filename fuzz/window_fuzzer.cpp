@@ -4,6 +4,7 @@
 // core's conversion of the same bytes. The files are real ones in a folder of the fuzzer's own.
 #include <cstdint>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,15 +22,38 @@ namespace {
 
 using namespace quendal;
 
+// Every save is flushed to disk, which on a disk costs most of a run: the fuzzer's folder is on
+// a memory file system where there is one.
+std::filesystem::path folderBase() {
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    return std::filesystem::is_directory(memory, ec) ? memory
+                                                     : std::filesystem::temp_directory_path();
+}
+
 // The density file the window opens and the curves files it saves, for as long as the process
 // runs. Saves that must fail go to a folder that does not exist.
-struct Files {
-    test::TempDir folder;
-    std::string input = folder.file("input.den.txt");
-
-    std::string savePath(std::string_view name, bool savesFail) const {
-        return folder.file(savesFail ? "missing/" + std::string(name) : std::string(name));
+class Files {
+  public:
+    Files()
+        : folder_(folderBase() /
+                  ("quendal-window-fuzz-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(folder_);
     }
+    ~Files() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+
+    std::string input() const { return (folder_ / "input.den.txt").string(); }
+    std::string savePath(std::string_view name, bool savesFail) const {
+        return ((savesFail ? folder_ / "missing" : folder_) / name).string();
+    }
+
+  private:
+    std::filesystem::path folder_;
 };
 
 const Files& files() {
@@ -69,7 +93,7 @@ void checkMessages(const test::FakePlatform& platform) {
 // Opens the input; false when it could not be decoded, which the front reports as the
 // application's default handler does.
 bool open(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& run) {
-    const std::string& path = files().input;
+    const std::string path = files().input();
     try {
         if (run.dropped) {
             QUENDAL_FUZZ_CHECK(window.FormDropFiles({path}));
@@ -102,8 +126,8 @@ void checkShownIsConverted(const TfCalibrationCurves& window, const test::FakePl
 
 void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& run,
            bool autoCorrect) {
-    const std::string path = files().savePath(autoCorrect ? "corrected.txt" : "measured.txt",
-                                              run.savesFail);
+    const std::string path =
+        files().savePath(autoCorrect ? "corrected.txt" : "measured.txt", run.savesFail);
     const std::size_t errorsBefore = platform.errorBoxes.size();
     window.state().cbAutoCorrect = autoCorrect;
     platform.willSave(path);
@@ -143,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzz::Input input = fuzz::splitInput(data, size);
     const Run run{input.bytes, input.selector & 0x07, (input.selector & 0x20) != 0,
                   (input.selector & 0x80) != 0};
-    test::writeBytes(files().input, run.bytes);
+    test::writeBytes(files().input(), run.bytes);
     test::FakePlatform platform(LocaleSettings{fuzz::ansiCharset(input.selector),
                                                (input.selector & 0x40) != 0 ? "," : "."});
     TfCalibrationCurves window(platform);
