@@ -1,14 +1,13 @@
 // One conversion in memory, whole and stage by stage, over density files of each size.
 #include <benchmark/benchmark.h>
 
-#include "app/calibration_curves_window.h"
 #include "bench_inputs.h"
 #include "curves/density_extraction.h"
 #include "density_file_sizes.h"
+#include "input/density_file.h"
 #include "input/patch_count.h"
-#include "memory_platform.h"
+#include "output/conversion.h"
 #include "output/curves_file.h"
-#include "text/number_text.h"
 #include "text/text_file.h"
 
 namespace quendal {
@@ -28,31 +27,23 @@ void countBytes(benchmark::State& state, const std::string& input) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
 
-// Open and build as the converter does: a fresh window, the file chosen, the curves saved.
-bool convertInMemory(bench::MemoryPlatform& platform, bool autoCorrect) {
-    platform.savedBytes.clear();
-    TfCalibrationCurves window(platform);
-    window.FormCreate();
-    window.state().cbAutoCorrect = autoCorrect;
-    window.buttonCGATS_OpenClick();
-    window.buttonBuildQuendalCalibrationClick();
-    return platform.lastError.empty() && !platform.savedBytes.empty();
-}
-
 void wholeConversion(benchmark::State& state, bool autoCorrect) {
     const std::string input = bench::densityFileBytes(perInkOf(state));
-    bench::MemoryPlatform platform(utf8Locale(), input);
+    ConversionOptions options;
+    options.autoCorrect = autoCorrect;
+    options.locale = utf8Locale();
     for (auto _ : state) {
-        if (!convertInMemory(platform, autoCorrect)) {
+        const Result<Conversion> conversion = convert(input, options);
+        if (!conversion) {
             state.SkipWithError("the density file did not convert");
             break;
         }
-        benchmark::DoNotOptimize(platform.savedBytes.data());
+        benchmark::DoNotOptimize(textFileBytes(conversion->curvesText, options.locale));
     }
     countBytes(state, input);
 }
 
-// Bytes in, calibration curves file bytes out, through the window's handlers.
+// Bytes in, calibration curves file bytes out, as every front converts.
 void BM_WholeConversion(benchmark::State& state) {
     wholeConversion(state, false);
 }
@@ -69,18 +60,22 @@ BENCHMARK(BM_WholeConversionAutoCorrect)
 
 // The stages alone, each over the same bytes.
 
+TextList densityLines(const std::string& input) {
+    return decodeTextLines(input, std::nullopt, utf8Locale().charset);
+}
+
 void BM_LoadText(benchmark::State& state) {
     const std::string input = bench::densityFileBytes(perInkOf(state));
     const LocaleSettings locale = utf8Locale();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(decodeTextLines(input, std::nullopt, locale.charset));
+        benchmark::DoNotOptimize(readDensityText(input, std::nullopt, locale.charset));
     }
     countBytes(state, input);
 }
 
 void BM_DetectPatchCount(benchmark::State& state) {
     const std::string input = bench::densityFileBytes(perInkOf(state));
-    const TextList lines = splitLines(input);
+    const TextList lines = densityLines(input);
     for (auto _ : state) {
         benchmark::DoNotOptimize(detectPatchCount(lines));
     }
@@ -89,16 +84,17 @@ void BM_DetectPatchCount(benchmark::State& state) {
 
 void BM_ExtractInkDensities(benchmark::State& state) {
     const std::string input = bench::densityFileBytes(perInkOf(state));
-    const TextList lines = splitLines(input);
+    const TextList lines = densityLines(input);
     const auto patchCount = static_cast<std::int32_t>(4 * perInkOf(state));
     for (auto _ : state) {
-        InkDensities inks;
-        if (!extractInkDensities(lines, patchCount, inks.cyanArray, inks.magentaArray,
-                                 inks.yellowArray, inks.blackArray)) {
+        // The benchmark's files all have a data start: only a bad row could stop the reading.
+        const Result<InkDensities> inks =
+            extractInkDensities(lines, *findDataStart(lines), patchCount);
+        if (!inks) {
             state.SkipWithError("the data rows did not read");
             break;
         }
-        benchmark::DoNotOptimize(inks.blackArray.data());
+        benchmark::DoNotOptimize((*inks)[Ink::Black].data());
     }
     countBytes(state, input);
 }
@@ -107,13 +103,16 @@ void BM_ExtractInkDensities(benchmark::State& state) {
 void BM_FormatCurvesFile(benchmark::State& state) {
     const std::string input = bench::densityFileBytes(perInkOf(state));
     const auto iSets = static_cast<std::int32_t>(perInkOf(state));
-    InkDensities inks;
-    extractInkDensities(splitLines(input), 4 * iSets, inks.cyanArray, inks.magentaArray,
-                        inks.yellowArray, inks.blackArray);
+    const TextList lines = densityLines(input);
+    const Result<InkDensities> inks = extractInkDensities(lines, *findDataStart(lines), 4 * iSets);
+    if (!inks) {
+        state.SkipWithError("the data rows did not read");
+        return;
+    }
     const LocaleSettings locale = utf8Locale();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            textFileBytes(buildCurveSections(inks, iSets, locale.decimalSeparator), locale));
+            textFileBytes(buildCurveSections(*inks, iSets, locale.decimalSeparator), locale));
     }
     countBytes(state, input);
 }

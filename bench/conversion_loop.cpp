@@ -1,5 +1,5 @@
-// Converts the benchmark's largest density file COUNT times through the window's handlers
-// (or, with --peer, parses it COUNT times with Little CMS), for count_instructions.sh: a
+// Converts the benchmark's largest density file COUNT times, bytes to curves file bytes (or,
+// with --peer, parses it COUNT times with Little CMS), for count_instructions.sh: a
 // callgrind run of COUNT conversions less a run of one leaves what one conversion costs, with
 // start-up and every first call left out.
 #include <lcms2.h>
@@ -9,24 +9,23 @@
 #include <string>
 #include <string_view>
 
-#include "app/calibration_curves_window.h"
 #include "bench_inputs.h"
-#include "memory_platform.h"
+#include "output/conversion.h"
+#include "text/text_file.h"
 
 namespace quendal::bench {
 namespace {
 
-std::size_t convert(const std::string& input, int count) {
-    LocaleSettings locale;
-    locale.charset = "UTF-8";
-    MemoryPlatform platform(locale, input);
+std::size_t convertMany(const std::string& input, int count) {
+    ConversionOptions options;
+    options.locale.charset = "UTF-8";
     std::size_t written = 0;
     for (int i = 0; i < count; ++i) {
-        TfCalibrationCurves window(platform);
-        window.FormCreate();
-        window.buttonCGATS_OpenClick();
-        window.buttonBuildQuendalCalibrationClick();
-        written += platform.savedBytes.size();
+        const Result<Conversion> conversion = convert(input, options);
+        if (!conversion) {
+            return 0;
+        }
+        written += textFileBytes(conversion->curvesText, options.locale).size();
     }
     return written;
 }
@@ -53,8 +52,8 @@ int main(int argc, char** argv) {
     }
     const int count = std::atoi(argv[1]);
     const std::string input = quendal::bench::densityFileBytes(quendal::bench::kLargePerInk);
-    const std::size_t result =
-        peer ? quendal::bench::parseWithPeer(input, count) : quendal::bench::convert(input, count);
+    const std::size_t result = peer ? quendal::bench::parseWithPeer(input, count)
+                                    : quendal::bench::convertMany(input, count);
     std::printf("%zu\n", result);  // so that nothing is optimised away
     return result == 0 ? 1 : 0;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Instructions per conversion of the 964-row density file, ours through the window's handlers
+# Instructions per conversion of the 964-row density file, ours from bytes to curves file bytes
 # and the peer's parse (Little CMS), counted by callgrind: a run of 101 less a run of 1, so that
 # start-up and first calls are left out. Instruction counts do not swing with a busy machine as
 # times do. Builds conversion_loop optimised (the release preset) first.

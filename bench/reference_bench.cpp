@@ -10,7 +10,7 @@
 #include "bench_inputs.h"
 #include "curves/density_extraction.h"
 #include "density_file_sizes.h"
-#include "text/text_file.h"
+#include "text/text_list.h"
 
 namespace quendal {
 namespace {
@@ -51,7 +51,8 @@ bool peerReadsAsWeDo(const std::string& bytes, int rows) {
         return false;
     }
     const TextList lines = splitLines(bytes);
-    const auto ours = rowDensity(lines[lines.size() - 2]);
+    const std::size_t lastRow = lines.size() - 2;
+    const Result<double> ours = readRowDensity(lines[lastRow], lastRow + 1);
     const double theirs = sumOfRow(cgats.get(), rows - 1) / kReadingColumns;
     return ours && std::fabs(*ours - theirs) < kSameReading;
 }

@@ -7,6 +7,7 @@
 #include "fuzz_support.h"
 #include "import/import_measurements.h"
 #include "input/patch_count.h"
+#include "output/conversion.h"
 
 // Selector bits 0-1: no status, Status T or Status E (3: T); bits 2-5: steps (0: the default,
 // else the n-th of 17, 33, ... 241).
@@ -30,11 +31,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was made converts as a density file of that many patches per ink.
     const std::int32_t steps = imported.summary.steps;
     QUENDAL_FUZZ_CHECK(!options.steps || *options.steps == steps);
-    QUENDAL_FUZZ_CHECK(detectPatchCount(imported.densityText) == 4 * steps);
-    InkDensities inks;
-    QUENDAL_FUZZ_CHECK(extractInkDensities(imported.densityText, 4 * steps, inks.cyanArray,
-                                           inks.magentaArray, inks.yellowArray, inks.blackArray));
-    for (const auto& levels : imported.measuredLevels) {
+    const Result<std::int32_t> patchCount = detectPatchCount(imported.densityText);
+    QUENDAL_FUZZ_CHECK(patchCount.ok() && *patchCount == 4 * steps);
+    const Result<std::int64_t> dataStart = findDataStart(imported.densityText);
+    QUENDAL_FUZZ_CHECK(dataStart.ok());
+    const Result<InkDensities> inks =
+        extractInkDensities(imported.densityText, *dataStart, *patchCount);
+    QUENDAL_FUZZ_CHECK(inks.ok());
+    for (const DensityList& ramp : inks->values) {
+        QUENDAL_FUZZ_CHECK(ramp.size() == static_cast<std::size_t>(steps));
+    }
+    // And builds, as the window builds an import, with its levels carried to the views.
+    ConversionOptions build;
+    build.measuredLevels = imported.measuredLevels;
+    const Result<Conversion> conversion = convertDensityText(imported.densityText, build);
+    QUENDAL_FUZZ_CHECK(conversion.ok() && conversion->curves.measuredLevels.has_value());
+    for (const auto& levels : imported.measuredLevels.values) {
         QUENDAL_FUZZ_CHECK(levels.size() >= 4 && levels.front().coverage == 0.0 &&
                            levels.back().coverage == 1.0);
     }

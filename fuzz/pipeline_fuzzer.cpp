@@ -1,28 +1,48 @@
-// A whole conversion: bytes, lines, patch count, ink densities, auto-correction, curves file.
+// A whole conversion, convert() from bytes to curves, checked against its stages run one by one:
+// lines, patch count, data start, every row's density, the ramps, auto-correction and the curves
+// file. Both must agree on the result or on the problem that stopped it.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "curves/auto_correction.h"
 #include "curves/density_extraction.h"
-#include "curves/plain_row.h"
 #include "fuzz_support.h"
-#include "input/density_file_markers.h"
+#include "input/density_file.h"
 #include "input/patch_count.h"
+#include "output/conversion.h"
 #include "output/curves_file.h"
-#include "text/number_text.h"
 #include "text/text_file.h"
 
 namespace {
 
 using namespace quendal;
 
+bool sameBox(const ProblemBox& a, const ProblemBox& b) {
+    return a.message == b.message && a.where.line == b.where.line &&
+           a.where.column == b.where.column && a.where.what == b.where.what &&
+           a.namesItsFile == b.namesItsFile && a.style == b.style;
+}
+
+bool sameProblem(const Problem& a, const Problem& b) {
+    return a.buildButton == b.buildButton &&
+           std::equal(a.boxes.begin(), a.boxes.end(), b.boxes.begin(), b.boxes.end(), sameBox);
+}
+
+// The whole conversion stopped where the stage did, for the same reason.
+void checkStoppedAs(const Result<Conversion>& whole, const Problem& stage) {
+    QUENDAL_FUZZ_CHECK(!whole.ok());
+    QUENDAL_FUZZ_CHECK(sameProblem(whole.problem(), stage));
+}
+
 bool strictlyRising(const DensityList& list) {
     return std::adjacent_find(list.begin(), list.end(),
                               [](double a, double b) { return !(a < b); }) == list.end();
 }
 
-void checkCorrection(DensityList& ramp, bool keepCorrection) {
+// Corrects `ramp` as auto-correction does, checking the outcome; returns whether it changed.
+bool checkCorrection(DensityList& ramp) {
     DensityList corrected = ramp;
     const CorrectionOutcome outcome = correctRamp(corrected);
     switch (outcome.status) {
@@ -38,33 +58,89 @@ void checkCorrection(DensityList& ramp, bool keepCorrection) {
             QUENDAL_FUZZ_CHECK(corrected == ramp);
             break;
     }
-    if (keepCorrection) {
-        ramp = corrected;
-    }
+    ramp = std::move(corrected);
+    return outcome.status != CorrectionStatus::InOrder;
 }
 
-// The fast row reader against the general one on every row the extraction reads: the same
-// double for a row the fast one takes, the same answer for every row, and a reason for a refusal.
-void checkRows(const TextList& densityText, std::int32_t patchCount) {
-    const int beginData = indexOfLine(densityText, kBeginDataLine);
-    for (std::int64_t i = beginData + 1;
-         i <= beginData + patchCount && i < static_cast<std::int64_t>(densityText.size()); ++i) {
-        const std::string_view row = densityText[static_cast<std::size_t>(i)];
-        const auto general = generalRowDensity(row);
-        double plain = 0.0;
-        if (plainRowDensity(row, plain)) {
-            QUENDAL_FUZZ_CHECK(general.has_value() && *general == plain);
+void checkPatchCount(std::int32_t patchCount) {
+    QUENDAL_FUZZ_CHECK(patchCount % static_cast<std::int32_t>(kInkCount) == 0);
+    QUENDAL_FUZZ_CHECK(std::find(kPatchesPerInkCandidates.begin(), kPatchesPerInkCandidates.end(),
+                                 patchesPerInkOf(patchCount)) != kPatchesPerInkCandidates.end());
+}
+
+// A refused row is named by its line, and the extraction stops at the first one with the row's
+// box and the short ramp's.
+void checkRefusal(const Problem& refusal, std::size_t lineNumber,
+                  const Result<InkDensities>& inks) {
+    const ProblemBox& box = refusal.first();
+    QUENDAL_FUZZ_CHECK(box.message == messages::kDensityFileError);
+    QUENDAL_FUZZ_CHECK(box.where.line == lineNumber && !box.where.what.empty());
+    QUENDAL_FUZZ_CHECK(!inks.ok());
+    const Problem& stopped = inks.problem();
+    QUENDAL_FUZZ_CHECK(stopped.boxes.size() == 2 && sameBox(stopped.boxes[0], box));
+    QUENDAL_FUZZ_CHECK(stopped.boxes[1].message == messages::kDensityCalculationError);
+    QUENDAL_FUZZ_CHECK(stopped.buildButton == BuildButton::Disable);
+}
+
+// Every data row read alone: a density that stands in its ink's ramp where the extraction put
+// it, or a refusal that stopped the extraction there.
+void checkRows(const TextList& densityText, std::int64_t dataStart, std::int32_t patchCount,
+               const Result<InkDensities>& inks) {
+    const auto iSets = static_cast<std::size_t>(patchesPerInkOf(patchCount));
+    for (std::size_t row = 0; row < static_cast<std::size_t>(patchCount); ++row) {
+        const std::size_t index = static_cast<std::size_t>(dataStart) + 1 + row;
+        if (index >= densityText.size()) {
+            QUENDAL_FUZZ_CHECK(!inks.ok() && inks.problem().first().where.line == 0);
+            return;
         }
-        const auto read = rowDensity(row);
-        QUENDAL_FUZZ_CHECK(read.has_value() == general.has_value());
-        if (read) {
-            QUENDAL_FUZZ_CHECK(*read == *general);
-        } else {
-            const ContentProblem problem = rowProblem(row, static_cast<std::size_t>(i) + 1);
-            QUENDAL_FUZZ_CHECK(problem.line == static_cast<std::size_t>(i) + 1);
-            QUENDAL_FUZZ_CHECK(!problem.what.empty());
+        const Result<double> density = readRowDensity(densityText[index], index + 1);
+        if (!density) {
+            checkRefusal(density.problem(), index + 1, inks);
+            return;
+        }
+        QUENDAL_FUZZ_CHECK(std::isfinite(*density) && *density >= 0);
+        if (inks) {
+            const Ink ink = kDensityFileInks[std::min(row / iSets, kInkCount - 1)];
+            QUENDAL_FUZZ_CHECK((*inks)[ink].at(row % iSets) == *density);
         }
     }
+    QUENDAL_FUZZ_CHECK(inks.ok());
+}
+
+// The whole conversion's result is the stages' result.
+void checkConversion(const Conversion& conversion, std::int32_t patchCount,
+                     const InkDensities& measured, const ConversionOptions& options) {
+    const std::int32_t iSets = patchesPerInkOf(patchCount);
+    const auto steps = static_cast<std::size_t>(iSets);
+    for (const DensityList& ramp : measured.values) {
+        QUENDAL_FUZZ_CHECK(ramp.size() == steps);
+    }
+    QUENDAL_FUZZ_CHECK(conversion.patchCount == patchCount);
+    QUENDAL_FUZZ_CHECK(conversion.curves.ladder.size() == steps);
+    QUENDAL_FUZZ_CHECK(conversion.curves.measured == measured);
+    QUENDAL_FUZZ_CHECK(conversion.curves.autoCorrected == options.autoCorrect);
+
+    InkDensities asBuilt = measured;
+    bool anyChanged = false;
+    for (const Ink ink : kCurvesFileInks) {
+        DensityList corrected = measured[ink];
+        anyChanged = checkCorrection(corrected) || anyChanged;
+        if (options.autoCorrect) {
+            asBuilt[ink] = std::move(corrected);
+        }
+    }
+    QUENDAL_FUZZ_CHECK(conversion.curves.asBuilt == asBuilt);
+    QUENDAL_FUZZ_CHECK(conversion.correctionsLabel.has_value() ==
+                       (options.autoCorrect && anyChanged));
+
+    const TextList& text = conversion.curvesText;
+    QUENDAL_FUZZ_CHECK(text == buildCurveSections(asBuilt, iSets, options.locale.decimalSeparator));
+    QUENDAL_FUZZ_CHECK(text.size() == kInkCount * (steps + 1));
+    QUENDAL_FUZZ_CHECK(text.front() == std::string("cyan ").append(std::to_string(iSets)));
+
+    // What is saved loads back as the same lines.
+    const std::string bytes = textFileBytes(text, options.locale);
+    QUENDAL_FUZZ_CHECK(decodeTextLines(bytes, std::nullopt, options.locale.charset) == text);
 }
 
 }  // namespace
@@ -72,52 +148,40 @@ void checkRows(const TextList& densityText, std::int32_t patchCount) {
 // Selector bits 0-4 as in fuzz_support.h; bit 5: Auto Correct; bit 6: a comma locale.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input = fuzz::splitInput(data, size);
-    const bool autoCorrect = (input.selector & 0x20) != 0;
-    const LocaleSettings locale{fuzz::ansiCharset(input.selector),
-                                (input.selector & 0x40) != 0 ? "," : "."};
+    ConversionOptions options;
+    options.autoCorrect = (input.selector & 0x20) != 0;
+    options.locale =
+        LocaleSettings{fuzz::ansiCharset(input.selector), (input.selector & 0x40) != 0 ? "," : "."};
+    options.encoding = fuzz::chosenEncoding(input.selector);
 
-    TextList densityText;
-    try {
-        densityText = splitLines(
-            decodeText(input.bytes, fuzz::chosenEncoding(input.selector), locale.charset));
-    } catch (const TextDecodeError&) {
+    const Result<Conversion> whole = convert(input.bytes, options);
+
+    const Result<TextList> densityText =
+        readDensityText(input.bytes, options.encoding, options.locale.charset);
+    if (!densityText) {
+        QUENDAL_FUZZ_CHECK(densityText.problem().first().style == BoxStyle::Unexpected);
+        checkStoppedAs(whole, densityText.problem());
         return 0;
     }
-
-    const std::int32_t patchCount = detectPatchCount(densityText);
-    if (patchCount == 0) {
+    const Result<std::int32_t> patchCount = detectPatchCount(*densityText);
+    if (!patchCount) {
+        QUENDAL_FUZZ_CHECK(patchCount.problem().first().message == messages::kDensityFileError);
+        checkStoppedAs(whole, patchCount.problem());
         return 0;
     }
-    const std::int32_t iSets = patchCount / kInkCount;
-    QUENDAL_FUZZ_CHECK(patchCount % kInkCount == 0);
-    QUENDAL_FUZZ_CHECK(std::find(kPatchesPerInkCandidates.begin(), kPatchesPerInkCandidates.end(),
-                                 iSets) != kPatchesPerInkCandidates.end());
-
-    checkRows(densityText, patchCount);
-    InkDensities inks;
-    const bool extracted =
-        extractInkDensities(densityText, patchCount, inks.cyanArray, inks.magentaArray,
-                            inks.yellowArray, inks.blackArray);
-    const auto ramps = {&inks.blackArray, &inks.cyanArray, &inks.magentaArray, &inks.yellowArray};
-    for (DensityList* ramp : ramps) {
-        QUENDAL_FUZZ_CHECK(ramp->size() <= static_cast<std::size_t>(iSets));
-        if (extracted) {
-            QUENDAL_FUZZ_CHECK(ramp->size() == static_cast<std::size_t>(iSets));
-        }
-    }
-    if (!extracted) {
+    checkPatchCount(*patchCount);
+    const Result<std::int64_t> dataStart = findDataStart(*densityText);
+    if (!dataStart) {
+        checkStoppedAs(whole, dataStart.problem());
         return 0;
     }
-    for (DensityList* ramp : ramps) {
-        checkCorrection(*ramp, autoCorrect);
+    const Result<InkDensities> inks = extractInkDensities(*densityText, *dataStart, *patchCount);
+    checkRows(*densityText, *dataStart, *patchCount, inks);
+    if (!inks) {
+        checkStoppedAs(whole, inks.problem());
+        return 0;
     }
-
-    const TextList contents = buildCurveSections(inks, iSets, locale.decimalSeparator);
-    QUENDAL_FUZZ_CHECK(contents.size() == 4 * (static_cast<std::size_t>(iSets) + 1));
-    QUENDAL_FUZZ_CHECK(contents.front() == std::string("cyan ").append(std::to_string(iSets)));
-
-    // What is saved loads back as the same lines.
-    const std::string bytes = textFileBytes(contents, locale);
-    QUENDAL_FUZZ_CHECK(splitLines(decodeText(bytes, std::nullopt, locale.charset)) == contents);
+    QUENDAL_FUZZ_CHECK(whole.ok());
+    checkConversion(*whole, *patchCount, *inks, options);
     return 0;
 }

@@ -1,18 +1,73 @@
 // The window's handlers on arbitrary density files: open (by dialog or by drop), detect, build
 // with and without Auto Correct, save. Every failure must reach the user as one of the window's
-// messages, and whatever is saved must be the calibration text shown.
+// messages, whatever is saved must be the calibration text shown, and that text must be the
+// core's conversion of the same bytes. The files are real ones in a folder of the fuzzer's own.
 #include <cstdint>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
 #include "fuzz_support.h"
-#include "memory_platform.h"
+#include "input/density_file.h"
+#include "output/conversion.h"
+#include "support/fake_platform.h"
+#include "support/temp_dir.h"
+#include "text/text_file.h"
 
 namespace {
 
 using namespace quendal;
+
+// Every save is flushed to disk, which on a disk costs most of a run: the fuzzer's folder is on
+// a memory file system where there is one.
+std::filesystem::path folderBase() {
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    return std::filesystem::is_directory(memory, ec) ? memory
+                                                     : std::filesystem::temp_directory_path();
+}
+
+// The density file the window opens and the curves files it saves, for as long as the process
+// runs. Saves that must fail go to a folder that does not exist.
+class Files {
+  public:
+    Files()
+        : folder_(folderBase() /
+                  ("quendal-window-fuzz-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(folder_);
+    }
+    ~Files() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+
+    std::string input() const { return (folder_ / "input.den.txt").string(); }
+    std::string savePath(std::string_view name, bool savesFail) const {
+        return ((savesFail ? folder_ / "missing" : folder_) / name).string();
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+const Files& files() {
+    static const Files instance;
+    return instance;
+}
+
+// One run's input, how it is opened and what the window must make of it.
+struct Run {
+    std::string_view bytes;
+    int encodingIndex = 0;
+    bool dropped = false;
+    bool savesFail = false;
+};
 
 bool isWindowMessage(std::string_view firstLine) {
     const std::string_view known[] = {
@@ -27,7 +82,7 @@ bool isWindowMessage(std::string_view firstLine) {
     return false;
 }
 
-void checkMessages(const fuzz::MemoryPlatform& platform) {
+void checkMessages(const test::FakePlatform& platform) {
     for (const std::string& box : platform.errorBoxes) {
         const std::string_view firstLine = messages::firstLineOf(box);
         QUENDAL_FUZZ_CHECK(isWindowMessage(firstLine));
@@ -35,30 +90,44 @@ void checkMessages(const fuzz::MemoryPlatform& platform) {
     }
 }
 
-// Opens the input; false when it could not be read, which the front reports.
-bool open(TfCalibrationCurves& window, fuzz::MemoryPlatform& platform, int encodingIndex,
-          bool dropped) {
-    const std::string path(fuzz::MemoryPlatform::kInputPath);
+// Opens the input; false when it could not be decoded, which the front reports as the
+// application's default handler does.
+bool open(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& run) {
+    const std::string path = files().input();
     try {
-        if (dropped) {
+        if (run.dropped) {
             QUENDAL_FUZZ_CHECK(window.FormDropFiles({path}));
         } else {
-            platform.willOpen(path, encodingIndex);
+            platform.willOpen(path, run.encodingIndex);
             window.buttonCGATS_OpenClick();
         }
-    } catch (const TextDecodeError&) {
+    } catch (const std::runtime_error&) {
+        // Only bytes that cannot be decoded leave the handler, for the default handler to show.
+        QUENDAL_FUZZ_CHECK(
+            !readDensityText(run.bytes, window.state().Encoding, platform.locale().charset).ok());
         return false;
     }
-    QUENDAL_FUZZ_CHECK(window.state().labelDensityFileName == path);
+    QUENDAL_FUZZ_CHECK(window.state().labelDensityFileName == shownFileName(path));
     const bool detected = platform.errorBoxes.empty();
     QUENDAL_FUZZ_CHECK(window.state().buildEnabled == detected);
     QUENDAL_FUZZ_CHECK(detected == (window.state().patchCount > 0));
     return true;
 }
 
-void build(TfCalibrationCurves& window, fuzz::MemoryPlatform& platform, bool autoCorrect,
-           bool savesFail) {
-    const std::string path = autoCorrect ? "corrected.txt" : "measured.txt";
+// The calibration text shown is the core's conversion of the bytes under the window's settings.
+void checkShownIsConverted(const TfCalibrationCurves& window, const test::FakePlatform& platform,
+                           const Run& run) {
+    const ConversionOptions options{window.state().cbAutoCorrect, platform.locale(),
+                                    window.state().Encoding, std::nullopt};
+    const Result<Conversion> conversion = convert(run.bytes, options);
+    QUENDAL_FUZZ_CHECK(conversion.ok());
+    QUENDAL_FUZZ_CHECK(conversion->curvesText == window.state().MemoCalibration);
+}
+
+void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& run,
+           bool autoCorrect) {
+    const std::string path =
+        files().savePath(autoCorrect ? "corrected.txt" : "measured.txt", run.savesFail);
     const std::size_t errorsBefore = platform.errorBoxes.size();
     window.state().cbAutoCorrect = autoCorrect;
     platform.willSave(path);
@@ -73,12 +142,19 @@ void build(TfCalibrationCurves& window, fuzz::MemoryPlatform& platform, bool aut
                         messages::firstLineOf(shown[0]) == messages::kDensityFileError &&
                         messages::firstLineOf(shown[1]) == messages::kDensityCalculationError));
     QUENDAL_FUZZ_CHECK(failed == window.state().labelCalibrationFilename.empty());
-    const auto saved = platform.saved.find(path);
-    QUENDAL_FUZZ_CHECK((saved != platform.saved.end()) == (!failed && !savesFail));
-    if (saved != platform.saved.end()) {
+    const bool built = !failed || (shown.size() == 1 && messages::firstLineOf(shown[0]) ==
+                                                            messages::kCalibrationFileError);
+    if (built) {
+        checkShownIsConverted(window, platform, run);
+    }
+    std::error_code ec;
+    const bool saved = std::filesystem::exists(path, ec);
+    QUENDAL_FUZZ_CHECK(saved == (!failed && !run.savesFail));
+    if (saved) {
         const TextList reread =
-            splitLines(decodeText(saved->second, std::nullopt, platform.locale().charset));
+            decodeTextLines(test::readBytes(path), std::nullopt, platform.locale().charset);
         QUENDAL_FUZZ_CHECK(reread == window.state().MemoCalibration);
+        std::filesystem::remove(path, ec);
     }
 }
 
@@ -89,24 +165,24 @@ void build(TfCalibrationCurves& window, fuzz::MemoryPlatform& platform, bool aut
 // bit 7: every save fails.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input = fuzz::splitInput(data, size);
-    const bool savesFail = (input.selector & 0x80) != 0;
-    fuzz::MemoryPlatform platform(
-        input.bytes,
-        LocaleSettings{fuzz::ansiCharset(input.selector), (input.selector & 0x40) != 0 ? "," : "."},
-        savesFail);
+    const Run run{input.bytes, input.selector & 0x07, (input.selector & 0x20) != 0,
+                  (input.selector & 0x80) != 0};
+    test::writeBytes(files().input(), run.bytes);
+    test::FakePlatform platform(LocaleSettings{fuzz::ansiCharset(input.selector),
+                                               (input.selector & 0x40) != 0 ? "," : "."});
     TfCalibrationCurves window(platform);
     window.FormCreate();
 
-    if (!open(window, platform, input.selector & 0x07, (input.selector & 0x20) != 0)) {
+    if (!open(window, platform, run)) {
         return 0;
     }
     checkMessages(platform);
     if (!window.state().buildEnabled) {
         return 0;
     }
-    build(window, platform, false, savesFail);
+    build(window, platform, run, false);
     if (window.state().buildEnabled) {
-        build(window, platform, true, savesFail);
+        build(window, platform, run, true);
     }
     checkMessages(platform);
     return 0;

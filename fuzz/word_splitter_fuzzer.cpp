@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "curves/density_extraction.h"
+#include "curves/row_fields.h"
 #include "curves/word_splitter.h"
 #include "fuzz_support.h"
+#include "text/number_text.h"
 
 namespace {
 
@@ -34,6 +36,29 @@ std::vector<std::string_view> fieldsOf(std::string_view row) {
     return fields;
 }
 
+// Each reading is the whole of its field, one sign aside, and the density is the mean of the
+// four (rows short enough not to be cut, where the fields can be found without counting
+// characters).
+void checkReadings(std::string_view row, const quendal::TextList& words, double density) {
+    if (row.size() > quendal::kMaxRowCharacters) {
+        return;
+    }
+    const std::vector<std::string_view> fields = fieldsOf(row);
+    QUENDAL_FUZZ_CHECK(fields.size() >= 6);
+    long double sum = 0.0L;
+    for (std::size_t k = 2; k < 6; ++k) {
+        std::string_view field = fields[k];
+        if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
+            field.remove_prefix(1);
+        }
+        QUENDAL_FUZZ_CHECK(field == words[k]);
+        const auto reading = quendal::parseReal(words[k], ".");
+        QUENDAL_FUZZ_CHECK(reading.has_value());
+        sum += *reading;
+    }
+    QUENDAL_FUZZ_CHECK(density == static_cast<double>(sum / 4.0L));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,27 +81,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Signs are separators, so a density is never negative; overflowing readings are refused.
-    if (const auto density = rowDensity(row)) {
+    // The line number only names the row in a refusal.
+    const std::size_t lineNumber = row.size() + 1;
+    const Result<double> density = readRowDensity(row, lineNumber);
+    if (density) {
         QUENDAL_FUZZ_CHECK(std::isfinite(*density));
         QUENDAL_FUZZ_CHECK(*density >= 0);
         QUENDAL_FUZZ_CHECK(words.size() >= 6);
-        QUENDAL_FUZZ_CHECK(rowDensity(row) == generalRowDensity(row));
-        // Each reading is the whole of its field, one sign aside (rows short enough not to be
-        // cut, where the fields can be found without counting characters).
-        if (row.size() <= kMaxRowCharacters) {
-            const std::vector<std::string_view> fields = fieldsOf(row);
-            QUENDAL_FUZZ_CHECK(fields.size() >= 6);
-            for (std::size_t k = 2; k < 6; ++k) {
-                std::string_view field = fields[k];
-                if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
-                    field.remove_prefix(1);
-                }
-                QUENDAL_FUZZ_CHECK(field == words[k]);
-            }
-        }
+        checkReadings(row, words, *density);
     } else {
-        QUENDAL_FUZZ_CHECK(!generalRowDensity(row).has_value());
-        QUENDAL_FUZZ_CHECK(!rowProblem(row, 1).what.empty());
+        const ProblemBox& box = density.problem().first();
+        QUENDAL_FUZZ_CHECK(density.problem().boxes.size() == 1);
+        QUENDAL_FUZZ_CHECK(box.message == messages::kDensityFileError);
+        QUENDAL_FUZZ_CHECK(box.where.line == lineNumber);
+        QUENDAL_FUZZ_CHECK(!box.where.what.empty());
     }
     return 0;
 }
