@@ -80,7 +80,7 @@ TEST(ImportMeasurements, DensityStripBecomesADensityTextInTheFileLayout) {
     const std::size_t begin = beginData(text);
     ASSERT_EQ(text.size(), begin + 1 + 68 + 1);
     EXPECT_EQ(text[text.size() - 1], "END_DATA");
-    EXPECT_EQ(detectPatchCount(text), 68);
+    EXPECT_EQ(*detectPatchCount(text), 68);
     // Black block first, from 0 %; the 25 % level is step 4 of 17 and is met exactly.
     EXPECT_EQ(text[begin + 1], "1\tK0\t0.0500\t0.0600\t0.0700\t0.0800");
     EXPECT_EQ(text[begin + 5], "5\tK25\t0.3000\t0.3100\t0.3200\t0.3300");
@@ -130,13 +130,13 @@ TEST(ImportMeasurements, StepsDefaultToTheFewestNotBelowTheMostLevels) {
     shape.levels = test::it874Levels();
     const ImportedMeasurements it874 = importMeasurements(test::spectralChart(shape), {});
     EXPECT_EQ(it874.summary.steps, 33);
-    EXPECT_EQ(detectPatchCount(it874.densityText), 132);
+    EXPECT_EQ(*detectPatchCount(it874.densityText), 132);
     const ImportedMeasurements forced =
         importMeasurements(test::spectralChart(shape), {std::nullopt, 241});
-    EXPECT_EQ(detectPatchCount(forced.densityText), 964);
+    EXPECT_EQ(*detectPatchCount(forced.densityText), 964);
     const ImportedMeasurements fewer =
         importMeasurements(densityStrip(fiveLevelStrip()), {std::nullopt, 33});
-    EXPECT_EQ(detectPatchCount(fewer.densityText), 132);
+    EXPECT_EQ(*detectPatchCount(fewer.densityText), 132);
 }
 
 TEST(ImportMeasurements, ResampledRampsPassThroughEveryMeasuredLevel) {
@@ -156,14 +156,14 @@ TEST(ImportMeasurements, ResampledRampsPassThroughEveryMeasuredLevel) {
             ASSERT_EQ(r.size(), 4u);
             EXPECT_NEAR((r[0] + r[1] + r[2] + r[3]) / 4, imported.measuredLevels[ink][step].density,
                         1e-4)
-                << ink << " " << step;
+                << inkWord(ink) << " " << step;
         }
     }
 }
 
 TEST(ImportMeasurements, SpectralChartOfIt874ShapeImports) {
     const ImportedMeasurements imported = importMeasurements(test::it874Chart(), {});
-    EXPECT_EQ(imported.summary.levelsPerInk, (std::array<std::size_t, 4>{21, 21, 21, 21}));
+    EXPECT_EQ(imported.summary.levelsPerInk, (PerInk<std::size_t>{{21, 21, 21, 21}}));
     // Each ramp twice (80 repeats) and paper four times (3 repeats).
     EXPECT_EQ(imported.summary.repeatsAveraged, 83u);
     EXPECT_EQ(imported.summary.instrument, "Spectro 2000");
@@ -324,11 +324,11 @@ TEST(ImportMeasurements, RealInkjetRampsMeetEveryMeasuredLevel) {
     const std::string bytes =
         test::readBytes(QUENDAL_FIXTURES_DIR "/measurements/inkjet-ramps-21.txt");
     const ImportedMeasurements imported = importMeasurements(bytes, {});
-    EXPECT_EQ(imported.summary.levelsPerInk, (std::array<std::size_t, 4>{21, 21, 21, 21}));
+    EXPECT_EQ(imported.summary.levelsPerInk, (PerInk<std::size_t>{{21, 21, 21, 21}}));
     EXPECT_EQ(imported.summary.repeatsAveraged, 3u);
     EXPECT_EQ(imported.summary.instrument, "Strip densitometer");
     const TextList& text = imported.densityText;
-    EXPECT_EQ(detectPatchCount(text), 132);
+    EXPECT_EQ(*detectPatchCount(text), 132);
     const std::size_t cyan = beginData(text) + 1 + 33;
     EXPECT_EQ(text[cyan + 16], "50\tC50\t0.8990\t0.4500\t0.1570\t0.6350");
     EXPECT_EQ(text[cyan + 32], "66\tC100\t1.4800\t0.8520\t0.3890\t1.0890");
