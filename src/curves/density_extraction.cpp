@@ -89,6 +89,15 @@ struct RowWords {
     std::array<std::string_view, kWordsUpToLastReading> words;
 };
 
+// The words in the first `count` fields: as many as the fields when each holds one word.
+std::size_t wordsBefore(std::span<const std::string_view> fields, std::size_t count) {
+    std::size_t words = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        words += wordCount(fields[k]);
+    }
+    return words;
+}
+
 // Why the readings of `row` (cut to `cut`) are not the whole of their columns, if they are not.
 std::optional<ContentProblem> placeProblem(std::string_view row, std::string_view cut,
                                            RowWords& split, std::size_t lineNumber) {
@@ -97,7 +106,6 @@ std::optional<ContentProblem> placeProblem(std::string_view row, std::string_vie
         return ContentProblem{lineNumber, {}, "the row is empty"};
     }
     const std::size_t found = firstWords(cut, split.words);
-    std::size_t wordsBefore = 0;  // in the fields before the one looked at
     for (std::size_t k = 0; k < split.fields.size(); ++k) {
         if (k < kFirstReadingWord && k >= fieldCount) {
             return ContentProblem{lineNumber, kColumnNames[k], missingColumn(row, cut)};
@@ -105,7 +113,7 @@ std::optional<ContentProblem> placeProblem(std::string_view row, std::string_vie
         const bool inPlace =
             k < fieldCount && k < found && wordFillsField(split.words[k], split.fields[k]);
         if (k >= kFirstReadingWord && !inPlace) {
-            if (wordsBefore != k) {
+            if (wordsBefore(split.fields, std::min(k, fieldCount)) != k) {
                 return ContentProblem{lineNumber, {}, samplesProblem(split.fields)};
             }
             if (k >= fieldCount) {
@@ -113,7 +121,6 @@ std::optional<ContentProblem> placeProblem(std::string_view row, std::string_vie
             }
             return ContentProblem{lineNumber, kColumnNames[k], badReading(split.fields[k])};
         }
-        wordsBefore += k < fieldCount ? wordCount(split.fields[k]) : 0;
     }
     return std::nullopt;
 }
