@@ -11,9 +11,7 @@ namespace {
 class EarlierRunTest : public ::testing::Test {
   protected:
     std::string densityFile(const TextList& lines, const std::string& name) {
-        const std::string path = dir.file(name);
-        test::writeBytes(path, test::joinLines(lines, "\r\n"));
-        return path;
+        return dir.write(name, test::joinLines(lines, "\r\n"));
     }
 
     test::TempDir dir;

@@ -40,4 +40,10 @@ void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
     }
 }
 
+std::string TempDir::write(std::string_view name, std::string_view bytes) const {
+    const std::string path = file(name);
+    writeBytes(path, bytes);
+    return path;
+}
+
 }  // namespace quendal::test

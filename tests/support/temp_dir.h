@@ -16,6 +16,8 @@ class TempDir {
 
     const std::filesystem::path& path() const { return path_; }
     std::string file(std::string_view name) const { return (path_ / name).string(); }
+    /// Writes `bytes` to the file `name` in the folder and returns its path.
+    std::string write(std::string_view name, std::string_view bytes) const;
 
   private:
     std::filesystem::path path_;
