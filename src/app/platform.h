@@ -46,8 +46,6 @@ class Platform {
     /// "cancelled".
     virtual SaveDialogResult saveDensityFileDialog() { return {}; }
 
-    /// Formats by pattern under the regional decimal separator.
-    std::string formatReal(std::string_view pattern, double value) const;
     const LocaleSettings& locale() const { return locale_; }
 
   private:

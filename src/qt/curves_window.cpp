@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include "qt/file_dialogs.h"
+#include "text/number_text.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
@@ -121,7 +122,7 @@ void CurvesWindow::addButtons(QBoxLayout& layout) {
 
 RealFormatter CurvesWindow::formatter() const {
     return [this](std::string_view pattern, double value) {
-        return platform_.formatReal(pattern, value);
+        return formatReal(pattern, value, platform_.locale().decimalSeparator);
     };
 }
 
