@@ -106,12 +106,6 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("calibration text") << "MemoCalibration"
                                           << "QPlainTextEdit"
                                           << "";
-        QTest::newRow("open dialog") << "dlgOpenDensity_File"
-                                     << "QFileDialog"
-                                     << "";
-        QTest::newRow("save dialog") << "dlgSaveCalibrationCurves"
-                                     << "QFileDialog"
-                                     << "";
     }
 
     void components() {
@@ -128,6 +122,39 @@ class WindowLayoutTest : public QObject {
         } else if (auto* label = qobject_cast<QLabel*>(matches.first())) {
             QCOMPARE(label->text(), caption);
         }
+    }
+
+    void dialogsAreMadeOnFirstUse_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("open dialog") << "dlgOpenDensity_File"
+                                     << "buttonCGATS_Open";
+        QTest::newRow("save dialog") << "dlgSaveCalibrationCurves"
+                                     << "buttonBuildQuendalCalibration";
+    }
+
+    void dialogsAreMadeOnFirstUse() {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        WindowDriver driver;
+        // Making a file dialog looks its icons up in every icon theme: none is made at start.
+        QVERIFY(driver.window().findChildren<QFileDialog*>().isEmpty());
+        if (button == "buttonBuildQuendalCalibration") {
+            driver.open(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt");
+        }
+        QVERIFY(driver.window().findChildren<QFileDialog*>(name).isEmpty());
+
+        driver.script.cancel();
+        driver.click(button.toLatin1().constData());
+        const auto made = driver.window().findChildren<QFileDialog*>(name);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first()->parentWidget(), &driver.window());
+
+        // The same dialog the next time, with what was chosen in it.
+        driver.script.cancel();
+        driver.click(button.toLatin1().constData());
+        QCOMPARE(driver.window().findChildren<QFileDialog*>(name), made);
+        QCOMPARE(driver.script.fileDialogs.count(name), 2);
     }
 
     void window() {
