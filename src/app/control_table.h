@@ -162,6 +162,23 @@ constexpr std::array<Control, kTabStops> tabOrder() {
     return order;
 }
 
+/// Each place in the tab order is taken by exactly one control.
+constexpr bool tabOrderComplete() {
+    std::array<int, kTabStops> taken{};
+    for (const ControlSpec& spec : kControls) {
+        if (spec.tabOrder != kNoTabStop) {
+            ++taken.at(static_cast<std::size_t>(spec.tabOrder));
+        }
+    }
+    for (const int count : taken) {
+        if (count != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(tabOrderComplete());
+
 inline constexpr std::array<Control, kTabStops> kTabOrder = tabOrder();
 
 /// The smallest client area that keeps the controls apart: Help stays clear of the labels'
