@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "qt/control_table.h"
+#include "app/control_table.h"
 
 namespace quendal::qt {
 

@@ -8,10 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <exception>
 
-#include "app/messages.h"
 #include "qt/curves_window.h"
+#include "qt/file_dialogs.h"
 #include "qt/file_drops.h"
 #include "qt/import_actions.h"
 #include "qt/qt_text.h"
@@ -20,6 +19,12 @@
 
 namespace quendal::qt {
 namespace {
+
+// Each dialog is made on its first use; see LazyFileDialog.
+FileDialogMakers fileDialogMakers() {
+    return {createOpenDensityFileDialog, createSaveCalibrationCurvesDialog,
+            createImportMeasurementsDialog, createSaveDensityFileDialog};
+}
 
 // The no-entry cursor shows over the window for anything but one file.
 void takeOnlyASingleFile(QDropEvent& event) {
@@ -35,8 +40,8 @@ void takeOnlyASingleFile(QDropEvent& event) {
 TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams, QWidget* parent)
     : QWidget(parent),
       controls_(createWindowControls(*this)),
-      platform_(std::move(locale), *this, *controls_.dlgOpenDensity_File,
-                *controls_.dlgSaveCalibrationCurves, std::move(seams), [this] { showState(); }),
+      platform_(std::move(locale), *this, fileDialogMakers(), std::move(seams),
+                [this] { showState(); }),
       handlers_(platform_) {
     setWindowTitle(fromUtf8(kWindowCaption));
     applyWindowLook(*this);
@@ -87,8 +92,6 @@ void TfCalibrationCurves::offerCurves() {
 }
 
 void TfCalibrationCurves::offerImport() {
-    platform_.useImportDialogs(*createImportMeasurementsDialog(*this),
-                               *createSaveDensityFileDialog(*this));
     importMeasurementsAction_ = createImportMeasurementsAction(*this);
     saveDensityFileAction_ = createSaveDensityFileAction(*this);
     connect(importMeasurementsAction_, &QAction::triggered, this,
@@ -113,25 +116,19 @@ void TfCalibrationCurves::showCurves() {
     curvesWindow_->activateWindow();
 }
 
-template <typename Action>
-void TfCalibrationCurves::guarded(Action&& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error));
-    }
-    showState();
-}
-
 void TfCalibrationCurves::handle(Handler handler) {
-    guarded([this, handler] { (handlers_.*handler)(); });
+    runHandler(*this, [this, handler] { (handlers_.*handler)(); });
 }
 
 bool TfCalibrationCurves::openFiles(const std::vector<std::string>& paths) {
     // A refusal never throws, so a file that fails to load still counts as taken.
     bool taken = true;
-    guarded([&] { taken = handlers_.FormDropFiles(paths); });
+    runHandler(*this, [&] { taken = handlers_.FormDropFiles(paths); });
     return taken;
+}
+
+void TfCalibrationCurves::unexpectedErrorBox(const std::string& message) {
+    platform_.unexpectedErrorBox(message);
 }
 
 void TfCalibrationCurves::showState() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/calibration_curves_window.h"
+#include "app/run_handler.h"
 #include "qt/modal_seams.h"
 #include "qt/qt_platform.h"
 #include "qt/window_controls.h"
@@ -25,7 +26,7 @@ class CurvesWindow;
 /// The main window on the desktop. Its behaviour is the core's TfCalibrationCurves; this class
 /// only lays out the controls, forwards their clicks to the handlers and shows the window state
 /// the handlers hold, after every handler and before every modal dialog or box.
-class TfCalibrationCurves : public QWidget {
+class TfCalibrationCurves : public QWidget, private WindowFront {
     Q_OBJECT
 
   public:
@@ -52,12 +53,10 @@ class TfCalibrationCurves : public QWidget {
   private:
     using Handler = void (quendal::TfCalibrationCurves::*)();
 
-    /// Runs one handler. An exception that leaves it goes to the application's default handler,
-    /// and the window carries on.
+    /// Runs one handler through runHandler, as every front does.
     void handle(Handler handler);
-    template <typename Action>
-    void guarded(Action&& action);
-    void showState();
+    void showState() override;
+    void unexpectedErrorBox(const std::string& message) override;
     void connectEvents();
     void offerCurves();
     void offerImport();

@@ -51,6 +51,14 @@ QFileDialog* createExportDialog(QWidget& owner) {
     return dialog;
 }
 
+// The open dialog's filters and encodings, for the earlier run.
+QFileDialog* createCompareDialog(QWidget& owner) {
+    QFileDialog* dialog = createOpenDensityFileDialog(owner);
+    dialog->setObjectName(kCompareDialogName);
+    dialog->setWindowTitle(QStringLiteral("Compare With an Earlier Density File"));
+    return dialog;
+}
+
 int reportHeight(const QPlainTextEdit& report) {
     const qreal text = QFontMetricsF(report.font()).lineSpacing() * kReportLinesShown +
                        2 * report.document()->documentMargin();
@@ -65,16 +73,13 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
       chart_(createCurvesChart()),
       chartView_(new QChartView(chart_.chart, this)),
       report_(new QPlainTextEdit(this)),
-      compareDialog_(createOpenDensityFileDialog(*this)),
-      exportDialog_(createExportDialog(*this)),
+      exportDialog_(*this, createExportDialog),
       seams_(seams),
-      platform_(std::move(locale), *this, *compareDialog_, *exportDialog_, std::move(seams),
+      platform_(std::move(locale), *this, {createCompareDialog, {}, {}, {}}, std::move(seams),
                 [] {}) {
     setObjectName(kCurvesWindowName);
     setWindowTitle(fromUtf8(kCurvesWindowTitle));
     resize(kWindowWidth, kWindowHeight);
-    compareDialog_->setObjectName(kCompareDialogName);
-    compareDialog_->setWindowTitle(QStringLiteral("Compare With an Earlier Density File"));
     chartView_->setObjectName(kCurvesChartName);
     chartView_->setRenderHint(QPainter::Antialiasing);
 

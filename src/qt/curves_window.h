@@ -8,11 +8,11 @@
 #include "app/curves_page.h"
 #include "output/earlier_run.h"
 #include "app/window_state.h"
+#include "output/ramp_report_text.h"
 #include "qt/curves_chart.h"
 #include "qt/modal_seams.h"
 #include "qt/qt_platform.h"
 #include "text/locale_settings.h"
-#include "output/ramp_report_text.h"
 
 class QBoxLayout;
 class QChartView;
@@ -77,8 +77,7 @@ class CurvesWindow : public QWidget {
     QPushButton* clearComparison_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* print_ = nullptr;
-    QFileDialog* compareDialog_ = nullptr;
-    QFileDialog* exportDialog_ = nullptr;
+    LazyFileDialog exportDialog_;
     ModalSeams seams_;
     QtPlatform platform_;
     std::optional<std::uint32_t> shownGeneration_;

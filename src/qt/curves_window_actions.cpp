@@ -73,15 +73,19 @@ CurvesPage CurvesWindow::page() const {
 }
 
 void CurvesWindow::exportPage() {
-    if (!curves_ || seams_.runModal(*exportDialog_) != QDialog::Accepted) {
+    if (!curves_) {
         return;
     }
-    QString path = chosenPath(*exportDialog_);
-    const std::optional<PageFormat> format = formatOfChoice(path, *exportDialog_);
+    QFileDialog& dialog = exportDialog_.get();
+    if (seams_.runModal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    QString path = chosenPath(dialog);
+    const std::optional<PageFormat> format = formatOfChoice(path, dialog);
     if (path.isEmpty() || !format) {
         return;
     }
-    offerAgain(*exportDialog_, path);
+    offerAgain(dialog, path);
     try {
         writePageFile(path, *format, page(), pageSizeFor(QLocale::system()));
     } catch (const std::runtime_error& error) {

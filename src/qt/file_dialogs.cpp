@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QStringList>
 
+#include "app/control_table.h"
 #include "app/encoding_entries.h"
 #include "app/window_state.h"
-#include "qt/control_table.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {

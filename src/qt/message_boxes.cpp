@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include "qt/control_table.h"
+#include "app/control_table.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {

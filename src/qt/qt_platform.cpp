@@ -10,17 +10,23 @@
 
 namespace quendal::qt {
 
-QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, QFileDialog& openDialog,
-                       QFileDialog& saveDialog, ModalSeams seams, std::function<void()> beforeModal)
+QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMakers& dialogs,
+                       ModalSeams seams, std::function<void()> beforeModal)
     : Platform(std::move(locale)),
       owner_(owner),
-      openDialog_(openDialog),
-      saveDialog_(saveDialog),
+      openDialog_(owner, dialogs.openDensityFile),
+      saveDialog_(owner, dialogs.saveCalibrationCurves),
+      importDialog_(owner, dialogs.openMeasurementFile),
+      densitySaveDialog_(owner, dialogs.saveDensityFile),
       seams_(std::move(seams)),
       beforeModal_(std::move(beforeModal)) {}
 
-std::string QtPlatform::runForPath(QFileDialog& dialog) {
+std::string QtPlatform::runForPath(LazyFileDialog& lazyDialog) {
+    if (!lazyDialog.exists()) {
+        return {};
+    }
     beforeModal_();
+    QFileDialog& dialog = lazyDialog.get();
     std::string& last = lastChosen_[&dialog];
     if (seams_.askDesktop) {
         if (std::optional<std::string> chosen = seams_.askDesktop(dialog, last)) {
@@ -52,7 +58,7 @@ OpenDialogResult QtPlatform::openDensityFileDialog() {
     if (path.empty()) {
         return {};
     }
-    const QComboBox* selector = encodingSelector(openDialog_);
+    const QComboBox* selector = encodingSelector(openDialog_.get());
     return {true, path, selector != nullptr ? selector->currentIndex() : 0};
 }
 
@@ -64,13 +70,8 @@ SaveDialogResult QtPlatform::saveCalibrationCurvesDialog() {
     return {true, path};
 }
 
-void QtPlatform::useImportDialogs(QFileDialog& importDialog, QFileDialog& densitySaveDialog) {
-    importDialog_ = &importDialog;
-    densitySaveDialog_ = &densitySaveDialog;
-}
-
 OpenDialogResult QtPlatform::openMeasurementFileDialog() {
-    const std::string path = importDialog_ != nullptr ? runForPath(*importDialog_) : std::string();
+    const std::string path = runForPath(importDialog_);
     if (path.empty()) {
         return {};
     }
@@ -78,8 +79,7 @@ OpenDialogResult QtPlatform::openMeasurementFileDialog() {
 }
 
 SaveDialogResult QtPlatform::saveDensityFileDialog() {
-    const std::string path =
-        densitySaveDialog_ != nullptr ? runForPath(*densitySaveDialog_) : std::string();
+    const std::string path = runForPath(densitySaveDialog_);
     if (path.empty()) {
         return {};
     }

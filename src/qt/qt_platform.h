@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/platform.h"
+#include "qt/lazy_file_dialog.h"
 #include "qt/modal_seams.h"
 
 class QFileDialog;
@@ -13,13 +14,22 @@ class QWidget;
 
 namespace quendal::qt {
 
+/// How a window makes its file dialogs, each on its first use. A dialog without a maker answers
+/// "cancelled".
+struct FileDialogMakers {
+    LazyFileDialog::Maker openDensityFile;
+    LazyFileDialog::Maker saveCalibrationCurves;
+    LazyFileDialog::Maker openMeasurementFile;
+    LazyFileDialog::Maker saveDensityFile;
+};
+
 /// The handlers' surroundings on the desktop: the window's own file dialogs, its message boxes
 /// and the shell. Before anything modal appears it asks the window to show the current state,
 /// so a dialog or box always sits over what the handlers hold.
 class QtPlatform : public Platform {
   public:
-    QtPlatform(LocaleSettings locale, QWidget& owner, QFileDialog& openDialog,
-               QFileDialog& saveDialog, ModalSeams seams, std::function<void()> beforeModal);
+    QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMakers& dialogs,
+               ModalSeams seams, std::function<void()> beforeModal);
 
     OpenDialogResult openDensityFileDialog() override;
     SaveDialogResult saveCalibrationCurvesDialog() override;
@@ -27,9 +37,6 @@ class QtPlatform : public Platform {
     void openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
-
-    /// The import's dialogs; until they are given both answer "cancelled".
-    void useImportDialogs(QFileDialog& importDialog, QFileDialog& densitySaveDialog);
 
     /// Where this platform's dialogs and boxes leave the event loop.
     const ModalSeams& seams() const { return seams_; }
@@ -39,15 +46,15 @@ class QtPlatform : public Platform {
 
   private:
     /// Asks the desktop or runs a file dialog; the chosen path as the system's bytes, or an
-    /// empty text when cancelled.
-    std::string runForPath(QFileDialog& dialog);
+    /// empty text when cancelled or when the window has no such dialog.
+    std::string runForPath(LazyFileDialog& dialog);
     void runBox(QDialog& box);
 
     QWidget& owner_;
-    QFileDialog& openDialog_;
-    QFileDialog& saveDialog_;
-    QFileDialog* importDialog_ = nullptr;
-    QFileDialog* densitySaveDialog_ = nullptr;
+    LazyFileDialog openDialog_;
+    LazyFileDialog saveDialog_;
+    LazyFileDialog importDialog_;
+    LazyFileDialog densitySaveDialog_;
     ModalSeams seams_;
     std::function<void()> beforeModal_;
     std::map<const QFileDialog*, std::string>

@@ -62,6 +62,14 @@ std::optional<int> answerInTerminal(int argc, char* argv[]) {
     return std::nullopt;
 }
 
+// Set only by bench/window_start.sh, which measures the time from start to a shown window: the
+// program quits once the event loop has shown it.
+void quitOnceShownWhenMeasured(QApplication& application) {
+    if (qEnvironmentVariableIsSet("QUENDAL_QUIT_AFTER_SHOW")) {
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    }
+}
+
 void openNamedFiles(quendal::qt::TfCalibrationCurves& window, std::vector<std::string> paths) {
     if (paths.empty()) {
         return;
@@ -105,6 +113,7 @@ int main(int argc, char* argv[]) {
     quendal::qt::TfCalibrationCurves window(std::move(locale), std::move(seams));
     fCalibrationCurves = &window;
     window.show();
+    quitOnceShownWhenMeasured(application);
     openNamedFiles(window, std::move(request.files));
     const int status = QApplication::exec();
     fCalibrationCurves = nullptr;

@@ -1,7 +1,6 @@
 #include "qt/window_controls.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,7 +8,6 @@
 #include <QWidget>
 
 #include "qt/anchoring.h"
-#include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
 #include "qt/window_look.h"
 
@@ -18,55 +16,70 @@ namespace {
 
 constexpr int kTabStopCharacters = 8;
 
-QRect designRect(const ControlPlace& place) {
-    return {place.left, place.top, place.width, place.height};
+QRect designRect(const ControlSpec& spec) {
+    return {spec.left, spec.top, spec.width, spec.height};
 }
 
-template <typename Control>
-Control* placeControl(QWidget& window, WindowControls& controls, const ControlPlace& place) {
-    auto* control = new Control(&window);
-    control->setObjectName(fromUtf8(place.name));
-    if (place.sizedToCaption) {
-        control->move(place.left, place.top);
+template <typename Widget>
+Widget* placeControl(QWidget& window, WindowControls& controls, Control control) {
+    const ControlSpec& spec = specOf(control);
+    auto* widget = new Widget(&window);
+    widget->setObjectName(fromUtf8(spec.name));
+    if (spec.kind == ControlKind::Label) {
+        widget->move(spec.left, spec.top);
     } else {
-        control->setGeometry(designRect(place));
+        widget->setGeometry(designRect(spec));
     }
-    controls.placed.emplace_back(control, place);
-    return control;
+    if (!spec.toolTip.empty()) {
+        widget->setToolTip(fromUtf8(spec.toolTip));
+    }
+    widget->setEnabled(spec.enabled);
+    // Hidden explicitly: a child of a window not yet shown would otherwise show with it.
+    widget->setVisible(spec.visible);
+    controls.placed.emplace_back(widget, &spec);
+    return widget;
 }
 
-QPushButton* createButton(QWidget& window, WindowControls& controls, const ControlPlace& place,
-                          std::string_view text) {
-    auto* button = placeControl<QPushButton>(window, controls, place);
-    button->setText(fromUtf8(text));
-    button->setFont(buttonFont());
+template <typename Button>
+Button* createButton(QWidget& window, WindowControls& controls, Control control) {
+    auto* button = placeControl<Button>(window, controls, control);
+    button->setText(fromUtf8(specOf(control).text));
+    button->setFont(specOf(control).bold ? buttonFont() : controlFont());
+    return button;
+}
+
+QPushButton* createPushButton(QWidget& window, WindowControls& controls, Control control) {
+    auto* button = createButton<QPushButton>(window, controls, control);
     // Enter presses the focused button, as on the platform the window was designed for.
     button->setAutoDefault(true);
     return button;
 }
 
-QLabel* createLabel(QWidget& window, WindowControls& controls, const ControlPlace& place,
-                    bool blue) {
-    auto* label = placeControl<QLabel>(window, controls, place);
+QLabel* createLabel(QWidget& window, WindowControls& controls, Control control) {
+    auto* label = placeControl<QLabel>(window, controls, control);
     // Captions show file names, which may look like markup.
     label->setTextFormat(Qt::PlainText);
+    label->setText(fromUtf8(specOf(control).text));
     label->setContentsMargins(windowsTextMargins(controlFont()));
-    if (blue) {
+    label->adjustSize();
+    if (specOf(control).blue) {
         makeBlue(*label);
     }
     return label;
 }
 
-QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, const ControlPlace& place,
-                           QPlainTextEdit::LineWrapMode wrap) {
-    auto* memo = placeControl<QPlainTextEdit>(window, controls, place);
+QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, Control control) {
+    auto* memo = placeControl<QPlainTextEdit>(window, controls, control);
     memo->setReadOnly(true);
     // Read-only, yet still browsable with the keyboard, and Tab moves on instead of indenting.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setLineWrapMode(wrap);
+    // The density text must never wrap: its lines are the file's lines.
+    memo->setLineWrapMode(specOf(control).wordWrap ? QPlainTextEdit::WidgetWidth
+                                                   : QPlainTextEdit::NoWrap);
+    memo->setPlainText(fromUtf8(specOf(control).text));
     // Tab stops every eight average characters, as in a native edit control, so density
     // columns line up without spreading far apart.
     memo->setTabStopDistance(kTabStopCharacters * QFontMetricsF(controlFont()).averageCharWidth());
@@ -75,35 +88,25 @@ QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, const Cont
 }
 
 void createButtons(QWidget& window, WindowControls& controls) {
-    controls.buttonCGATS_Open =
-        createButton(window, controls, place::buttonCGATS_Open, kOpenButtonText);
+    controls.buttonCGATS_Open = createPushButton(window, controls, Control::buttonCGATS_Open);
     controls.buttonBuildQuendalCalibration =
-        createButton(window, controls, place::buttonBuildQuendalCalibration, kBuildButtonText);
-    controls.btnHelp = createButton(window, controls, place::btnHelp, kHelpButtonText);
-
-    controls.cbAutoCorrect = placeControl<QCheckBox>(window, controls, place::cbAutoCorrect);
-    controls.cbAutoCorrect->setText(fromUtf8(kAutoCorrectText));
-    controls.cbAutoCorrect->setToolTip(fromUtf8(kAutoCorrectToolTip));
-    controls.cbAutoCorrect->hide();
+        createPushButton(window, controls, Control::buttonBuildQuendalCalibration);
+    controls.btnHelp = createPushButton(window, controls, Control::btnHelp);
+    controls.cbAutoCorrect = createButton<QCheckBox>(window, controls, Control::cbAutoCorrect);
 }
 
 void createLabels(QWidget& window, WindowControls& controls) {
-    controls.labelDensityFileName =
-        createLabel(window, controls, place::labelDensityFileName, true);
+    controls.labelDensityFileName = createLabel(window, controls, Control::labelDensityFileName);
     controls.labelCalibrationFilename =
-        createLabel(window, controls, place::labelCalibrationFilename, true);
-    controls.LabelNumberOFPatches =
-        createLabel(window, controls, place::LabelNumberOFPatches, true);
-    controls.labelErrors = createLabel(window, controls, place::labelErrors, true);
-    controls.labelRealFileName = createLabel(window, controls, place::labelRealFileName, false);
-    controls.labelRealFileName->hide();
+        createLabel(window, controls, Control::labelCalibrationFilename);
+    controls.LabelNumberOFPatches = createLabel(window, controls, Control::LabelNumberOFPatches);
+    controls.labelErrors = createLabel(window, controls, Control::labelErrors);
+    controls.labelRealFileName = createLabel(window, controls, Control::labelRealFileName);
 }
 
 void createMemos(QWidget& window, WindowControls& controls) {
-    // The density text must never wrap: its lines are the file's lines.
-    controls.MemoDensity = createMemo(window, controls, place::MemoDensity, QPlainTextEdit::NoWrap);
-    controls.MemoCalibration =
-        createMemo(window, controls, place::MemoCalibration, QPlainTextEdit::WidgetWidth);
+    controls.MemoDensity = createMemo(window, controls, Control::MemoDensity);
+    controls.MemoCalibration = createMemo(window, controls, Control::MemoCalibration);
 }
 
 // Labels size themselves to their caption and may run under a button; the button stays on top,
@@ -118,8 +121,8 @@ void keepButtonsAboveLabels(const WindowControls& controls) {
 
 void setTabOrder(QWidget& window) {
     QWidget* previous = nullptr;
-    for (const std::string_view name : kTabOrder) {
-        QWidget* next = window.findChild<QWidget*>(fromUtf8(name));
+    for (const Control control : kTabOrder) {
+        QWidget* next = window.findChild<QWidget*>(fromUtf8(specOf(control).name));
         if (previous != nullptr) {
             QWidget::setTabOrder(previous, next);
         }
@@ -165,8 +168,6 @@ WindowControls createWindowControls(QWidget& window) {
     createButtons(window, controls);
     createLabels(window, controls);
     createMemos(window, controls);
-    controls.dlgOpenDensity_File = createOpenDensityFileDialog(window);
-    controls.dlgSaveCalibrationCurves = createSaveCalibrationCurvesDialog(window);
     keepButtonsAboveLabels(controls);
     setTabOrder(window);
     return controls;
@@ -174,10 +175,10 @@ WindowControls createWindowControls(QWidget& window) {
 
 void anchorControls(const WindowControls& controls, QSize client) {
     const QSize designClient(kClientWidth, kClientHeight);
-    for (const auto& [control, place] : controls.placed) {
+    for (const auto& [control, spec] : controls.placed) {
         const QRect geometry =
-            anchoredGeometry(designRect(place), place.anchors, designClient, client);
-        if (place.sizedToCaption) {
+            anchoredGeometry(designRect(*spec), spec->anchors, designClient, client);
+        if (spec->kind == ControlKind::Label) {
             control->move(geometry.topLeft());
         } else {
             control->setGeometry(geometry);

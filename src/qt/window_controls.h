@@ -4,11 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/control_table.h"
 #include "app/window_state.h"
-#include "qt/control_table.h"
 
 class QCheckBox;
-class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -16,7 +15,8 @@ class QWidget;
 
 namespace quendal::qt {
 
-/// The thirteen components of the window, each a child of it named as in the control table.
+/// The components drawn in the window's client area, each a child of it named as in the control
+/// table. The two file dialogs are made when first used (see LazyFileDialog).
 struct WindowControls {
     QPushButton* buttonCGATS_Open = nullptr;
     QPushButton* buttonBuildQuendalCalibration = nullptr;
@@ -29,15 +29,14 @@ struct WindowControls {
     QLabel* labelRealFileName = nullptr;
     QPlainTextEdit* MemoDensity = nullptr;
     QPlainTextEdit* MemoCalibration = nullptr;
-    QFileDialog* dlgOpenDensity_File = nullptr;
-    QFileDialog* dlgSaveCalibrationCurves = nullptr;
 
     /// Every placed control with its design place, for re-anchoring on resize.
-    std::vector<std::pair<QWidget*, ControlPlace>> placed;
+    std::vector<std::pair<QWidget*, const ControlSpec*>> placed;
 };
 
-/// Creates the components inside `window` at their design places, with their texts, fonts,
-/// colours, visibility and tab order. The window's own size, caption and look are the caller's.
+/// Creates the placed components inside `window` at their design places, with their texts,
+/// fonts, colours, visibility and tab order. The window's own size, caption and look are the
+/// caller's.
 WindowControls createWindowControls(QWidget& window);
 
 /// Moves and stretches the anchored controls for a client area of `client`.

@@ -15,7 +15,7 @@
 #include <array>
 #include <string_view>
 
-#include "qt/control_table.h"
+#include "app/control_table.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {

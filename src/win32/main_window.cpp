@@ -3,9 +3,9 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <exception>
+#include <optional>
 
-#include "app/messages.h"
+#include "win32/control_ids.h"
 #include "win32/wide_text.h"
 
 namespace quendal::win32 {
@@ -14,17 +14,21 @@ namespace {
 // Posted to itself once the window shows, so that an error box has a window to sit over.
 constexpr UINT kOpenNamedFiles = WM_APP + 1;
 
-const ControlSpec& specOf(ControlId id) {
-    for (const ControlSpec& controlSpec : kControls) {
-        if (controlSpec.id == id) {
-            return controlSpec;
-        }
-    }
-    return kControls.front();
+int idOf(Control control) {
+    return controlId(control);
 }
 
-std::size_t indexOf(ControlId id) {
-    return static_cast<std::size_t>(&specOf(id) - kControls.data());
+// The component a child window identifier names; none for a window not in the table.
+std::optional<Control> controlOfId(int id) {
+    const int index = id - kFirstControlId;
+    if (index < 0 || index >= static_cast<int>(kControls.size())) {
+        return std::nullopt;
+    }
+    return static_cast<Control>(index);
+}
+
+COLORREF colourRef(int rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
 struct WindowClassAndStyle {
@@ -43,6 +47,9 @@ WindowClassAndStyle classAndStyle(const ControlSpec& controlSpec) {
             return {L"BUTTON", style | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
         case ControlKind::Label:
             return {L"STATIC", style | SS_LEFT | SS_NOPREFIX, 0};
+        case ControlKind::OpenDialog:
+        case ControlKind::SaveDialog:
+            break;  // common dialogs, shown by the platform, never placed
         case ControlKind::Memo:
             // ES_AUTOHSCROLL keeps lines whole; its absence asks for word wrap, which Windows
             // gives up for scrolling where the horizontal scroll bar is shown.
@@ -82,7 +89,8 @@ HWND MainWindow::create(int showCommand) {
     windowClass.hIcon = LoadIconW(instance_, L"IDI_ICON1");
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kWindowClass;
+    const std::wstring className = wideFromUtf8(kWindowClassName);
+    windowClass.lpszClassName = className.c_str();
     RegisterClassExW(&windowClass);
 
     const HDC screen = GetDC(nullptr);
@@ -95,9 +103,10 @@ HWND MainWindow::create(int showCommand) {
     const DWORD extendedStyle = WS_EX_CONTROLPARENT | WS_EX_ACCEPTFILES;
     RECT frame{0, 0, scaled(kClientWidth), scaled(kClientHeight)};
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
-    window_ = CreateWindowExW(extendedStyle, kWindowClass, kWindowCaption, style,
-                              scaled(kWindowLeft), scaled(kWindowTop), frame.right - frame.left,
-                              frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+    window_ =
+        CreateWindowExW(extendedStyle, className.c_str(), wideFromUtf8(kWindowCaption).c_str(),
+                        style, scaled(kWindowLeft), scaled(kWindowTop), frame.right - frame.left,
+                        frame.bottom - frame.top, nullptr, nullptr, instance_, this);
     if (window_ != nullptr) {
         ShowWindow(window_, showCommand);
         UpdateWindow(window_);
@@ -135,7 +144,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             createFonts();
             createControls();
             DragAcceptFiles(window_, TRUE);
-            run([this] { handlers_.FormCreate(); });
+            runHandler(*this, [this] { handlers_.FormCreate(); });
             return 0;
         case WM_SIZE:
             layOut(LOWORD(lParam), HIWORD(lParam));
@@ -169,38 +178,51 @@ int MainWindow::scaled(int designPixels) const {
 
 void MainWindow::createFonts() {
     // Tahoma at 8 points: 11 pixels high at 96 DPI.
-    const int height = -MulDiv(kFontPoints, dpi_, 72);
+    const int height = -MulDiv(kFontPointSize, dpi_, 72);
+    const std::wstring face = wideFromUtf8(kFontFamily);
     font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, kFontFace);
+                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());
     boldFont_ = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_DONTCARE, kFontFace);
+                            DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+HWND MainWindow::createControl(const ControlSpec& spec) {
+    const WindowClassAndStyle kind = classAndStyle(spec);
+    const HWND created = CreateWindowExW(
+        kind.extendedStyle, kind.className, wideFromUtf8(spec.text).c_str(), kind.style,
+        scaled(spec.left), scaled(spec.top), scaled(spec.width), scaled(spec.height), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(idOf(spec.control))), instance_, nullptr);
+    controls_[static_cast<std::size_t>(spec.control)] = created;
+    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(spec.bold ? boldFont_ : font_),
+                 FALSE);
+    if (spec.kind == ControlKind::Memo) {
+        SendMessageW(created, EM_SETLIMITTEXT, 0, 0);  // no limit beyond the system's
+    }
+    if (spec.kind == ControlKind::Label) {
+        sizeLabelToText(spec.control);
+    }
+    if (!spec.toolTip.empty()) {
+        addToolTip(created, wideFromUtf8(spec.toolTip));
+    }
+    return created;
 }
 
 void MainWindow::createControls() {
-    for (std::size_t i = 0; i < kControls.size(); ++i) {
-        const ControlSpec& controlSpec = kControls[i];
-        const WindowClassAndStyle kind = classAndStyle(controlSpec);
-        const HWND created = CreateWindowExW(
-            kind.extendedStyle, kind.className, controlSpec.text, kind.style,
-            scaled(controlSpec.left), scaled(controlSpec.top), scaled(controlSpec.width),
-            scaled(controlSpec.height), window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlSpec.id)), instance_, nullptr);
-        controls_[i] = created;
-        SendMessageW(created, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(controlSpec.bold ? boldFont_ : font_), FALSE);
-        if (controlSpec.kind == ControlKind::Memo) {
-            SendMessageW(created, EM_SETLIMITTEXT, 0, 0);  // no limit beyond the system's
-        }
-        if (controlSpec.kind == ControlKind::Label) {
-            sizeLabelToText(controlSpec.id);
+    // Creation order is the order Tab walks: the controls that take the focus first, in their
+    // tab order, then the rest, which take none.
+    for (const Control tabStop : kTabOrder) {
+        createControl(specOf(tabStop));
+    }
+    for (const ControlSpec& spec : kControls) {
+        if (isPlaced(spec) && spec.tabOrder == kNoTabStop) {
+            createControl(spec);
         }
     }
-    addToolTip(control(kIdAutoCorrect), kAutoCorrectToolTip);
 }
 
-void MainWindow::addToolTip(HWND tooled, const wchar_t* text) {
+void MainWindow::addToolTip(HWND tooled, const std::wstring& text) {
     const HWND tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                      window_, nullptr, instance_, nullptr);
@@ -209,59 +231,63 @@ void MainWindow::addToolTip(HWND tooled, const wchar_t* text) {
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(tooled);
-    tool.lpszText = const_cast<wchar_t*>(text);
+    // The tooltip control keeps a copy of the text.
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
     SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-HWND MainWindow::control(ControlId id) const {
-    return controls_[indexOf(id)];
+HWND MainWindow::control(Control id) const {
+    return controls_[static_cast<std::size_t>(id)];
 }
 
 void MainWindow::layOut(int clientWidth, int clientHeight) {
-    if (controls_.front() == nullptr) {
+    if (control(Control::buttonCGATS_Open) == nullptr) {
         return;
     }
     const int dx = clientWidth - scaled(kClientWidth);
     const int dy = clientHeight - scaled(kClientHeight);
-    for (std::size_t i = 0; i < kControls.size(); ++i) {
-        const ControlSpec& controlSpec = kControls[i];
-        if (controlSpec.kind == ControlKind::Label) {
-            continue;  // all held top-left, and sized by their caption
+    for (const ControlSpec& spec : kControls) {
+        if (spec.kind == ControlKind::Label || !isPlaced(spec)) {
+            continue;  // labels are all held top-left, and sized by their caption
         }
-        const Anchors& a = controlSpec.anchors;
-        const int left = scaled(controlSpec.left) + (a.right && !a.left ? dx : 0);
-        const int top = scaled(controlSpec.top) + (a.bottom && !a.top ? dy : 0);
-        const int width = scaled(controlSpec.width) + (a.left && a.right ? dx : 0);
-        const int height = scaled(controlSpec.height) + (a.top && a.bottom ? dy : 0);
-        SetWindowPos(controls_[i], nullptr, left, top, std::max(width, 0), std::max(height, 0),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        const Anchors& a = spec.anchors;
+        const int left = scaled(spec.left) + (a.right && !a.left ? dx : 0);
+        const int top = scaled(spec.top) + (a.bottom && !a.top ? dy : 0);
+        const int width = scaled(spec.width) + (a.left && a.right ? dx : 0);
+        const int height = scaled(spec.height) + (a.top && a.bottom ? dy : 0);
+        SetWindowPos(control(spec.control), nullptr, left, top, std::max(width, 0),
+                     std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
 LRESULT MainWindow::labelColours(HDC dc, HWND label) {
-    const int id = GetDlgCtrlID(label);
-    if (id == kIdMemoDensity || id == kIdMemoCalibration) {
+    const std::optional<Control> shown = controlOfId(GetDlgCtrlID(label));
+    if (shown && specOf(*shown).kind == ControlKind::Memo) {
         // Read-only edit controls ask here too; they keep the window colour of a text area.
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
-    const ControlSpec& controlSpec = specOf(static_cast<ControlId>(id));
-    SetTextColor(dc, controlSpec.blue ? kCaptionBlue : GetSysColor(COLOR_BTNTEXT));
+    const bool blue = shown && specOf(*shown).blue;
+    SetTextColor(dc, blue ? colourRef(kCaptionBlue) : GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 void MainWindow::onCommand(int id) {
-    switch (id) {
-        case kIdOpen:
-            run([this] { handlers_.buttonCGATS_OpenClick(); });
+    const std::optional<Control> clicked = controlOfId(id);
+    if (!clicked) {
+        return;
+    }
+    switch (*clicked) {
+        case Control::buttonCGATS_Open:
+            runHandler(*this, [this] { handlers_.buttonCGATS_OpenClick(); });
             break;
-        case kIdBuild:
-            run([this] { handlers_.buttonBuildQuendalCalibrationClick(); });
+        case Control::buttonBuildQuendalCalibration:
+            runHandler(*this, [this] { handlers_.buttonBuildQuendalCalibrationClick(); });
             break;
-        case kIdHelp:
-            run([this] { handlers_.btnHelpClick(); });
+        case Control::btnHelp:
+            runHandler(*this, [this] { handlers_.btnHelpClick(); });
             break;
         default:
             break;
@@ -286,27 +312,21 @@ void MainWindow::openFiles(const std::vector<std::wstring>& paths) {
         handlerPaths.push_back(utf8FromWide(path));
     }
     // Several files or a folder are refused and the window stays as it was.
-    run([this, &handlerPaths] { handlers_.FormDropFiles(handlerPaths); });
+    runHandler(*this, [this, &handlerPaths] { handlers_.FormDropFiles(handlerPaths); });
 }
 
-template <typename Handler>
-void MainWindow::run(Handler&& handler) {
-    try {
-        handler();
-        showState();
-    } catch (const std::exception& error) {
-        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error));
-    }
+void MainWindow::unexpectedErrorBox(const std::string& message) {
+    platform_.unexpectedErrorBox(message);
 }
 
-void MainWindow::setText(ControlId id, const std::wstring& text) {
+void MainWindow::setText(Control id, const std::wstring& text) {
     const HWND shown = control(id);
     if (windowText(shown) != text) {
         SetWindowTextW(shown, text.c_str());
     }
 }
 
-void MainWindow::sizeLabelToText(ControlId id) {
+void MainWindow::sizeLabelToText(Control id) {
     // As a self-sizing label: its caption's extent, a blank's when it is empty.
     const HWND label = control(id);
     std::wstring text = windowText(label);
@@ -325,20 +345,21 @@ void MainWindow::sizeLabelToText(ControlId id) {
 
 void MainWindow::showState() {
     const WindowState& state = handlers_.state();
-    setText(kIdDensityFileName, wideFromUtf8(state.labelDensityFileName));
-    setText(kIdRealFileName, wideFromUtf8(state.labelRealFileName));
-    setText(kIdCalibrationFilename, wideFromUtf8(state.labelCalibrationFilename));
-    setText(kIdNumberOfPatches, wideFromUtf8(state.LabelNumberOFPatches));
-    setText(kIdErrors, wideFromUtf8(state.labelErrors));
-    for (const ControlId id : {kIdDensityFileName, kIdRealFileName, kIdCalibrationFilename,
-                               kIdNumberOfPatches, kIdErrors}) {
-        sizeLabelToText(id);
+    setText(Control::labelDensityFileName, wideFromUtf8(state.labelDensityFileName));
+    setText(Control::labelRealFileName, wideFromUtf8(state.labelRealFileName));
+    setText(Control::labelCalibrationFilename, wideFromUtf8(state.labelCalibrationFilename));
+    setText(Control::LabelNumberOFPatches, wideFromUtf8(state.LabelNumberOFPatches));
+    setText(Control::labelErrors, wideFromUtf8(state.labelErrors));
+    for (const ControlSpec& spec : kControls) {
+        if (spec.kind == ControlKind::Label) {
+            sizeLabelToText(spec.control);
+        }
     }
-    ShowWindow(control(kIdErrors), state.labelErrorsVisible ? SW_SHOWNA : SW_HIDE);
-    setText(kIdMemoDensity, wideLines(state.MemoDensity));
-    setText(kIdMemoCalibration, wideLines(state.MemoCalibration));
-    EnableWindow(control(kIdBuild), state.buildEnabled);
-    SendMessageW(control(kIdAutoCorrect), BM_SETCHECK,
+    ShowWindow(control(Control::labelErrors), state.labelErrorsVisible ? SW_SHOWNA : SW_HIDE);
+    setText(Control::MemoDensity, wideLines(state.MemoDensity));
+    setText(Control::MemoCalibration, wideLines(state.MemoCalibration));
+    EnableWindow(control(Control::buttonBuildQuendalCalibration), state.buildEnabled);
+    SendMessageW(control(Control::cbAutoCorrect), BM_SETCHECK,
                  state.cbAutoCorrect ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "app/calibration_curves_window.h"
-#include "win32/control_table.h"
+#include "app/control_table.h"
+#include "app/run_handler.h"
 #include "win32/win32_platform.h"
 
 namespace quendal::win32 {
 
 /// The window of class TfCalibrationCurves: draws the controls of the table, passes clicks and
-/// drops to the handlers and shows the window state they leave. An exception that leaves a
-/// handler goes to the application's default handler, and the window stays usable.
-class MainWindow {
+/// drops to the handlers through runHandler and shows the window state they leave.
+class MainWindow : private WindowFront {
   public:
     MainWindow(HINSTANCE instance, Win32Platform& platform);
-    ~MainWindow();
+    ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
@@ -36,25 +36,25 @@ class MainWindow {
 
     void createControls();
     void createFonts();
-    void addToolTip(HWND control, const wchar_t* text);
+    HWND createControl(const ControlSpec& spec);
+    void addToolTip(HWND control, const std::wstring& text);
     int scaled(int designPixels) const;
     void layOut(int clientWidth, int clientHeight);
     void onCommand(int id);
     void onDropFiles(HDROP drop);
     void openFiles(const std::vector<std::wstring>& paths);
-    template <typename Handler>
-    void run(Handler&& handler);
-    void showState();
-    void setText(ControlId id, const std::wstring& text);
-    void sizeLabelToText(ControlId id);
-    HWND control(ControlId id) const;
+    void showState() override;
+    void unexpectedErrorBox(const std::string& message) override;
+    void setText(Control id, const std::wstring& text);
+    void sizeLabelToText(Control id);
+    HWND control(Control id) const;
     LRESULT labelColours(HDC dc, HWND control);
 
     HINSTANCE instance_;
     Win32Platform& platform_;
     TfCalibrationCurves handlers_;
     HWND window_ = nullptr;
-    std::array<HWND, kControls.size()> controls_{};
+    std::array<HWND, kControls.size()> controls_{};  // by Control; none for the dialogs
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
     int dpi_ = kDesignDpi;

@@ -6,10 +6,9 @@
 
 #include <vector>
 
+#include "app/control_table.h"
 #include "app/encoding_entries.h"
-#include "app/messages.h"
 #include "app/window_state.h"
-#include "win32/control_table.h"
 #include "win32/open_dialog_ids.h"
 #include "win32/wide_text.h"
 
@@ -129,9 +128,9 @@ void Win32Platform::errorBox(const std::string& message, const std::string& reas
     MessageBoxW(owner_, text.c_str(), kErrorCaption, MB_ICONERROR | MB_OK);
 }
 
-void Win32Platform::unexpectedErrorBox(const std::string& what) {
-    const std::wstring text = wideFromMessage(messages::unexpectedErrorText(what));
-    MessageBoxW(owner_, text.c_str(), kWindowCaption, MB_ICONSTOP | MB_OK);
+void Win32Platform::unexpectedErrorBox(const std::string& message) {
+    MessageBoxW(owner_, wideFromMessage(message).c_str(), wideFromUtf8(kWindowCaption).c_str(),
+                MB_ICONSTOP | MB_OK);
 }
 
 void Win32Platform::openAddress(const std::string& address) {

@@ -23,8 +23,8 @@ class Win32Platform : public Platform {
     void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
 
-    /// The application's default handler: an exception's own message in a stop box.
-    void unexpectedErrorBox(const std::string& what);
+    /// The application's default handler: what an escaped exception said, in a stop box.
+    void unexpectedErrorBox(const std::string& message);
 
     /// The open dialog's hook keeps the encoding choice here.
     void keepEncodingChoice(int index) { encodingIndex_ = index; }

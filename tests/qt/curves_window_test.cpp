@@ -205,6 +205,10 @@ class CurvesWindowTest : public QObject {
 
     void theClientAreaKeepsItsThirteenComponents() {
         WindowDriver driver;
+        // The file dialogs are made on their first use.
+        driver.open(kExample);
+        driver.script.cancel();
+        driver.click("buttonBuildQuendalCalibration");
         driver.window().showCurves();
         const QStringList components = {"buttonCGATS_Open",
                                         "buttonBuildQuendalCalibration",

@@ -1,5 +1,5 @@
-// The real file dialogs and message boxes, built as the window builds them and examined
-// without being shown.
+// The real file dialogs and message boxes, built as the window builds them (on their first use)
+// and examined without being shown.
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -15,19 +15,16 @@
 #include "app/product_info.h"
 #include "qt/file_dialogs.h"
 #include "qt/message_boxes.h"
-#include "window_driver.h"
-
-using quendal::qt::test::WindowDriver;
 
 class DialogsTest : public QObject {
     Q_OBJECT
 
   private slots:
     void openDialog() {
-        WindowDriver driver;
-        const auto* dialog = driver.find<QFileDialog>("dlgOpenDensity_File");
-        QVERIFY(dialog != nullptr);
-        QCOMPARE(dialog->parentWidget(), &driver.window());
+        QWidget owner;
+        const auto* dialog = quendal::qt::createOpenDensityFileDialog(owner);
+        QCOMPARE(dialog->objectName(), QString("dlgOpenDensity_File"));
+        QCOMPARE(dialog->parentWidget(), &owner);
         QVERIFY(!dialog->isVisible());
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
@@ -38,8 +35,8 @@ class DialogsTest : public QObject {
     }
 
     void openDialogFiltersFiles() {
-        WindowDriver driver;
-        auto* dialog = driver.find<QFileDialog>("dlgOpenDensity_File");
+        QWidget owner;
+        auto* dialog = quendal::qt::createOpenDensityFileDialog(owner);
         const auto* model = dialog->findChild<QFileSystemModel*>();
         QVERIFY(model != nullptr);
         QCOMPARE(model->nameFilters(), QStringList({"*.den.txt"}));
@@ -48,8 +45,8 @@ class DialogsTest : public QObject {
     }
 
     void encodingSelector() {
-        WindowDriver driver;
-        auto* dialog = driver.find<QFileDialog>("dlgOpenDensity_File");
+        QWidget owner;
+        auto* dialog = quendal::qt::createOpenDensityFileDialog(owner);
         const QComboBox* selector = quendal::qt::encodingSelector(*dialog);
         QVERIFY(selector != nullptr);
         QStringList entries;
@@ -72,10 +69,10 @@ class DialogsTest : public QObject {
     }
 
     void saveDialog() {
-        WindowDriver driver;
-        const auto* dialog = driver.find<QFileDialog>("dlgSaveCalibrationCurves");
-        QVERIFY(dialog != nullptr);
-        QCOMPARE(dialog->parentWidget(), &driver.window());
+        QWidget owner;
+        const auto* dialog = quendal::qt::createSaveCalibrationCurvesDialog(owner);
+        QCOMPARE(dialog->objectName(), QString("dlgSaveCalibrationCurves"));
+        QCOMPARE(dialog->parentWidget(), &owner);
         QVERIFY(!dialog->isVisible());
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);

@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/control_table.h"
 #include "qt/anchoring.h"
 #include "qt/application_info.h"
+#include "qt/qt_text.h"
 #include "window_driver.h"
 
 using quendal::qt::test::WindowDriver;
@@ -106,12 +108,6 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("calibration text") << "MemoCalibration"
                                           << "QPlainTextEdit"
                                           << "";
-        QTest::newRow("open dialog") << "dlgOpenDensity_File"
-                                     << "QFileDialog"
-                                     << "";
-        QTest::newRow("save dialog") << "dlgSaveCalibrationCurves"
-                                     << "QFileDialog"
-                                     << "";
     }
 
     void components() {
@@ -128,6 +124,80 @@ class WindowLayoutTest : public QObject {
         } else if (auto* label = qobject_cast<QLabel*>(matches.first())) {
             QCOMPARE(label->text(), caption);
         }
+    }
+
+    // The window draws the one control table both fronts share; the cases above hold the design
+    // values themselves.
+    void everyRowOfTheTableIsDrawn_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < quendal::kControls.size(); ++i) {
+            if (quendal::isPlaced(quendal::kControls[i])) {
+                QTest::newRow(quendal::kControls[i].name.data()) << static_cast<int>(i);
+            }
+        }
+    }
+
+    void everyRowOfTheTableIsDrawn() {
+        QFETCH(int, row);
+        const quendal::ControlSpec& spec = quendal::kControls.at(static_cast<std::size_t>(row));
+        WindowDriver driver;
+        const auto* control = driver.window().findChild<QWidget*>(quendal::qt::fromUtf8(spec.name),
+                                                                  Qt::FindDirectChildrenOnly);
+        QVERIFY(control != nullptr);
+        const QRect design(spec.left, spec.top, spec.width, spec.height);
+        compareGeometry(control, design);
+        QCOMPARE(control->isVisible(), spec.visible);
+        QCOMPARE(control->isEnabled(), spec.enabled);
+        QCOMPARE(control->font().bold(), spec.bold);
+        QCOMPARE(control->toolTip(), quendal::qt::fromUtf8(spec.toolTip));
+        // FormCreate clears the patch label's design text.
+        const QString text = spec.control == quendal::Control::LabelNumberOFPatches
+                                 ? QString()
+                                 : quendal::qt::fromUtf8(spec.text);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            QCOMPARE(button->text(), text);
+        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(Qt::blue), spec.blue);
+        } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
+            QCOMPARE(memo->toPlainText(), text);
+            QCOMPARE(memo->lineWrapMode() != QPlainTextEdit::NoWrap, spec.wordWrap);
+        } else {
+            QFAIL("a control of no kind the table names");
+        }
+    }
+
+    void dialogsAreMadeOnFirstUse_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("open dialog") << "dlgOpenDensity_File"
+                                     << "buttonCGATS_Open";
+        QTest::newRow("save dialog") << "dlgSaveCalibrationCurves"
+                                     << "buttonBuildQuendalCalibration";
+    }
+
+    void dialogsAreMadeOnFirstUse() {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        WindowDriver driver;
+        // Making a file dialog looks its icons up in every icon theme: none is made at start.
+        QVERIFY(driver.window().findChildren<QFileDialog*>().isEmpty());
+        if (button == "buttonBuildQuendalCalibration") {
+            driver.open(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt");
+        }
+        QVERIFY(driver.window().findChildren<QFileDialog*>(name).isEmpty());
+
+        driver.script.cancel();
+        driver.click(button.toLatin1().constData());
+        const auto made = driver.window().findChildren<QFileDialog*>(name);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first()->parentWidget(), &driver.window());
+
+        // The same dialog the next time, with what was chosen in it.
+        driver.script.cancel();
+        driver.click(button.toLatin1().constData());
+        QCOMPARE(driver.window().findChildren<QFileDialog*>(name), made);
+        QCOMPARE(driver.script.fileDialogs.count(name), 2);
     }
 
     void window() {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "win32/control_table.h"
+#include "app/control_table.h"
 
 namespace quendal::test {
 namespace {
@@ -75,10 +75,13 @@ WindowProcess::WindowProcess(const std::vector<std::wstring>& arguments) {
         throw std::runtime_error("quendal-linearization.exe did not start");
     }
     WaitForInputIdle(process_.hProcess, 20000);
-    waitUntil([this] {
+    // Both ASCII.
+    const std::wstring windowClass(kWindowClassName.begin(), kWindowClassName.end());
+    const std::wstring caption(kWindowCaption.begin(), kWindowCaption.end());
+    waitUntil([&] {
         HWND candidate = nullptr;
-        while ((candidate = FindWindowExW(nullptr, candidate, win32::kWindowClass,
-                                          win32::kWindowCaption)) != nullptr) {
+        while ((candidate = FindWindowExW(nullptr, candidate, windowClass.c_str(),
+                                          caption.c_str())) != nullptr) {
             DWORD owner = 0;
             GetWindowThreadProcessId(candidate, &owner);
             if (owner == process_.dwProcessId && IsWindowVisible(candidate)) {

@@ -14,17 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "app/control_table.h"
 #include "app/messages.h"
 #include "support/temp_dir.h"
-#include "win32/control_table.h"
+#include "win32/control_ids.h"
 #include "win32/window_process.h"
 
 namespace quendal::test {
 namespace {
-
-using win32::ControlKind;
-using win32::ControlSpec;
-using win32::kControls;
 
 // Common dialog controls (dlgs.h): the file name box and the file type list.
 constexpr int kFileNameCombo = 0x47C;
@@ -34,6 +31,14 @@ constexpr int kEncodingCombo = 202;
 
 std::wstring widen(const std::string& ascii) {
     return std::wstring(ascii.begin(), ascii.end());
+}
+
+std::wstring fromUtf8(std::string_view text) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
 }
 
 std::wstring example(const char* name) {
@@ -48,7 +53,7 @@ int dpi() {
 }
 
 int scaled(int pixels) {
-    return MulDiv(pixels, dpi(), win32::kDesignDpi);
+    return MulDiv(pixels, dpi(), kDesignDpi);
 }
 
 // The size a self-sizing label takes for `text` in Tahoma 8 pt: a blank's when empty.
@@ -58,9 +63,9 @@ SIZE tahomaExtent(std::wstring text) {
     }
     const HDC screen = GetDC(nullptr);
     const HFONT font =
-        CreateFontW(-MulDiv(win32::kFontPoints, dpi(), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+        CreateFontW(-MulDiv(kFontPointSize, dpi(), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH, win32::kFontFace);
+                    DEFAULT_PITCH, fromUtf8(kFontFamily).c_str());
     const HGDIOBJ previous = SelectObject(screen, font);
     SIZE extent{};
     GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -85,6 +90,9 @@ const wchar_t* classFor(ControlKind kind) {
             return L"Static";
         case ControlKind::Memo:
             return L"Edit";
+        case ControlKind::OpenDialog:
+        case ControlKind::SaveDialog:
+            break;
     }
     return L"";
 }
@@ -241,14 +249,16 @@ TEST(Win32Window, LabelsAreDrawnInBlue) {
 TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
     const WindowProcess app;
     for (const ControlSpec& controlSpec : kControls) {
-        SCOPED_TRACE(
-            std::string(controlSpec.name, controlSpec.name + std::wcslen(controlSpec.name)));
-        const HWND control = app.control(controlSpec.id);
+        if (!isPlaced(controlSpec)) {
+            continue;  // the common dialogs, checked where they open
+        }
+        SCOPED_TRACE(std::string(controlSpec.name));
+        const HWND control = app.control(win32::controlId(controlSpec.control));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(classOf(control), classFor(controlSpec.kind));
         // FormCreate clears the patch label's design text.
         const std::wstring text =
-            controlSpec.id == win32::kIdNumberOfPatches ? L"" : controlSpec.text;
+            controlSpec.control == Control::LabelNumberOFPatches ? L"" : fromUtf8(controlSpec.text);
         EXPECT_EQ(textOf(control), text);
         const RECT place = placeOf(control);
         EXPECT_EQ(place.left, scaled(controlSpec.left));
@@ -262,7 +272,7 @@ TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
         EXPECT_EQ(IsWindowEnabled(control) != FALSE, controlSpec.enabled);
     }
     // Labels at 96 DPI are 13 pixels high, as Tahoma 8 pt is.
-    if (dpi() == win32::kDesignDpi) {
+    if (dpi() == kDesignDpi) {
         EXPECT_EQ(tahomaExtent(L"Patches").cy, 13);
     }
 }
@@ -369,6 +379,33 @@ TEST(Win32Window, ErrorBoxHasThreeLinesJoinedByCarriageReturns) {
     EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+}
+
+TEST(Win32Window, ShowsWhatAFailedHandlerLeftAndStaysUsable) {
+    const TempDir work;
+    // Marked as UTF-8 but not UTF-8: the load fails after the open has reset the window.
+    const std::filesystem::path broken = work.path() / "marked.den.txt";
+    writeBytes(broken,
+               "\xEF\xBB\xBF"
+               "CGATS.17\r\n\xC3\x28\xFF\r\n");
+    const WindowProcess app({example("ramps-17.den.txt")});
+    expectRamps17Open(app);
+
+    dropFiles(app, {broken.wstring()});
+    const HWND box = app.waitForDialog(fromUtf8(kWindowCaption));
+    ASSERT_NE(box, nullptr);
+    // The box of the application's default handler sits over the state the reset left.
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+    EXPECT_EQ(textOf(app.control(win32::kIdMemoDensity)), L"*.den.txt");
+    EXPECT_EQ(textOf(app.control(win32::kIdMemoCalibration)),
+              fromUtf8(specOf(Control::MemoCalibration).text));
+    EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+
+    dropFiles(app, {example("ramps-33.den.txt")});
+    EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));
+    EXPECT_EQ(textOf(app.control(win32::kIdNumberOfPatches)), L"Measured Patches: 132");
 }
 
 // Names no single ANSI code page holds: Greek and Japanese.

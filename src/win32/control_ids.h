@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/control_table.h"
+
+// Child window identifiers of the window's controls, the way GetDlgItem finds them (in the
+// window's own messages and from a test in another process alike).
+
+namespace quendal::win32 {
+
+inline constexpr int kFirstControlId = 1001;
+
+constexpr int controlId(Control control) {
+    return kFirstControlId + static_cast<int>(control);
+}
+
+inline constexpr int kIdOpen = controlId(Control::buttonCGATS_Open);
+inline constexpr int kIdBuild = controlId(Control::buttonBuildQuendalCalibration);
+inline constexpr int kIdHelp = controlId(Control::btnHelp);
+inline constexpr int kIdAutoCorrect = controlId(Control::cbAutoCorrect);
+inline constexpr int kIdDensityFileName = controlId(Control::labelDensityFileName);
+inline constexpr int kIdCalibrationFilename = controlId(Control::labelCalibrationFilename);
+inline constexpr int kIdNumberOfPatches = controlId(Control::LabelNumberOFPatches);
+inline constexpr int kIdErrors = controlId(Control::labelErrors);
+inline constexpr int kIdRealFileName = controlId(Control::labelRealFileName);
+inline constexpr int kIdMemoDensity = controlId(Control::MemoDensity);
+inline constexpr int kIdMemoCalibration = controlId(Control::MemoCalibration);
+
+}  // namespace quendal::win32
