@@ -15,8 +15,8 @@ batch_repeats=${BATCH_REPEATS:-3}
 large_per_ink=241
 small_per_ink=17
 batch_sizes=(100 1000 10000)
-goal_times_cp=2
-goal_peak_kib=$((8 * 1024))
+goal_times_cp=1.5
+goal_peak_kib=$((6 * 1024))
 
 scripts/setup.sh
 cmake --preset release >/dev/null
@@ -69,7 +69,7 @@ echo "One density file of $((4 * large_per_ink)) rows, $(stat -c %s "$input") by
 printf "  %-16s %9s ms   peak RSS %5s MiB\n" cp "$(ms "$cp_us")" "$(mib "$cp_kib")"
 printf "  %-16s %9s ms   peak RSS %5s MiB\n" quendal-convert "$(ms "$convert_us")" "$(mib "$convert_kib")"
 echo "  quendal-convert / cp: ${times_cp}x (goal at most ${goal_times_cp}x: $(verdict "$times_cp <= $goal_times_cp"));" \
-    "peak RSS $(mib "$convert_kib") MiB (goal under $(mib "$goal_peak_kib") MiB: $(verdict "$convert_kib < $goal_peak_kib"))"
+    "peak RSS $(mib "$convert_kib") MiB (goal at most $(mib "$goal_peak_kib") MiB: $(verdict "$convert_kib <= $goal_peak_kib"))"
 
 # 2. Batches of small files, each in one call.
 echo
