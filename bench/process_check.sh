@@ -42,7 +42,9 @@ peak_kib() {
 ms() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1000 }'; }
 mib() { awk -v kib="$1" 'BEGIN { printf "%.1f", kib / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v ok="$1" 'BEGIN { print (ok ? "met" : "MISSED") }'; }
+# The comparison is awk's program text, so that it compares numbers: as a value it would be a
+# string, true whatever it says.
+verdict() { awk "BEGIN { print (($1) ? \"met\" : \"MISSED\") }"; }
 
 # 1. One large file.
 "$make_files" "$large_per_ink" 1 "$work/one"
