@@ -15,8 +15,8 @@ batch_repeats=${BATCH_REPEATS:-3}
 large_per_ink=241
 small_per_ink=17
 batch_sizes=(100 1000 10000)
-goal_times_cp=2
-goal_peak_kib=$((8 * 1024))
+goal_times_cp=1.5
+goal_peak_kib=$((6 * 1024))
 
 scripts/setup.sh
 cmake --preset release >/dev/null
@@ -42,7 +42,9 @@ peak_kib() {
 ms() { awk -v us="$1" 'BEGIN { printf "%.3f", us / 1000 }'; }
 mib() { awk -v kib="$1" 'BEGIN { printf "%.1f", kib / 1024 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v ok="$1" 'BEGIN { print (ok ? "met" : "MISSED") }'; }
+# The comparison is awk's program text, so that it compares numbers: as a value it would be a
+# string, true whatever it says.
+verdict() { awk "BEGIN { print (($1) ? \"met\" : \"MISSED\") }"; }
 
 # 1. One large file.
 "$make_files" "$large_per_ink" 1 "$work/one"
@@ -69,7 +71,7 @@ echo "One density file of $((4 * large_per_ink)) rows, $(stat -c %s "$input") by
 printf "  %-16s %9s ms   peak RSS %5s MiB\n" cp "$(ms "$cp_us")" "$(mib "$cp_kib")"
 printf "  %-16s %9s ms   peak RSS %5s MiB\n" quendal-convert "$(ms "$convert_us")" "$(mib "$convert_kib")"
 echo "  quendal-convert / cp: ${times_cp}x (goal at most ${goal_times_cp}x: $(verdict "$times_cp <= $goal_times_cp"));" \
-    "peak RSS $(mib "$convert_kib") MiB (goal under $(mib "$goal_peak_kib") MiB: $(verdict "$convert_kib < $goal_peak_kib"))"
+    "peak RSS $(mib "$convert_kib") MiB (goal at most $(mib "$goal_peak_kib") MiB: $(verdict "$convert_kib <= $goal_peak_kib"))"
 
 # 2. Batches of small files, each in one call.
 echo

@@ -55,6 +55,10 @@ trap 'rm -rf "$work"' EXIT
 (cd "$work" && LC_ALL=C quendal-convert "$repo/examples/ramps-17.den.txt")
 cmp "$work/densitometry_calibrationCurves" tests/fixtures/expected/ramps-17_calibrationCurves
 LC_ALL=C quendal-convert -o - - <examples/ramps-33.den.txt | cmp - tests/fixtures/expected/ramps-33_calibrationCurves
+# --plot loads the page writer module from the package's library folder; the program maps no Qt.
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C quendal-convert --plot page.pdf "$repo/examples/ramps-17.den.txt")
+[ "$(head -c 5 "$work/page.pdf")" = "%PDF-" ] || fail "quendal-convert --plot wrote no PDF"
+! ldd /usr/bin/quendal-convert | grep -q 'libQt' || fail "quendal-convert maps Qt at start"
 quendal-convert --version
 
 echo "== manual pages, completion and documentation"

@@ -64,10 +64,8 @@ CLI::Validator nonNegativeNumber() {
         "D>=0");
 }
 
-// The options' own texts and rules; the inputs are bound to `firstInput`, which the split
-// command line gives only the first of them.
-void describe(CLI::App& app, Options& options, std::vector<std::string>& firstInput,
-              CLI::Option*& output, CLI::Option*& directory) {
+// The options' own texts and rules.
+void describe(CLI::App& app, Options& options, CLI::Option*& output, CLI::Option*& directory) {
     app.add_flag("--auto-correct", options.autoCorrect,
                  "Force every ink ramp to rise before writing (the window's Auto Correct box)");
     app.add_flag("--report", options.report,
@@ -102,7 +100,7 @@ void describe(CLI::App& app, Options& options, std::vector<std::string>& firstIn
     directory->option_text("DIR");
     output->excludes(directory);
     describeImport(app, options);
-    app.add_option("DENSITY_FILE", firstInput,
+    app.add_option("DENSITY_FILE", options.inputs,
                    "Density files (*.den.txt) to convert, - for standard input; with --import, "
                    "measurement files")
         ->required();
@@ -134,28 +132,22 @@ std::string usageErrorText(const std::string& what) {
     return "quendal-convert: " + what + "\nTry 'quendal-convert --help' for more information.\n";
 }
 
-// CLI11 copies every argument it parses, several times over; with thousands of inputs those
-// copies would be most of the memory held. So it sees the options and only the first input, and
-// the inputs stay in the command line. The parser goes out of scope on return.
 std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& options,
                                     std::ostream& out, std::ostream& err) {
     CLI::App app(
         "Converts densitometer readings of four printed ink ramps (*.den.txt) into a "
         "Quendal calibration curves file.",
         "quendal-convert");
-    std::vector<std::string> firstInput;
     CLI::Option* output = nullptr;
     CLI::Option* directory = nullptr;
-    describe(app, options, firstInput, output, directory);
+    describe(app, options, output, directory);
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return usageErrorText(error.what()); });
-    SplitArguments split = splitArguments(app, argc, argv);
     try {
-        app.parse(static_cast<int>(split.forParser.size()), split.forParser.data());
+        app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return reportParseError(app, error, out, err);
     }
-    options.inputs = std::move(split.positionals);
     options.outputGiven = output->count() > 0;
     options.directoryGiven = directory->count() > 0;
     return std::nullopt;

@@ -3,9 +3,9 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/window_state.h"
-#include "cli/argument_split.h"
 #include "import/import_measurements.h"
 
 namespace quendal::cli {
@@ -19,18 +19,18 @@ struct Options {
     std::string plot;                 // where to write the curves page, or empty
     std::string output = std::string(kDefaultCalibrationFileName);
     std::string directory;
-    Positionals inputs;           // the density files, pointing into the command line
-    bool import = false;          // the inputs are measurement files to import
-    ImportOptions importOptions;  // --status and --steps
-    std::string densityText;      // --density-text: where the imported density text goes
-    bool outputGiven = false;     // -o was on the command line
-    bool directoryGiven = false;  // -d was on the command line
+    std::vector<std::string> inputs;  // the density files
+    bool import = false;              // the inputs are measurement files to import
+    ImportOptions importOptions;      // --status and --steps
+    std::string densityText;          // --density-text: where the imported density text goes
+    bool outputGiven = false;         // -o was on the command line
+    bool directoryGiven = false;      // -d was on the command line
 };
 
 /// A usage error as the converter prints it: its name and what is wrong, then where to look.
 std::string usageErrorText(const std::string& what);
 
-/// Fills `options` from the command line (which must outlive them); an exit status when the run
+/// Fills `options` from the command line; an exit status when the run
 /// ends here: after help or the version on `out`, or a usage error on `err`.
 std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& options,
                                     std::ostream& out, std::ostream& err);

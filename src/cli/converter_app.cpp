@@ -111,7 +111,7 @@ int convertAll(const Options& options, const LocaleSettings& locale, PageWriter*
         earlier = findEarlierOutputs(options.inputs.size(), outputOf);
         wrote.resize(options.inputs.size());
     } catch (const std::bad_alloc&) {
-        for (const char* input : options.inputs) {
+        for (const std::string& input : options.inputs) {
             complain({outside(input), own(": "), own(kOutOfMemory)});
         }
         return kExitSomeFailed;

@@ -1,4 +1,5 @@
-// The converter's page writer: Qt draws the page, started only when a page is asked for, and
+// The converter's page writer, a module the converter loads only for --plot, so that a plain
+// conversion starts without Qt: Qt draws the page, started only when a page is asked for, and
 // on the offscreen platform unless the user chose one, so --plot needs no display.
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "app/page_writer.h"
+#include "app/page_writer_module.h"
 #include "qt/application_info.h"
 #include "qt/page_files.h"
 #include "qt/qt_text.h"
@@ -58,9 +60,9 @@ class QtPageWriter : public PageWriter {
 };
 
 }  // namespace
-
-std::unique_ptr<PageWriter> makePageWriter() {
-    return std::make_unique<QtPageWriter>();
-}
-
 }  // namespace quendal
+
+// The module's one entry point; the caller owns what it returns.
+extern "C" QUENDAL_PAGE_WRITER_EXPORT quendal::PageWriter* quendal_make_page_writer() {
+    return new quendal::QtPageWriter();
+}

@@ -142,6 +142,42 @@ TEST_F(Compare, APageThatCannotBeWrittenIsReported) {
         run.standardError.find("The curves page could not be written. (no/such/folder/page.png: "),
         std::string::npos);
 }
+
+// A copy of the converter elsewhere, without its page writer module or with a file in its place
+// that is no library: the curves are written, the page is not, and the reason is given.
+TEST_F(Compare, APageWriterThatCannotBeLoadedFailsThePageAlone) {
+    struct Case {
+        const char* module;  // what stands where the module is looked for; nullptr: nothing
+        const char* reason;
+    };
+    const std::string notALibrary(200, 'x');
+    for (const Case& c : {Case{nullptr, "No such file or directory"},
+                          Case{notALibrary.c_str(), "invalid ELF header"}}) {
+        const TempDir copy;
+        const fs::path program = copy.path() / "bin" / "quendal-convert";
+        fs::create_directories(program.parent_path());
+        fs::copy_file(fs::path(QUENDAL_BIN_DIR) / "quendal-convert", program);
+        if (c.module != nullptr) {
+            const fs::path module = program.parent_path() / QUENDAL_PAGE_WRITER_FROM_BIN;
+            fs::create_directories(module.parent_path());
+            writeBytes(module, c.module);
+        }
+        ConverterLimits limits;
+        limits.program = program;
+        const TempDir out;
+        const ConverterRun run =
+            runConverter({"--plot", "page.pdf", kNow}, out.path(), "C", limits);
+        EXPECT_EQ(run.exitStatus, 1) << c.reason;
+        EXPECT_TRUE(fs::exists(out.path() / "densitometry_calibrationCurves")) << c.reason;
+        EXPECT_FALSE(fs::exists(out.path() / "page.pdf")) << c.reason;
+        ASSERT_EQ(linesOf(run.standardError).size(), 1u) << run.standardError;
+        EXPECT_NE(run.standardError.find("The curves page could not be written. (page.pdf: the "
+                                         "page drawing module cannot be loaded ("),
+                  std::string::npos)
+            << run.standardError;
+        EXPECT_NE(run.standardError.find(c.reason), std::string::npos) << run.standardError;
+    }
+}
 #else
 TEST_F(Compare, PlotIsRefusedWhereTheBuildCannotDraw) {
     const ConverterRun run = runConverter({"--plot", "page.pdf", kNow}, work.path());

@@ -25,8 +25,10 @@ std::string quoted(const std::string& word) {
 
 std::string commandIn(const std::filesystem::path& workDir, const std::string& /*locale*/,
                       const ConverterLimits& limits) {
-    if (limits.fileSizeBlocks || limits.asNobody || !limits.environment.empty()) {
-        throw std::logic_error("cmd.exe cannot limit, switch users or add to the environment");
+    if (limits.fileSizeBlocks || limits.asNobody || !limits.environment.empty() ||
+        !limits.program.empty()) {
+        throw std::logic_error(
+            "cmd.exe cannot limit, switch users, add to the environment or run another copy");
     }
     return "cd /d " + quoted(pathText(workDir)) + " && " +
            quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert.exe");
@@ -90,7 +92,9 @@ std::string commandIn(const std::filesystem::path& workDir, const std::string& l
     if (limits.asNobody) {
         command += "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     }
-    return command + quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert");
+    return command + quoted(limits.program.empty()
+                                ? std::string(QUENDAL_BIN_DIR) + "/quendal-convert"
+                                : limits.program.string());
 }
 
 std::string commandEnd() {

@@ -29,6 +29,8 @@ struct ConverterLimits {
     bool asNobody = false;
     /// More of its environment, each "NAME=VALUE" (POSIX).
     std::vector<std::string> environment;
+    /// Another copy of the converter to run instead of the built one (POSIX).
+    std::filesystem::path program;
 };
 
 /// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL), with the file

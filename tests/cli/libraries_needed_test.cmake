@@ -1,0 +1,19 @@
+# The converter's program loads no toolkit: a plain conversion should start as lightly as cp, and
+# --plot loads the Qt page writer module by itself. Reads every library the dynamic loader would
+# map for PROGRAM (ldd), directly or through another.
+#   cmake -DLDD=/usr/bin/ldd -DPROGRAM=build/bin/quendal-convert -P libraries_needed_test.cmake
+execute_process(COMMAND ${LDD} ${PROGRAM} OUTPUT_VARIABLE mapped RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ldd ${PROGRAM} failed (${status}):\n${mapped}")
+endif()
+# Against a check that passes because the listing was not understood.
+if(NOT mapped MATCHES "libc\\.so")
+    message(FATAL_ERROR "ldd names no C library for ${PROGRAM}:\n${mapped}")
+endif()
+string(REGEX MATCHALL "lib(Qt[0-9A-Za-z]*|icu[a-z0-9]*|GL[A-Za-z]*|EGL|X11|xcb|fontconfig)\\.so[.0-9]*"
+       toolkit "${mapped}")
+list(REMOVE_DUPLICATES toolkit)
+if(toolkit)
+    list(JOIN toolkit ", " toolkit)
+    message(FATAL_ERROR "${PROGRAM} maps toolkit libraries at start: ${toolkit}")
+endif()
