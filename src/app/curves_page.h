@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "output/earlier_run.h"
 #include "app/window_state.h"
 #include "output/curves_file.h"
+#include "output/earlier_run.h"
 #include "output/ramp_report_text.h"
 #include "text/text_list.h"
 

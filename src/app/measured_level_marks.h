@@ -14,8 +14,8 @@ struct LevelMark {
 };
 
 /// The measured levels of an imported density text as marks on the built ramps, for each ink;
-/// empty lists when the density text was opened rather than imported. Step i of n was made at coverage i / (n - 1), so a
-/// level between two steps sits between their places on the axis.
+/// empty lists when the density text was opened rather than imported. Step i of n was made at
+/// coverage i / (n - 1), so a level between two steps sits between their places on the axis.
 PerInk<std::vector<LevelMark>> measuredLevelMarks(const BuiltCurves& curves);
 
 }  // namespace quendal

@@ -27,8 +27,7 @@ std::optional<EarlierRun> readEarlier(const std::string& input, const Options& o
                                       const LocaleSettings& locale) {
     const ConversionOptions conversion{options.autoCorrect, locale, std::nullopt, std::nullopt};
     try {
-        Result<EarlierRun> earlier =
-            readEarlierRun(options.compare, conversion, Blocking::Allowed);
+        Result<EarlierRun> earlier = readEarlierRun(options.compare, conversion, Blocking::Allowed);
         if (earlier) {
             return std::move(*earlier);
         }
@@ -64,8 +63,8 @@ int printComparison(const std::string& input, const Options& options, const Buil
 
 bool writePage(const std::string& input, const Options& options, const ConversionOutcome& outcome,
                const EarlierRun* earlier, PageWriter& pageWriter, const LocaleSettings& locale) {
-    const CurvesPage page = curvesPage(outcome.inputName, todaysDate(), *outcome.curves, earlier,
-                                       formatterOf(locale));
+    const CurvesPage page =
+        curvesPage(outcome.inputName, todaysDate(), *outcome.curves, earlier, formatterOf(locale));
     try {
         pageWriter.writePage(options.plot, page);
     } catch (const std::runtime_error& error) {

@@ -139,8 +139,7 @@ bool printUnderInput(const std::string& input, const TextList& lines,
            std::fflush(stdout) == 0;
 }
 
-void writeTextOutput(const std::string& path, const TextList& lines,
-                     const LocaleSettings& locale) {
+void writeTextOutput(const std::string& path, const TextList& lines, const LocaleSettings& locale) {
     const std::string bytes = textFileBytes(lines, locale);
     if (path != kStandardOutputPath) {
         // A converter may wait on a pipe or a device, as cat does.

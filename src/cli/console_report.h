@@ -22,13 +22,11 @@ void reportProblem(const std::string& input, const Problem& problem, std::string
 
 /// The input's name on a line of its own, then `lines` in the user's character set, then an
 /// empty line, on standard output; false when standard output cannot take them.
-bool printUnderInput(const std::string& input, const TextList& lines,
-                     const LocaleSettings& locale);
+bool printUnderInput(const std::string& input, const TextList& lines, const LocaleSettings& locale);
 
 /// Writes `lines` as a saved text file to `path`, or to standard output for "-". Throws
 /// FileError with the system's reason when it cannot.
-void writeTextOutput(const std::string& path, const TextList& lines,
-                     const LocaleSettings& locale);
+void writeTextOutput(const std::string& path, const TextList& lines, const LocaleSettings& locale);
 
 inline constexpr char kStandardOutputPath[] = "-";
 inline constexpr char kStandardInputPath[] = "-";

@@ -54,7 +54,8 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
         return std::nullopt;
     }
     try {
-        ImportedMeasurements imported = importMeasurements(inputBytes(request.input), *request.import);
+        ImportedMeasurements imported =
+            importMeasurements(inputBytes(request.input), *request.import);
         return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels)};
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
@@ -112,9 +113,8 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
         return;
     }
     const bool densityTextWritten =
-        request.densityText.empty() ||
-        writeOutput(request, request.densityText, opened.densityText,
-                    messages::kDensityFileSaveError, locale);
+        request.densityText.empty() || writeOutput(request, request.densityText, opened.densityText,
+                                                   messages::kDensityFileSaveError, locale);
     const ConversionOptions options{request.autoCorrect, locale, std::nullopt,
                                     std::move(opened.measuredLevels)};
     Result<Conversion> conversion = buildCurves(opened.densityText, *patchCount, options);

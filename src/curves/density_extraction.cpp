@@ -136,9 +136,9 @@ ProblemBox shortRampBox(Ink ink, std::size_t read, std::int32_t iSets) {
 }
 
 Problem rowFailure(ContentProblem where, Ink ink, std::size_t read, std::int32_t iSets) {
-    return {{ProblemBox{messages::kDensityFileError, std::move(where)},
-             shortRampBox(ink, read, iSets)},
-            BuildButton::Disable};
+    return {
+        {ProblemBox{messages::kDensityFileError, std::move(where)}, shortRampBox(ink, read, iSets)},
+        BuildButton::Disable};
 }
 
 }  // namespace
@@ -153,9 +153,9 @@ Result<double> readRowDensity(std::string_view row, std::size_t lineNumber) {
     for (std::size_t k = kFirstReadingWord; k < split.words.size(); ++k) {
         const auto reading = parseReal(split.words[k], kReadingDecimalSeparator);
         if (!reading) {
-            return problemOf(messages::kDensityFileError,
-                             {lineNumber, kColumnNames[k],
-                              quoted(split.fields[k]) + " is not a number"});
+            return problemOf(
+                messages::kDensityFileError,
+                {lineNumber, kColumnNames[k], quoted(split.fields[k]) + " is not a number"});
         }
         sum += *reading;
     }
@@ -177,8 +177,8 @@ Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64
         if (dataStart < 0 || index >= densityText.size()) {
             return rowFailure({0,
                                {},
-                               "the text ends before data row " + std::to_string(row + 1) +
-                                   " of " + std::to_string(patchCount)},
+                               "the text ends before data row " + std::to_string(row + 1) + " of " +
+                                   std::to_string(patchCount)},
                               ink, ramp.size(), iSets);
         }
         const Result<double> density = readRowDensity(densityText[index], index + 1);

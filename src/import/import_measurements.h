@@ -29,8 +29,8 @@ struct ImportSummary {
     std::string instrument;     // the file's instrument line, empty when it names none
     std::string densitySource;  // e.g. "D_RED, D_GREEN, D_BLUE, D_VIS as measured"
     PerInk<std::size_t> levelsPerInk;
-    std::size_t repeatsAveraged = 0;            // patches folded into a level measured before
-    std::int32_t steps = 0;                     // patches per ink made
+    std::size_t repeatsAveraged = 0;  // patches folded into a level measured before
+    std::int32_t steps = 0;           // patches per ink made
 };
 
 struct ImportedMeasurements {

@@ -10,8 +10,8 @@ TextList importSummaryLines(const ImportSummary& summary, std::string_view sourc
     lines.push_back("Densities: " + summary.densitySource);
     std::string levels = "Levels per ink:";
     for (const Ink ink : kDensityFileInks) {
-        levels += (ink == kDensityFileInks.front() ? " " : ", ") + std::string(inkWord(ink)) +
-                  " " + std::to_string(summary.levelsPerInk[ink]);
+        levels += (ink == kDensityFileInks.front() ? " " : ", ") + std::string(inkWord(ink)) + " " +
+                  std::to_string(summary.levelsPerInk[ink]);
     }
     lines.push_back(levels);
     lines.push_back("Repeated patches averaged: " + std::to_string(summary.repeatsAveraged));

@@ -13,12 +13,12 @@ enum class Ink { Black, Cyan, Magenta, Yellow };
 inline constexpr std::size_t kInkCount = 4;
 
 /// The order of the density file's blocks of rows, and of a measurement file's ramps.
-inline constexpr std::array<Ink, kInkCount> kDensityFileInks = {Ink::Black, Ink::Cyan,
-                                                                Ink::Magenta, Ink::Yellow};
+inline constexpr std::array<Ink, kInkCount> kDensityFileInks = {Ink::Black, Ink::Cyan, Ink::Magenta,
+                                                                Ink::Yellow};
 
 /// The order of the calibration curves file's sections, and of every view of the curves.
-inline constexpr std::array<Ink, kInkCount> kCurvesFileInks = {Ink::Cyan, Ink::Magenta,
-                                                               Ink::Yellow, Ink::Black};
+inline constexpr std::array<Ink, kInkCount> kCurvesFileInks = {Ink::Cyan, Ink::Magenta, Ink::Yellow,
+                                                               Ink::Black};
 
 /// The lower-case word the curves file and every view name the ink by.
 constexpr std::string_view inkWord(Ink ink) {

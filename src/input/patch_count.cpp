@@ -94,9 +94,9 @@ Result<std::int64_t> findDataStart(const TextList& densityText) {
     if (begin > 0) {
         return begin;
     }
-    ContentProblem where = begin == 0
-                               ? ContentProblem{1, {}, "BEGIN_DATA is the first line, before the column header"}
-                               : ContentProblem{0, {}, "no line reads BEGIN_DATA"};
+    ContentProblem where =
+        begin == 0 ? ContentProblem{1, {}, "BEGIN_DATA is the first line, before the column header"}
+                   : ContentProblem{0, {}, "no line reads BEGIN_DATA"};
     return problemOf(messages::kDensityFileError, std::move(where), BuildButton::Keep);
 }
 

@@ -77,7 +77,7 @@ inline std::string reasonOf(const ProblemBox& box, std::string_view fileName) {
 template <typename T>
 class Result {
   public:
-    Result(T value) : outcome_(std::move(value)) {}        // NOLINT: a value is a result
+    Result(T value) : outcome_(std::move(value)) {}            // NOLINT: a value is a result
     Result(Problem problem) : outcome_(std::move(problem)) {}  // NOLINT: so is a problem
 
     bool ok() const { return std::holds_alternative<T>(outcome_); }

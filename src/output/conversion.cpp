@@ -46,8 +46,7 @@ Result<Conversion> buildCurves(const TextList& densityText, std::int32_t patchCo
     if (options.autoCorrect) {
         conversion.correctionsLabel = autoCorrectInks(asBuilt);
     }
-    conversion.curvesText =
-        buildCurveSections(asBuilt, iSets, options.locale.decimalSeparator);
+    conversion.curvesText = buildCurveSections(asBuilt, iSets, options.locale.decimalSeparator);
     conversion.curves = BuiltCurves{buildLadder(iSets), firstSteps(std::move(*measured), iSets),
                                     firstSteps(std::move(asBuilt), iSets), options.autoCorrect,
                                     options.measuredLevels};

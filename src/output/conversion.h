@@ -38,8 +38,8 @@ struct Conversion {
 
 struct ConversionOptions {
     bool autoCorrect = false;
-    LocaleSettings locale;                   // the charset of files without a mark, the separator
-    std::optional<TextEncoding> encoding;    // of a file without a mark; none: the locale's
+    LocaleSettings locale;                 // the charset of files without a mark, the separator
+    std::optional<TextEncoding> encoding;  // of a file without a mark; none: the locale's
     std::optional<MeasuredLevels> measuredLevels;  // carried into the curves, for the views
 };
 

@@ -20,8 +20,8 @@ struct RunComparison {
         std::string_view ink;  // the curves file's word for it
         RampDifference difference;
     };
-    std::vector<LadderStep> ladder;  // of the current build
-    std::size_t earlierSteps = 0;    // steps per ink of the earlier build
+    std::vector<LadderStep> ladder;             // of the current build
+    std::size_t earlierSteps = 0;               // steps per ink of the earlier build
     std::array<InkDifference, kInkCount> inks;  // in the curves file's order
 };
 

@@ -14,8 +14,8 @@
 #include <QtMath>
 
 #include "qt/file_dialogs.h"
-#include "text/number_text.h"
 #include "qt/qt_text.h"
+#include "text/number_text.h"
 
 namespace quendal::qt {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/curves_page.h"
-#include "output/earlier_run.h"
 #include "app/window_state.h"
+#include "output/earlier_run.h"
 #include "output/ramp_report_text.h"
 #include "qt/curves_chart.h"
 #include "qt/modal_seams.h"

@@ -5,7 +5,6 @@
 #include <cwctype>
 #include <stdexcept>
 
-
 #include "text/unicode.h"
 
 namespace quendal {
@@ -53,8 +52,8 @@ TextList splitLines(std::string_view text) {
         if (lineEnd == text.size()) {
             break;  // a last line without a line end
         }
-        const bool crLf = text[lineEnd] == '\r' && lineEnd + 1 < text.size() &&
-                          text[lineEnd + 1] == '\n';
+        const bool crLf =
+            text[lineEnd] == '\r' && lineEnd + 1 < text.size() && text[lineEnd + 1] == '\n';
         at = lineEnd + (crLf ? 2 : 1);
     }
     return lines;

@@ -54,7 +54,8 @@ TEST(DensityFile, ProblemsSayWhyAndWhichBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const Result<TextList> read = readDensityFile(c.path, std::nullopt, "UTF-8", Blocking::Never);
+        const Result<TextList> read =
+            readDensityFile(c.path, std::nullopt, "UTF-8", Blocking::Never);
         ASSERT_FALSE(read);
         const ProblemBox& box = read.problem().first();
         EXPECT_EQ(read.problem().buildButton, BuildButton::Keep);
