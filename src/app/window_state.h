@@ -35,7 +35,7 @@ struct WindowState {
     std::optional<TextEncoding> Encoding;  // of the last load; none is the ANSI character set
     std::optional<BuiltCurves> builtCurves;   // of the last build; none after an open or a failure
     std::uint32_t builtCurvesGeneration = 0;  // counts changes of builtCurves, so views redraw
-    ImportOptions importOptions;  // the window imports with the defaults; the converter sets them
+    ImportOptions importOptions;  // the window imports with the defaults; tests set them
     /// The measured levels of the imported density text; none after an open.
     std::optional<MeasuredLevels> importedLevels;
 };
