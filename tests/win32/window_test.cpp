@@ -153,10 +153,12 @@ void chooseInDialog(HWND dialog, const std::wstring& path) {
     EXPECT_TRUE(waitUntilGone(dialog));
 }
 
-// Answers a box or dialog with `button` and waits until it is gone.
-void answer(HWND dialog, int button) {
+// Answers a box or dialog with `button`, waits until it is gone and then until the handler that
+// showed it has returned: a hidden box's handler may still be changing the window.
+void answer(const WindowProcess& app, HWND dialog, int button) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     EXPECT_TRUE(waitUntilGone(dialog));
+    EXPECT_TRUE(app.handledWhatWasPosted());
 }
 
 // Hands the window a drop as the shell does: a DROPFILES block in the window's own memory,
@@ -396,7 +398,7 @@ TEST(Win32Window, ErrorBoxHasThreeLinesJoinedByCarriageReturns) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(textOf(text), widen(expected));
     EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
-    answer(box, IDOK);
+    answer(app, box, IDOK);
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
 }
@@ -420,7 +422,7 @@ TEST(Win32Window, ShowsWhatAFailedHandlerLeftAndStaysUsable) {
     EXPECT_EQ(textOf(app.control(win32::kIdMemoCalibration)),
               fromUtf8(specOf(Control::MemoCalibration).text));
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
-    answer(box, IDOK);
+    answer(app, box, IDOK);
 
     dropFiles(app, {example("ramps-33.den.txt")});
     EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));
@@ -491,7 +493,7 @@ TEST(Win32Window, AnErrorBoxShowsANameBeyondTheCodePageBehindDetails) {
     ASSERT_NE(details, nullptr);
     SendMessageW(details, BM_CLICK, 0, 0);
     EXPECT_TRUE(waitUntil([&] { return childWithText(box, missing) != nullptr; }));
-    answer(box, IDOK);
+    answer(app, box, IDOK);
 }
 
 TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
@@ -517,7 +519,7 @@ TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
     dialog = app.waitForDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(SendMessageW(descendantWithId(dialog, kEncodingCombo), CB_GETCURSEL, 0, 0), 4);
-    answer(dialog, IDCANCEL);
+    answer(app, dialog, IDCANCEL);
     // Cancelled after the reset: the build button stays enabled, the name empty.
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
