@@ -19,6 +19,7 @@ packages=(
   fonts-wine  # Tahoma, the window's designed font
   lintian help2man man-db bash-completion  # the package's checks, manual pages and completion
   g++-mingw-w64-x86-64 googletest wine wine64 nsis  # the Windows build, its tests, its installer
+  stress-ng  # busy cores for scripts/test-under-load.sh
   locales
   "$@"
 )

@@ -11,7 +11,7 @@
 set -euo pipefail
 program=$1 density_file=$2
 
-for tool in Xvfb openbox xdotool xprop import compare; do
+for tool in Xvfb openbox xdotool xprop import compare identify; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
     exit 77
@@ -64,31 +64,53 @@ click() {  # X Y in the window's client area
   xdotool mousemove --sync --window "$window" "$1" "$2" click 1
 }
 
-wait_for_dialog() {  # TITLE WHAT
-  timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null ||
-    fail "$2"
-  sleep 0.5  # as a user looks before typing: the window manager has given it the keyboard
-}
-
-wait_until_gone() {  # TITLE
+# Polls COMMAND every tenth of a second until it succeeds; fails after the limit.
+wait_for() {  # COMMAND...
   for _ in $(seq $((wait_seconds * 10))); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
-    sleep 0.1
-  done
-  fail "the $1 dialog never closed"
-}
-
-wait_for_file_line() {  # PATTERN FILE
-  for _ in $(seq $((wait_seconds * 10))); do
-    grep -q "$1" "$2" 2>/dev/null && return 0
+    "$@" && return 0
     sleep 0.1
   done
   return 1
 }
 
+is_active() {  # WINDOW
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+wait_for_dialog() {  # TITLE WHAT
+  local dialog
+  dialog=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
+    fail "$2"
+  # As a user looks before typing: the window manager has given the dialog the keyboard.
+  wait_for is_active "$dialog" || fail "the $1 dialog never got the keyboard"
+}
+
+none_shown() {  # TITLE
+  ! xdotool search --onlyvisible --name "^$1\$" >/dev/null
+}
+
+wait_until_gone() {  # TITLE
+  wait_for none_shown "$1" || fail "the $1 dialog never closed"
+}
+
+wait_for_file_line() {  # PATTERN FILE
+  wait_for grep -q "$1" "$2" 2>/dev/null
+}
+
+visible_windows() {  # how many windows of the program are shown
+  xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l
+}
+
+more_windows_than() {  # COUNT
+  [ "$(visible_windows)" -gt "$1" ]
+}
+
 type_and_accept() {  # NAME
+  local before
+  before=$(visible_windows)
   xdotool type --delay "$typing_delay_ms" "$1"
-  sleep 1  # the completion list shows what matches
+  # The completion list shows what matches: a window more.
+  wait_for more_windows_than "$before" || fail "no completion list showed for $1"
   xdotool key Return
 }
 
@@ -117,8 +139,10 @@ echo "passed: clicks reach Build after names typed into the open and save dialog
 
 # 2. The Help button under a short and a very long density file name.
 grab() {  # RECT OUTPUT: part of the window's client area
-  sleep 1  # the window has painted what it opened
   import -window "$window" -crop "$1" +repage "$2"
+}
+shows_ink() {  # RECT OUTPUT: grabs it and holds when it is not all one colour
+  grab "$1" "$2" && [ "$(identify -format '%k' "$2")" -gt 1 ]
 }
 differing_pixels() {  # A B
   compare -metric AE "$1" "$2" null: 2>&1 || true
@@ -129,8 +153,10 @@ long_name=$(printf 'a-very-long-density-file-name-%.0s' {1..6})ramps.den.txt
 cp "$density_file" "$work/$long_name"
 for name in short.den.txt "$long_name"; do
   start "$work/$name"
+  # The name label starts empty: once its row shows ink the window has painted what it opened.
+  wait_for shows_ink "$label_row_rect" "$work/labels-$name.png" ||
+    fail "the window never drew the name of $name"
   grab "$help_rect" "$work/help-$name.png"
-  grab "$label_row_rect" "$work/labels-$name.png"
   stop
 done
 [ "$(differing_pixels "$work/labels-short.den.txt.png" "$work/labels-$long_name.png")" != 0 ] ||
@@ -141,10 +167,7 @@ done
 start "$work/$long_name"
 # shellcheck disable=SC2086
 click $help_button
-for _ in $(seq $((wait_seconds * 10))); do
-  [ -s "$work/opened-address" ] && break
-  sleep 0.1
-done
+wait_for test -s "$work/opened-address" || true
 grep -q '/quendal-linearization.html$' "$work/opened-address" 2>/dev/null ||
   fail "a click at the centre of Help did not reach it"
 stop

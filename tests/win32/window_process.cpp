@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/control_table.h"
+#include "win32/control_ids.h"
 
 namespace quendal::test {
 namespace {
@@ -98,14 +99,17 @@ WindowProcess::WindowProcess(const std::vector<std::wstring>& arguments) {
 }
 
 WindowProcess::~WindowProcess() {
-    // Boxes and dialogs left open would keep the window from closing.
-    for (HWND dialog = waitForDialog(L"", std::chrono::milliseconds(0)); dialog != nullptr;
-         dialog = waitForDialog(L"", std::chrono::milliseconds(0))) {
-        SendMessageTimeoutW(dialog, WM_COMMAND, IDCANCEL, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
-        Sleep(100);
+    // Boxes and dialogs left open would keep the window from closing. Each one is waited out
+    // before looking for the next, so that a closing one is not answered twice; one that does
+    // not close leaves the process to be ended below.
+    for (HWND dialog = shownDialog(); dialog != nullptr; dialog = shownDialog()) {
+        SendMessageTimeoutW(dialog, WM_COMMAND, IDCANCEL, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+        if (!waitUntilGone(dialog)) {
+            break;
+        }
     }
     PostMessageW(window_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0) {
         TerminateProcess(process_.hProcess, 1);
     }
     CloseHandle(process_.hThread);
@@ -113,19 +117,30 @@ WindowProcess::~WindowProcess() {
 }
 
 HWND WindowProcess::waitForDialog(const std::wstring& caption) const {
-    return waitForDialog(caption, std::chrono::seconds(20));
+    HWND found = nullptr;
+    waitUntil([&] { return (found = shownDialog(caption)) != nullptr; });
+    return found;
 }
 
-HWND WindowProcess::waitForDialog(const std::wstring& caption,
-                                  std::chrono::milliseconds timeout) const {
+HWND WindowProcess::shownDialog(const std::wstring& caption) const {
     DialogSearch search{process_.dwProcessId, caption};
-    waitUntil(
-        [&search] {
-            EnumWindows(findDialog, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr;
-        },
-        timeout);
+    EnumWindows(findDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+bool WindowProcess::handledWhatWasPosted() const {
+    // One thread's posted messages come out in the order they were posted, whichever of its
+    // windows they are for; the pushed look is drawing only and the handlers never read it.
+    const HWND mark = control(win32::kIdHelp);
+    const auto pushed = [mark] {
+        DWORD_PTR state = 0;
+        SendMessageTimeoutW(mark, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
+        return (state & BST_PUSHED) != 0;
+    };
+    PostMessageW(mark, BM_SETSTATE, TRUE, 0);
+    const bool reached = waitUntil(pushed);
+    PostMessageW(mark, BM_SETSTATE, FALSE, 0);
+    return waitUntil([&] { return !pushed(); }) && reached;
 }
 
 void WindowProcess::click(int id) const {
@@ -142,6 +157,10 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
+}
+
+bool waitUntilGone(HWND window) {
+    return waitUntil([window] { return !IsWindow(window) || !IsWindowVisible(window); });
 }
 
 std::wstring textOf(HWND window) {

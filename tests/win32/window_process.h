@@ -24,10 +24,14 @@ class WindowProcess {
     DWORD processId() const { return process_.dwProcessId; }
     HANDLE process() const { return process_.hProcess; }
 
-    /// A top-level dialog (class #32770) of this process, e.g. a common dialog or message box,
-    /// waited for; null when none came.
+    /// A shown top-level dialog (class #32770) of this process, e.g. a common dialog or message
+    /// box, waited for; null when none came.
     HWND waitForDialog(const std::wstring& caption = {}) const;
-    HWND waitForDialog(const std::wstring& caption, std::chrono::milliseconds timeout) const;
+    /// Such a dialog shown now, without waiting; null when there is none.
+    HWND shownDialog(const std::wstring& caption = {}) const;
+    /// Waits until the window's thread has handled every message posted to it before this call:
+    /// a pushed look posted to a button behind them turns up. False when it did not in time.
+    bool handledWhatWasPosted() const;
     /// Clicks a button of the window, as a click's BN_CLICKED reaches it; returns at once.
     void click(int id) const;
 
@@ -42,6 +46,10 @@ std::wstring binDir();
 /// Polls until `condition` holds or the time runs out; answers the last result.
 bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+/// Waits until `window` is destroyed or hidden: a dialog that was answered is closing until then
+/// and would still be found as if it were a new one.
+bool waitUntilGone(HWND window);
 
 /// The text of a window of any process (WM_GETTEXT, which Windows carries across processes).
 std::wstring textOf(HWND window);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,13 +142,23 @@ std::vector<std::wstring> comboEntries(HWND combo) {
     return entries;
 }
 
-// Types a name into a common file dialog and presses its OK button.
+// Types a name into a common file dialog, presses its OK button and waits until the dialog is
+// gone: a question it asked first (such as whether to replace a file) would keep it open.
 void chooseInDialog(HWND dialog, const std::wstring& path) {
     const HWND name = fileNameBox(dialog);
     ASSERT_NE(name, nullptr);
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    EXPECT_TRUE(waitUntilGone(dialog));
+}
+
+// Answers a box or dialog with `button`, waits until it is gone and then until the handler that
+// showed it has returned: a hidden box's handler may still be changing the window.
+void answer(const WindowProcess& app, HWND dialog, int button) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
+    EXPECT_TRUE(app.handledWhatWasPosted());
 }
 
 // Hands the window a drop as the shell does: a DROPFILES block in the window's own memory,
@@ -172,6 +183,17 @@ void dropFiles(const WindowProcess& app, const std::vector<std::wstring>& paths)
 
 bool textBecomes(HWND window, const std::wstring& text) {
     return waitUntil([&] { return textOf(window) == text; });
+}
+
+// Waits until the file holds `bytes`; while it is being replaced it may not open.
+bool bytesBecome(const std::filesystem::path& path, const std::string& bytes) {
+    return waitUntil([&] {
+        try {
+            return readBytes(path) == bytes;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    });
 }
 
 std::wstring fullPathOf(const std::wstring& path) {
@@ -358,7 +380,8 @@ TEST(Win32Window, OpensADroppedFileAndRefusesSeveral) {
     expectRamps17Open(app);
 
     dropFiles(app, {example("ramps-33.den.txt"), example("ramps-17.den.txt")});
-    Sleep(500);
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"ramps-17.den.txt");
     dropFiles(app, {example("ramps-33.den.txt")});
     EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));
@@ -375,8 +398,7 @@ TEST(Win32Window, ErrorBoxHasThreeLinesJoinedByCarriageReturns) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(textOf(text), widen(expected));
     EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    answer(app, box, IDOK);
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
 }
@@ -400,8 +422,7 @@ TEST(Win32Window, ShowsWhatAFailedHandlerLeftAndStaysUsable) {
     EXPECT_EQ(textOf(app.control(win32::kIdMemoCalibration)),
               fromUtf8(specOf(Control::MemoCalibration).text));
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    answer(app, box, IDOK);
 
     dropFiles(app, {example("ramps-33.den.txt")});
     EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));
@@ -472,8 +493,7 @@ TEST(Win32Window, AnErrorBoxShowsANameBeyondTheCodePageBehindDetails) {
     ASSERT_NE(details, nullptr);
     SendMessageW(details, BM_CLICK, 0, 0);
     EXPECT_TRUE(waitUntil([&] { return childWithText(box, missing) != nullptr; }));
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    EXPECT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+    answer(app, box, IDOK);
 }
 
 TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
@@ -499,8 +519,7 @@ TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
     dialog = app.waitForDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(SendMessageW(descendantWithId(dialog, kEncodingCombo), CB_GETCURSEL, 0, 0), 4);
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog); }));
+    answer(app, dialog, IDCANCEL);
     // Cancelled after the reset: the build button stays enabled, the name empty.
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
@@ -527,15 +546,18 @@ TEST(Win32Window, BuildSavesThroughTheDialogTheBytesTheConverterWrites) {
     EXPECT_FALSE(bytes.empty());
     EXPECT_EQ(bytes, readBytes(work.path() / "converted"));
 
-    // The next save offers the path chosen last and replaces the file without a question.
+    // The next save offers the path chosen last and replaces the file without a question. The
+    // file holds other bytes first, so that its being written shows the save went through.
+    writeBytes(work.path() / "saved", "stale");
     app.click(win32::kIdBuild);
     dialog = app.waitForDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_NE(textOf(fileNameBox(dialog)).find(L"saved"), std::wstring::npos);
     chooseInDialog(dialog, saved);
+    EXPECT_TRUE(bytesBecome(work.path() / "saved", bytes));
     EXPECT_TRUE(textBecomes(app.control(win32::kIdCalibrationFilename), fullPathOf(saved)));
-    EXPECT_EQ(app.waitForDialog(L"", std::chrono::milliseconds(500)), nullptr);
-    EXPECT_EQ(readBytes(work.path() / "saved"), bytes);
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
 }
 
 }  // namespace
