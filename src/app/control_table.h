@@ -63,7 +63,7 @@ enum class Control : std::size_t {
 /// Takes no part in the tab order.
 inline constexpr int kNoTabStop = -1;
 
-struct ControlSpec {
+struct ControlRow {
     Control control;
     std::string_view name;
     ControlKind kind;
@@ -83,7 +83,7 @@ struct ControlSpec {
 };
 
 // clang-format off
-inline constexpr std::array<ControlSpec, 13> kControls = {{
+inline constexpr std::array<ControlRow, 13> kControls = {{
     // control, name, kind,
     //   left, top, width, height, anchors, text, tooltip,
     //   bold, blue, visible, enabled, word wrap, tab order
@@ -129,11 +129,11 @@ inline constexpr std::array<ControlSpec, 13> kControls = {{
 }};
 // clang-format on
 
-constexpr const ControlSpec& specOf(Control control) {
+constexpr const ControlRow& rowOf(Control control) {
     return kControls[static_cast<std::size_t>(control)];
 }
 
-/// Each row sits at its component's index, so specOf finds it without a search.
+/// Each row sits at its component's index, so rowOf finds it without a search.
 constexpr bool rowsInComponentOrder() {
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         if (static_cast<std::size_t>(kControls[i].control) != i) {
@@ -145,8 +145,8 @@ constexpr bool rowsInComponentOrder() {
 static_assert(rowsInComponentOrder());
 
 /// Whether the component is drawn inside the client area (the dialogs are not).
-constexpr bool isPlaced(const ControlSpec& spec) {
-    return spec.kind != ControlKind::OpenDialog && spec.kind != ControlKind::SaveDialog;
+constexpr bool isPlaced(const ControlRow& entry) {
+    return entry.kind != ControlKind::OpenDialog && entry.kind != ControlKind::SaveDialog;
 }
 
 inline constexpr std::size_t kTabStops = 6;
@@ -154,9 +154,9 @@ inline constexpr std::size_t kTabStops = 6;
 /// The controls in the order Tab walks them.
 constexpr std::array<Control, kTabStops> tabOrder() {
     std::array<Control, kTabStops> order{};
-    for (const ControlSpec& spec : kControls) {
-        if (spec.tabOrder != kNoTabStop) {
-            order.at(static_cast<std::size_t>(spec.tabOrder)) = spec.control;
+    for (const ControlRow& entry : kControls) {
+        if (entry.tabOrder != kNoTabStop) {
+            order.at(static_cast<std::size_t>(entry.tabOrder)) = entry.control;
         }
     }
     return order;
@@ -165,9 +165,9 @@ constexpr std::array<Control, kTabStops> tabOrder() {
 /// Each place in the tab order is taken by exactly one control.
 constexpr bool tabOrderComplete() {
     std::array<int, kTabStops> taken{};
-    for (const ControlSpec& spec : kControls) {
-        if (spec.tabOrder != kNoTabStop) {
-            ++taken.at(static_cast<std::size_t>(spec.tabOrder));
+    for (const ControlRow& entry : kControls) {
+        if (entry.tabOrder != kNoTabStop) {
+            ++taken.at(static_cast<std::size_t>(entry.tabOrder));
         }
     }
     for (const int count : taken) {
@@ -185,15 +185,14 @@ inline constexpr std::array<Control, kTabStops> kTabOrder = tabOrder();
 /// design captions beside the buttons, and the text areas keep room for a few lines.
 inline constexpr int kControlGap = 6;
 inline constexpr int kMinimumMemoHeight = 100;
-inline constexpr int kMinimumClientWidth = specOf(Control::labelCalibrationFilename).left +
-                                           specOf(Control::labelCalibrationFilename).width +
-                                           kControlGap +
-                                           (kClientWidth - specOf(Control::btnHelp).left);
+inline constexpr int kMinimumClientWidth =
+    rowOf(Control::labelCalibrationFilename).left + rowOf(Control::labelCalibrationFilename).width +
+    kControlGap + (kClientWidth - rowOf(Control::btnHelp).left);
 inline constexpr int kMinimumClientHeight =
-    specOf(Control::MemoDensity).top + kMinimumMemoHeight +
-    (kClientHeight - specOf(Control::MemoDensity).top - specOf(Control::MemoDensity).height);
+    rowOf(Control::MemoDensity).top + kMinimumMemoHeight +
+    (kClientHeight - rowOf(Control::MemoDensity).top - rowOf(Control::MemoDensity).height);
 
-inline constexpr std::string_view kOpenDialogName = specOf(Control::dlgOpenDensity_File).name;
-inline constexpr std::string_view kSaveDialogName = specOf(Control::dlgSaveCalibrationCurves).name;
+inline constexpr std::string_view kOpenDialogName = rowOf(Control::dlgOpenDensity_File).name;
+inline constexpr std::string_view kSaveDialogName = rowOf(Control::dlgSaveCalibrationCurves).name;
 
 }  // namespace quendal

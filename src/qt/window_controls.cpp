@@ -16,35 +16,35 @@ namespace {
 
 constexpr int kTabStopCharacters = 8;
 
-QRect designRect(const ControlSpec& spec) {
-    return {spec.left, spec.top, spec.width, spec.height};
+QRect designRect(const ControlRow& entry) {
+    return {entry.left, entry.top, entry.width, entry.height};
 }
 
 template <typename Widget>
 Widget* placeControl(QWidget& window, WindowControls& controls, Control control) {
-    const ControlSpec& spec = specOf(control);
+    const ControlRow& entry = rowOf(control);
     auto* widget = new Widget(&window);
-    widget->setObjectName(fromUtf8(spec.name));
-    if (spec.kind == ControlKind::Label) {
-        widget->move(spec.left, spec.top);
+    widget->setObjectName(fromUtf8(entry.name));
+    if (entry.kind == ControlKind::Label) {
+        widget->move(entry.left, entry.top);
     } else {
-        widget->setGeometry(designRect(spec));
+        widget->setGeometry(designRect(entry));
     }
-    if (!spec.toolTip.empty()) {
-        widget->setToolTip(fromUtf8(spec.toolTip));
+    if (!entry.toolTip.empty()) {
+        widget->setToolTip(fromUtf8(entry.toolTip));
     }
-    widget->setEnabled(spec.enabled);
+    widget->setEnabled(entry.enabled);
     // Hidden explicitly: a child of a window not yet shown would otherwise show with it.
-    widget->setVisible(spec.visible);
-    controls.placed.emplace_back(widget, &spec);
+    widget->setVisible(entry.visible);
+    controls.placed.emplace_back(widget, &entry);
     return widget;
 }
 
 template <typename Button>
 Button* createButton(QWidget& window, WindowControls& controls, Control control) {
     auto* button = placeControl<Button>(window, controls, control);
-    button->setText(fromUtf8(specOf(control).text));
-    button->setFont(specOf(control).bold ? buttonFont() : controlFont());
+    button->setText(fromUtf8(rowOf(control).text));
+    button->setFont(rowOf(control).bold ? buttonFont() : controlFont());
     return button;
 }
 
@@ -59,10 +59,10 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, Control control) 
     auto* label = placeControl<QLabel>(window, controls, control);
     // Captions show file names, which may look like markup.
     label->setTextFormat(Qt::PlainText);
-    label->setText(fromUtf8(specOf(control).text));
+    label->setText(fromUtf8(rowOf(control).text));
     label->setContentsMargins(windowsTextMargins(controlFont()));
     label->adjustSize();
-    if (specOf(control).blue) {
+    if (rowOf(control).blue) {
         makeBlue(*label);
     }
     return label;
@@ -77,9 +77,9 @@ QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, Control co
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The density text must never wrap: its lines are the file's lines.
-    memo->setLineWrapMode(specOf(control).wordWrap ? QPlainTextEdit::WidgetWidth
-                                                   : QPlainTextEdit::NoWrap);
-    memo->setPlainText(fromUtf8(specOf(control).text));
+    memo->setLineWrapMode(rowOf(control).wordWrap ? QPlainTextEdit::WidgetWidth
+                                                  : QPlainTextEdit::NoWrap);
+    memo->setPlainText(fromUtf8(rowOf(control).text));
     // Tab stops every eight average characters, as in a native edit control, so density
     // columns line up without spreading far apart.
     memo->setTabStopDistance(kTabStopCharacters * QFontMetricsF(controlFont()).averageCharWidth());
@@ -122,7 +122,7 @@ void keepButtonsAboveLabels(const WindowControls& controls) {
 void setTabOrder(QWidget& window) {
     QWidget* previous = nullptr;
     for (const Control control : kTabOrder) {
-        QWidget* next = window.findChild<QWidget*>(fromUtf8(specOf(control).name));
+        QWidget* next = window.findChild<QWidget*>(fromUtf8(rowOf(control).name));
         if (previous != nullptr) {
             QWidget::setTabOrder(previous, next);
         }
@@ -175,10 +175,10 @@ WindowControls createWindowControls(QWidget& window) {
 
 void anchorControls(const WindowControls& controls, QSize client) {
     const QSize designClient(kClientWidth, kClientHeight);
-    for (const auto& [control, spec] : controls.placed) {
+    for (const auto& [control, entry] : controls.placed) {
         const QRect geometry =
-            anchoredGeometry(designRect(*spec), spec->anchors, designClient, client);
-        if (spec->kind == ControlKind::Label) {
+            anchoredGeometry(designRect(*entry), entry->anchors, designClient, client);
+        if (entry->kind == ControlKind::Label) {
             control->move(geometry.topLeft());
         } else {
             control->setGeometry(geometry);

@@ -31,7 +31,7 @@ struct WindowControls {
     QPlainTextEdit* MemoCalibration = nullptr;
 
     /// Every placed control with its design place, for re-anchoring on resize.
-    std::vector<std::pair<QWidget*, const ControlSpec*>> placed;
+    std::vector<std::pair<QWidget*, const ControlRow*>> placed;
 };
 
 /// Creates the placed components inside `window` at their design places, with their texts,

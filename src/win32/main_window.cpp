@@ -37,10 +37,10 @@ struct WindowClassAndStyle {
     DWORD extendedStyle;
 };
 
-WindowClassAndStyle classAndStyle(const ControlSpec& controlSpec) {
+WindowClassAndStyle classAndStyle(const ControlRow& controlRow) {
     DWORD style =
-        WS_CHILD | (controlSpec.visible ? WS_VISIBLE : 0) | (controlSpec.enabled ? 0 : WS_DISABLED);
-    switch (controlSpec.kind) {
+        WS_CHILD | (controlRow.visible ? WS_VISIBLE : 0) | (controlRow.enabled ? 0 : WS_DISABLED);
+    switch (controlRow.kind) {
         case ControlKind::Button:
             return {L"BUTTON", style | WS_TABSTOP | BS_PUSHBUTTON, 0};
         case ControlKind::CheckBox:
@@ -54,7 +54,7 @@ WindowClassAndStyle classAndStyle(const ControlSpec& controlSpec) {
             // ES_AUTOHSCROLL keeps lines whole; its absence asks for word wrap, which Windows
             // gives up for scrolling where the horizontal scroll bar is shown.
             style |= WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY |
-                     ES_AUTOVSCROLL | ES_NOHIDESEL | (controlSpec.wordWrap ? 0 : ES_AUTOHSCROLL);
+                     ES_AUTOVSCROLL | ES_NOHIDESEL | (controlRow.wordWrap ? 0 : ES_AUTOHSCROLL);
             return {L"EDIT", style, WS_EX_CLIENTEDGE};
     }
     return {L"STATIC", style, 0};
@@ -188,23 +188,23 @@ void MainWindow::createFonts() {
                             DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
 
-HWND MainWindow::createControl(const ControlSpec& spec) {
-    const WindowClassAndStyle kind = classAndStyle(spec);
+HWND MainWindow::createControl(const ControlRow& entry) {
+    const WindowClassAndStyle kind = classAndStyle(entry);
     const HWND created = CreateWindowExW(
-        kind.extendedStyle, kind.className, wideFromUtf8(spec.text).c_str(), kind.style,
-        scaled(spec.left), scaled(spec.top), scaled(spec.width), scaled(spec.height), window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(idOf(spec.control))), instance_, nullptr);
-    controls_[static_cast<std::size_t>(spec.control)] = created;
-    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(spec.bold ? boldFont_ : font_),
+        kind.extendedStyle, kind.className, wideFromUtf8(entry.text).c_str(), kind.style,
+        scaled(entry.left), scaled(entry.top), scaled(entry.width), scaled(entry.height), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(idOf(entry.control))), instance_, nullptr);
+    controls_[static_cast<std::size_t>(entry.control)] = created;
+    SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(entry.bold ? boldFont_ : font_),
                  FALSE);
-    if (spec.kind == ControlKind::Memo) {
+    if (entry.kind == ControlKind::Memo) {
         SendMessageW(created, EM_SETLIMITTEXT, 0, 0);  // no limit beyond the system's
     }
-    if (spec.kind == ControlKind::Label) {
-        sizeLabelToText(spec.control);
+    if (entry.kind == ControlKind::Label) {
+        sizeLabelToText(entry.control);
     }
-    if (!spec.toolTip.empty()) {
-        addToolTip(created, wideFromUtf8(spec.toolTip));
+    if (!entry.toolTip.empty()) {
+        addToolTip(created, wideFromUtf8(entry.toolTip));
     }
     return created;
 }
@@ -213,11 +213,11 @@ void MainWindow::createControls() {
     // Creation order is the order Tab walks: the controls that take the focus first, in their
     // tab order, then the rest, which take none.
     for (const Control tabStop : kTabOrder) {
-        createControl(specOf(tabStop));
+        createControl(rowOf(tabStop));
     }
-    for (const ControlSpec& spec : kControls) {
-        if (isPlaced(spec) && spec.tabOrder == kNoTabStop) {
-            createControl(spec);
+    for (const ControlRow& entry : kControls) {
+        if (isPlaced(entry) && entry.tabOrder == kNoTabStop) {
+            createControl(entry);
         }
     }
 }
@@ -246,29 +246,29 @@ void MainWindow::layOut(int clientWidth, int clientHeight) {
     }
     const int dx = clientWidth - scaled(kClientWidth);
     const int dy = clientHeight - scaled(kClientHeight);
-    for (const ControlSpec& spec : kControls) {
-        if (spec.kind == ControlKind::Label || !isPlaced(spec)) {
+    for (const ControlRow& entry : kControls) {
+        if (entry.kind == ControlKind::Label || !isPlaced(entry)) {
             continue;  // labels are all held top-left, and sized by their caption
         }
-        const Anchors& a = spec.anchors;
-        const int left = scaled(spec.left) + (a.right && !a.left ? dx : 0);
-        const int top = scaled(spec.top) + (a.bottom && !a.top ? dy : 0);
-        const int width = scaled(spec.width) + (a.left && a.right ? dx : 0);
-        const int height = scaled(spec.height) + (a.top && a.bottom ? dy : 0);
-        SetWindowPos(control(spec.control), nullptr, left, top, std::max(width, 0),
+        const Anchors& a = entry.anchors;
+        const int left = scaled(entry.left) + (a.right && !a.left ? dx : 0);
+        const int top = scaled(entry.top) + (a.bottom && !a.top ? dy : 0);
+        const int width = scaled(entry.width) + (a.left && a.right ? dx : 0);
+        const int height = scaled(entry.height) + (a.top && a.bottom ? dy : 0);
+        SetWindowPos(control(entry.control), nullptr, left, top, std::max(width, 0),
                      std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
 LRESULT MainWindow::labelColours(HDC dc, HWND label) {
     const std::optional<Control> shown = controlOfId(GetDlgCtrlID(label));
-    if (shown && specOf(*shown).kind == ControlKind::Memo) {
+    if (shown && rowOf(*shown).kind == ControlKind::Memo) {
         // Read-only edit controls ask here too; they keep the window colour of a text area.
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
-    const bool blue = shown && specOf(*shown).blue;
+    const bool blue = shown && rowOf(*shown).blue;
     SetTextColor(dc, blue ? colourRef(kCaptionBlue) : GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -350,9 +350,9 @@ void MainWindow::showState() {
     setText(Control::labelCalibrationFilename, wideFromUtf8(state.labelCalibrationFilename));
     setText(Control::LabelNumberOFPatches, wideFromUtf8(state.LabelNumberOFPatches));
     setText(Control::labelErrors, wideFromUtf8(state.labelErrors));
-    for (const ControlSpec& spec : kControls) {
-        if (spec.kind == ControlKind::Label) {
-            sizeLabelToText(spec.control);
+    for (const ControlRow& entry : kControls) {
+        if (entry.kind == ControlKind::Label) {
+            sizeLabelToText(entry.control);
         }
     }
     ShowWindow(control(Control::labelErrors), state.labelErrorsVisible ? SW_SHOWNA : SW_HIDE);

@@ -36,7 +36,7 @@ class MainWindow : private WindowFront {
 
     void createControls();
     void createFonts();
-    HWND createControl(const ControlSpec& spec);
+    HWND createControl(const ControlRow& entry);
     void addToolTip(HWND control, const std::wstring& text);
     int scaled(int designPixels) const;
     void layOut(int clientWidth, int clientHeight);

@@ -139,29 +139,29 @@ class WindowLayoutTest : public QObject {
 
     void everyRowOfTheTableIsDrawn() {
         QFETCH(int, row);
-        const quendal::ControlSpec& spec = quendal::kControls.at(static_cast<std::size_t>(row));
+        const quendal::ControlRow& entry = quendal::kControls.at(static_cast<std::size_t>(row));
         WindowDriver driver;
-        const auto* control = driver.window().findChild<QWidget*>(quendal::qt::fromUtf8(spec.name),
+        const auto* control = driver.window().findChild<QWidget*>(quendal::qt::fromUtf8(entry.name),
                                                                   Qt::FindDirectChildrenOnly);
         QVERIFY(control != nullptr);
-        const QRect design(spec.left, spec.top, spec.width, spec.height);
+        const QRect design(entry.left, entry.top, entry.width, entry.height);
         compareGeometry(control, design);
-        QCOMPARE(control->isVisible(), spec.visible);
-        QCOMPARE(control->isEnabled(), spec.enabled);
-        QCOMPARE(control->font().bold(), spec.bold);
-        QCOMPARE(control->toolTip(), quendal::qt::fromUtf8(spec.toolTip));
+        QCOMPARE(control->isVisible(), entry.visible);
+        QCOMPARE(control->isEnabled(), entry.enabled);
+        QCOMPARE(control->font().bold(), entry.bold);
+        QCOMPARE(control->toolTip(), quendal::qt::fromUtf8(entry.toolTip));
         // FormCreate clears the patch label's design text.
-        const QString text = spec.control == quendal::Control::LabelNumberOFPatches
+        const QString text = entry.control == quendal::Control::LabelNumberOFPatches
                                  ? QString()
-                                 : quendal::qt::fromUtf8(spec.text);
+                                 : quendal::qt::fromUtf8(entry.text);
         if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
             QCOMPARE(button->text(), text);
         } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
             QCOMPARE(label->text(), text);
-            QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(Qt::blue), spec.blue);
+            QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(Qt::blue), entry.blue);
         } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
             QCOMPARE(memo->toPlainText(), text);
-            QCOMPARE(memo->lineWrapMode() != QPlainTextEdit::NoWrap, spec.wordWrap);
+            QCOMPARE(memo->lineWrapMode() != QPlainTextEdit::NoWrap, entry.wordWrap);
         } else {
             QFAIL("a control of no kind the table names");
         }

@@ -270,28 +270,28 @@ TEST(Win32Window, LabelsAreDrawnInBlue) {
 
 TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
     const WindowProcess app;
-    for (const ControlSpec& controlSpec : kControls) {
-        if (!isPlaced(controlSpec)) {
+    for (const ControlRow& controlRow : kControls) {
+        if (!isPlaced(controlRow)) {
             continue;  // the common dialogs, checked where they open
         }
-        SCOPED_TRACE(std::string(controlSpec.name));
-        const HWND control = app.control(win32::controlId(controlSpec.control));
+        SCOPED_TRACE(std::string(controlRow.name));
+        const HWND control = app.control(win32::controlId(controlRow.control));
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(classOf(control), classFor(controlSpec.kind));
+        EXPECT_EQ(classOf(control), classFor(controlRow.kind));
         // FormCreate clears the patch label's design text.
         const std::wstring text =
-            controlSpec.control == Control::LabelNumberOFPatches ? L"" : fromUtf8(controlSpec.text);
+            controlRow.control == Control::LabelNumberOFPatches ? L"" : fromUtf8(controlRow.text);
         EXPECT_EQ(textOf(control), text);
         const RECT place = placeOf(control);
-        EXPECT_EQ(place.left, scaled(controlSpec.left));
-        EXPECT_EQ(place.top, scaled(controlSpec.top));
-        const SIZE size = controlSpec.kind == ControlKind::Label
+        EXPECT_EQ(place.left, scaled(controlRow.left));
+        EXPECT_EQ(place.top, scaled(controlRow.top));
+        const SIZE size = controlRow.kind == ControlKind::Label
                               ? tahomaExtent(text)
-                              : SIZE{scaled(controlSpec.width), scaled(controlSpec.height)};
+                              : SIZE{scaled(controlRow.width), scaled(controlRow.height)};
         EXPECT_EQ(place.right - place.left, size.cx);
         EXPECT_EQ(place.bottom - place.top, size.cy);
-        EXPECT_EQ(IsWindowVisible(control) != FALSE, controlSpec.visible);
-        EXPECT_EQ(IsWindowEnabled(control) != FALSE, controlSpec.enabled);
+        EXPECT_EQ(IsWindowVisible(control) != FALSE, controlRow.visible);
+        EXPECT_EQ(IsWindowEnabled(control) != FALSE, controlRow.enabled);
     }
     // Labels at 96 DPI are 13 pixels high, as Tahoma 8 pt is.
     if (dpi() == kDesignDpi) {
@@ -420,7 +420,7 @@ TEST(Win32Window, ShowsWhatAFailedHandlerLeftAndStaysUsable) {
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
     EXPECT_EQ(textOf(app.control(win32::kIdMemoDensity)), L"*.den.txt");
     EXPECT_EQ(textOf(app.control(win32::kIdMemoCalibration)),
-              fromUtf8(specOf(Control::MemoCalibration).text));
+              fromUtf8(rowOf(Control::MemoCalibration).text));
     EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
     answer(app, box, IDOK);
 
