@@ -22,7 +22,6 @@ readonly wait_seconds=30 typing_delay_ms=120
 readonly caption='^Marrowick: Convert Density to Quendal Linearization$'
 # Client coordinates at 96 DPI, from the window's control table.
 readonly open_button='76 20' build_button='76 43' help_button='621 20'
-readonly help_rect='44x25+599+8' label_row_rect='440x13+151+14'
 
 source "$(dirname "$0")/../../scripts/private-x-server.sh"
 
@@ -33,11 +32,8 @@ start_private_x_server 1024x768 "$wait_seconds"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # The window manager is up once it has named itself on the root window.
-for _ in $(seq $((wait_seconds * 10))); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox never started"
+wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for wm_named || fail "openbox never started"
 
 # The help page goes to this "browser", which only notes the address it was given.
 cat >"$work/browser" <<EOF
@@ -62,15 +58,6 @@ stop() {
 
 click() {  # X Y in the window's client area
   xdotool mousemove --sync --window "$window" "$1" "$2" click 1
-}
-
-# Polls COMMAND every tenth of a second until it succeeds; fails after the limit.
-wait_for() {  # COMMAND...
-  for _ in $(seq $((wait_seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
 }
 
 is_active() {  # WINDOW
@@ -141,9 +128,6 @@ echo "passed: clicks reach Build after names typed into the open and save dialog
 grab() {  # RECT OUTPUT: part of the window's client area
   import -window "$window" -crop "$1" +repage "$2"
 }
-shows_ink() {  # RECT OUTPUT: grabs it and holds when it is not all one colour
-  grab "$1" "$2" && [ "$(identify -format '%k' "$2")" -gt 1 ]
-}
 differing_pixels() {  # A B
   compare -metric AE "$1" "$2" null: 2>&1 || true
 }
@@ -154,9 +138,9 @@ cp "$density_file" "$work/$long_name"
 for name in short.den.txt "$long_name"; do
   start "$work/$name"
   # The name label starts empty: once its row shows ink the window has painted what it opened.
-  wait_for shows_ink "$label_row_rect" "$work/labels-$name.png" ||
+  wait_for shows_ink "$window" "$name_label_row_rect" "$work/labels-$name.png" ||
     fail "the window never drew the name of $name"
-  grab "$help_rect" "$work/help-$name.png"
+  grab "$help_button_rect" "$work/help-$name.png"
   stop
 done
 [ "$(differing_pixels "$work/labels-short.den.txt.png" "$work/labels-$long_name.png")" != 0 ] ||
