@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QInputEvent>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -18,9 +21,21 @@ struct Handoff {
     bool done = false;
 };
 
-// Drops the user's input to every window while it is installed; closing, painting and resizing
-// still go through.
-class InputBlocker : public QObject {
+bool anyWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* window) { return window->isVisible(); });
+}
+
+// While installed, drops the user's input to every window (closing, painting and resizing still
+// go through) and ends the wait once no window is shown any more.
+class WaitingFilter : public QObject {
+  public:
+    explicit WaitingFilter(QEventLoop& loop) : loop_(loop) { qApp->installEventFilter(this); }
+    ~WaitingFilter() override { qApp->removeEventFilter(this); }
+    WaitingFilter(const WaitingFilter&) = delete;
+    WaitingFilter& operator=(const WaitingFilter&) = delete;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
@@ -29,11 +44,22 @@ class InputBlocker : public QObject {
             case QEvent::DragMove:
             case QEvent::Drop:
                 return true;
+            case QEvent::Hide:
+                // Asked once the hiding is done: a closed window is still shown while it hides.
+                QTimer::singleShot(0, &loop_, [&loop = loop_] {
+                    if (!anyWindowShown()) {
+                        loop.quit();
+                    }
+                });
+                return false;
             default:
                 return dynamic_cast<QInputEvent*>(event) != nullptr ||
                        QObject::eventFilter(watched, event);
         }
     }
+
+  private:
+    QEventLoop& loop_;
 };
 
 class BusyCursor {
@@ -59,14 +85,11 @@ bool runInBackground(std::function<void()> work) {
         }
     }).detach();
 
-    InputBlocker blocker;
-    qApp->installEventFilter(&blocker);
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &loop, &QEventLoop::quit);
     {
+        const WaitingFilter filter(loop);
         const BusyCursor busy;
         loop.exec();  // also left when the application quits
     }
-    qApp->removeEventFilter(&blocker);
     const std::lock_guard lock(handoff->mutex);
     handoff->waiting = nullptr;
     return handoff->done;
