@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/background_read.h"
 #include "app/encoding_entries.h"
 #include "app/messages.h"
 #include "app/product_info.h"
@@ -55,8 +56,18 @@ void TfCalibrationCurves::buttonCGATS_OpenClick() {
 }
 
 bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
-    std::error_code ec;
-    if (paths.size() != 1 || std::filesystem::is_directory(nativePath(paths.front()), ec)) {
+    if (paths.size() != 1) {
+        return false;
+    }
+    // Even asking whether it is a folder hangs on a stalled mount.
+    const std::optional<bool> folder = readInBackground<bool>(platform_, [path = paths.front()] {
+        std::error_code ec;
+        return std::filesystem::is_directory(nativePath(path), ec);
+    });
+    if (!folder) {
+        return true;  // the window was closed meanwhile
+    }
+    if (*folder) {
         return false;
     }
     resetForOpen();
@@ -66,13 +77,18 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
 
 void TfCalibrationCurves::loadDensityFile(const std::string& path) {
     // A window never waits on a pipe or a device: such a file is refused with its reason.
-    Result<TextList> densityText =
-        readDensityFile(path, state_.Encoding, platform_.locale().charset, Blocking::Never);
+    std::optional<Result<TextList>> densityText = readInBackground<Result<TextList>>(
+        platform_, [path, encoding = state_.Encoding, charset = platform_.locale().charset] {
+            return readDensityFile(path, encoding, charset, Blocking::Never);
+        });
     if (!densityText) {
-        showProblem(densityText.problem());
+        return;  // the window was closed meanwhile
+    }
+    if (!*densityText) {
+        showProblem(densityText->problem());
         return;
     }
-    state_.MemoDensity = std::move(*densityText);
+    state_.MemoDensity = std::move(**densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = shownFileName(path);
     if (findNumberOfPatches() > 0) {

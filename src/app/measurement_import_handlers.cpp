@@ -1,6 +1,9 @@
 // The window's import of measurement files and the saving of the density text.
+#include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "app/background_read.h"
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
 #include "text/file_error.h"
@@ -18,14 +21,18 @@ void TfCalibrationCurves::importMeasurementsClick() {
 }
 
 void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
-    if (!fileExists(path)) {
-        showError(messages::kMeasurementFileError, "no file at \"" + path + "\"");
-        state_.buildEnabled = false;
-        return;
-    }
     ImportedMeasurements imported;
     try {
-        imported = importMeasurements(readFileBytes(path), state_.importOptions);
+        const std::optional<std::string> bytes = readInBackground<std::string>(platform_, [path] {
+            if (!fileExists(path)) {
+                throw std::runtime_error("no file at \"" + path + "\"");
+            }
+            return readFileBytes(path);
+        });
+        if (!bytes) {
+            return;  // the window was closed meanwhile
+        }
+        imported = importMeasurements(*bytes, state_.importOptions);
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
         showError(messages::kMeasurementFileError, error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,17 @@ class Platform {
     /// The "Save Density File..." dialog for a `.den.txt`. A front without one answers
     /// "cancelled".
     virtual SaveDialogResult saveDensityFileDialog() { return {}; }
+
+    /// Runs `work` on a thread of its own and returns once it is done; meanwhile the window
+    /// repaints and can be closed, but takes no input. A file on a stalled mount hangs in open()
+    /// or stat(), which nothing can tell beforehand, so every read of a file the user named goes
+    /// through here. False when the window was closed first: the work is then abandoned, to end
+    /// unseen if ever. So `work` owns everything it touches and throws nothing. Without a window
+    /// of its own (tests, fuzzers) the work simply runs here.
+    virtual bool runInBackground(std::function<void()> work) {
+        work();
+        return true;
+    }
 
     const LocaleSettings& locale() const { return locale_; }
 

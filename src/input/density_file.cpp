@@ -30,9 +30,8 @@ Result<TextList> readDensityText(std::string_view bytes, std::optional<TextEncod
 
 Result<TextList> readDensityFile(const std::string& path, std::optional<TextEncoding> chosen,
                                  std::string_view charset, Blocking blocking) {
-    if (!fileExists(path)) {
-        return unreadable(missingFileReason(path));
-    }
+    // No look before the open: Windows finds no pipe or device that way, and the open's own
+    // reason is the same for a missing file or a folder.
     std::string bytes;
     try {
         bytes = readFileBytes(path, blocking);

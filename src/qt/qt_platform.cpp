@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "qt/background_work.h"
 #include "qt/file_dialogs.h"
 #include "qt/message_boxes.h"
 #include "qt/qt_text.h"
@@ -92,6 +93,10 @@ void QtPlatform::errorBox(const std::string& message, const std::string& reason)
 
 void QtPlatform::unexpectedErrorBox(const std::string& message) {
     runBox(*createUnexpectedErrorBox(owner_, message));
+}
+
+bool QtPlatform::runInBackground(std::function<void()> work) {
+    return qt::runInBackground(std::move(work));
 }
 
 void QtPlatform::openAddress(const std::string& address) {

@@ -37,6 +37,7 @@ class QtPlatform : public Platform {
     void openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
+    bool runInBackground(std::function<void()> work) override;
 
     /// Where this platform's dialogs and boxes leave the event loop.
     const ModalSeams& seams() const { return seams_; }

@@ -125,7 +125,7 @@ std::FILE* openFile(const fs::path& path, const char* mode) {
     return _wfopen(path.c_str(), wideMode.c_str());
 }
 
-std::FILE* openForReading(const fs::path& path, Blocking /*blocking*/) {
+std::FILE* openForReading(const fs::path& path, Blocking blocking) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         failErrno(path, EISDIR);
@@ -133,6 +133,13 @@ std::FILE* openForReading(const fs::path& path, Blocking /*blocking*/) {
     std::FILE* file = _wfopen(path.c_str(), L"rb");
     if (file == nullptr) {
         failErrno(path, errno);
+    }
+    // A pipe, the console or a port may never send its bytes: only a disk file is read without
+    // waiting.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (blocking == Blocking::Never && GetFileType(handle) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        throw FileError(pathText(path), "not a regular file");
     }
     return file;
 }

@@ -9,6 +9,7 @@
 #include "app/control_table.h"
 #include "app/encoding_entries.h"
 #include "app/window_state.h"
+#include "win32/background_work.h"
 #include "win32/open_dialog_ids.h"
 #include "win32/wide_text.h"
 
@@ -131,6 +132,10 @@ void Win32Platform::errorBox(const std::string& message, const std::string& reas
 void Win32Platform::unexpectedErrorBox(const std::string& message) {
     MessageBoxW(owner_, wideFromMessage(message).c_str(), wideFromUtf8(kWindowCaption).c_str(),
                 MB_ICONSTOP | MB_OK);
+}
+
+bool Win32Platform::runInBackground(std::function<void()> work) {
+    return win32::runInBackground(std::move(work));
 }
 
 void Win32Platform::openAddress(const std::string& address) {

@@ -119,6 +119,20 @@ TEST_F(MeasurementImport, FailuresShowTheMeasurementErrorWithTheReason) {
     }
 }
 
+TEST_F(MeasurementImport, TheFileIsReadInTheBackgroundAndDroppedWhenTheWindowCloses) {
+    const std::string path = file("chart.txt", smallChart());
+    import(path);
+    EXPECT_EQ(platform.backgroundRuns, 1);
+    EXPECT_EQ(state().labelDensityFileName, "chart.txt");
+
+    platform.closeDuringBackgroundWork = true;
+    import(path);
+    EXPECT_EQ(platform.backgroundRuns, 2);
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
+    EXPECT_EQ(state().labelDensityFileName, "");
+}
+
 TEST_F(MeasurementImport, CancelledImportResetsTheWindowAsAnOpenDoes) {
     import(file("chart.txt", smallChart()));
     platform.willCancelOpen();

@@ -35,6 +35,15 @@ void FakePlatform::errorBox(const std::string& message, const std::string& reaso
     errorReasons.push_back(reason);
 }
 
+bool FakePlatform::runInBackground(std::function<void()> work) {
+    ++backgroundRuns;
+    if (closeDuringBackgroundWork) {
+        return false;
+    }
+    work();
+    return true;
+}
+
 void FakePlatform::openAddress(const std::string& address) {
     openedAddresses.push_back(address);
 }

@@ -20,6 +20,9 @@ class FakePlatform : public Platform {
     void openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
+    /// Counts the run; with `closeDuringBackgroundWork` set the work is left unrun and the
+    /// window counts as closed meanwhile, as when a read hangs and the user closes the window.
+    bool runInBackground(std::function<void()> work) override;
 
     /// Queue answers; an empty queue answers "cancelled".
     void willOpen(const std::string& path, int encodingIndex = 0);
@@ -39,6 +42,8 @@ class FakePlatform : public Platform {
     int saveDialogs = 0;
     int importDialogs = 0;
     int densitySaveDialogs = 0;
+    int backgroundRuns = 0;
+    bool closeDuringBackgroundWork = false;
 
   private:
     std::deque<OpenDialogResult> openAnswers_;

@@ -496,6 +496,42 @@ TEST(Win32Window, AnErrorBoxShowsANameBeyondTheCodePageBehindDetails) {
     answer(app, box, IDOK);
 }
 
+// A pipe or a device may never send its bytes: named on the command line or dropped, it is
+// refused at once with the file error and its reason behind Show Details, and the window stays
+// usable.
+TEST(Win32Window, APipeOrADeviceIsRefusedWithItsReason) {
+    const std::wstring pipeName =
+        L"\\\\.\\pipe\\quendal-window-test-" + std::to_wstring(GetCurrentProcessId());
+    const HANDLE pipe =
+        CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                         PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    const struct {
+        std::wstring path;
+        bool dropped;
+    } cases[] = {{pipeName, false}, {L"NUL", false}, {L"NUL", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + (c.dropped ? L" dropped" : L" named"));
+        const WindowProcess app(c.dropped ? std::vector<std::wstring>{}
+                                          : std::vector<std::wstring>{c.path});
+        if (c.dropped) {
+            dropFiles(app, {c.path});
+        }
+        const HWND box = app.waitForDialog(L"Error");
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(childWithText(box, widen(std::string(messages::kDensityFileError))), nullptr);
+        const HWND details = childWithText(box, L"Show Details");
+        ASSERT_NE(details, nullptr);
+        SendMessageW(details, BM_CLICK, 0, 0);
+        EXPECT_TRUE(
+            waitUntil([&] { return childWithText(box, L"not a regular file") != nullptr; }));
+        answer(app, box, IDOK);
+        dropFiles(app, {example("ramps-17.den.txt")});
+        expectRamps17Open(app);
+    }
+    CloseHandle(pipe);
+}
+
 TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
     const WindowProcess app;
     app.click(win32::kIdOpen);
