@@ -8,8 +8,9 @@ ImportedMeasurements importMeasurements(std::string_view, const ImportOptions&, 
     throw MeasurementFileError("importing measurement files is not available in this build");
 }
 
-ImportedMeasurements importAveraged(const std::vector<PrintFile>&, const ImportOptions&) {
-    throw PrintFileError(0, "importing measurement files is not available in this build");
+ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints, const ImportOptions&) {
+    throw PrintFileError(0, prints.empty() ? std::string() : prints.front().name,
+                         "importing measurement files is not available in this build");
 }
 
 bool importAvailable() {

@@ -23,9 +23,9 @@ double meanOf(const Readings& readings) {
 
 MeasuredPrint measured(const PrintFile& print, std::size_t index, const ImportOptions& options) {
     try {
-        return measurePrint(print.bytes, options, print.name);
+        return measurePrint(print.bytes, options, {});
     } catch (const MeasurementFileError& error) {
-        throw PrintFileError(index, "\"" + print.name + "\": " + error.what());
+        throw PrintFileError(index, print.name, error.what());
     }
 }
 
@@ -45,14 +45,14 @@ void checkSameLevels(const std::vector<MeasuredPrint>& measuredPrints,
             };
             const std::string level = std::string(inkWord(ink)) + " ";
             if (const auto it = missing(theirs, ours); it != ours.end()) {
-                throw PrintFileError(p, "\"" + prints[p].name + "\" does not measure " + level +
-                                            percentText(it->percent) + ", which \"" +
-                                            prints.front().name + "\" measures");
+                throw PrintFileError(p, prints[p].name,
+                                     "no " + level + percentText(it->percent) + " patch, which \"" +
+                                         prints.front().name + "\" measures");
             }
             if (const auto it = missing(ours, theirs); it != theirs.end()) {
-                throw PrintFileError(p, "\"" + prints[p].name + "\" measures " + level +
-                                            percentText(it->percent) + ", which \"" +
-                                            prints.front().name + "\" does not");
+                throw PrintFileError(p, prints[p].name,
+                                     "a " + level + percentText(it->percent) + " patch, which \"" +
+                                         prints.front().name + "\" does not measure");
             }
         }
     }

@@ -15,16 +15,20 @@ struct PrintFile {
     std::string bytes;
 };
 
-/// A print that cannot be averaged with the others: what() names the file (and the level, where
-/// the prints measure different levels); `file` is its place among the prints.
+/// A print that cannot be averaged with the others: what() is the file's name, then the reason
+/// (naming the level, where the prints measure different levels); `file` is its place among the
+/// prints.
 class PrintFileError : public MeasurementFileError {
   public:
-    PrintFileError(std::size_t file, const std::string& reason)
-        : MeasurementFileError(reason), file_(file) {}
+    PrintFileError(std::size_t file, const std::string& name, const std::string& reason)
+        : MeasurementFileError("\"" + name + "\": " + reason), file_(file), reason_(reason) {}
     std::size_t file() const { return file_; }
+    /// The reason without the file's name, for a line that names the file itself.
+    const std::string& reason() const { return reason_; }
 
   private:
     std::size_t file_;
+    std::string reason_;
 };
 
 /// Imports several prints of the same chart as one: each patch's readings are the median of

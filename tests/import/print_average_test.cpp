@@ -124,15 +124,15 @@ TEST(PrintAverage, PrintsThatCannotBeAveragedAreRefusedNamingFileAndLevel) {
         {"a level missing",
          {RampStrip{}, RampStrip{}, fewer},
          2,
-         "\"C.txt\" does not measure black 50%, which \"A.txt\" measures"},
+         "\"C.txt\": no black 50% patch, which \"A.txt\" measures"},
         {"a level more",
          {RampStrip{}, more},
          1,
-         "\"B.txt\" measures black 60%, which \"A.txt\" does not"},
+         "\"B.txt\": a black 60% patch, which \"A.txt\" does not measure"},
         {"a print that cannot be imported",
          {RampStrip{}, noSolid},
          1,
-         "\"B.txt\": black ramp: no 100% patch in \"B.txt\""},
+         "\"B.txt\": black ramp: no 100% patch; a ramp needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
