@@ -55,6 +55,11 @@ void TfCalibrationCurves::buttonCGATS_OpenClick() {
 }
 
 bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
+    if (!paths.empty() && allMeasurementFiles(paths)) {
+        resetForOpen();
+        importMeasurementFiles(paths);
+        return true;
+    }
     std::error_code ec;
     if (paths.size() != 1 || std::filesystem::is_directory(nativePath(paths.front()), ec)) {
         return false;
@@ -65,6 +70,11 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
 }
 
 void TfCalibrationCurves::loadDensityFile(const std::string& path) {
+    reasonHint_ = importHintFor(path);
+    struct HintEnds {
+        std::string& hint;
+        ~HintEnds() { hint.clear(); }
+    } hintEnds{reasonHint_};
     // A window never waits on a pipe or a device: such a file is refused with its reason.
     Result<TextList> densityText =
         readDensityFile(path, state_.Encoding, platform_.locale().charset, Blocking::Never);
@@ -195,7 +205,11 @@ void TfCalibrationCurves::showProblem(const Problem& problem) {
         if (box.style == BoxStyle::Unexpected) {
             throw std::runtime_error(box.where.what);  // for the application's default handler
         }
-        showError(box.message, reasonOf(box, state_.labelDensityFileName));
+        std::string reason = reasonOf(box, state_.labelDensityFileName);
+        if (!reasonHint_.empty()) {
+            reason += (reason.empty() ? "" : "\n") + reasonHint_;
+        }
+        showError(box.message, reason);
     }
 }
 

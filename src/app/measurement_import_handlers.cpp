@@ -3,10 +3,29 @@
 
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "import/measurement_sniff.h"
+#include "import/print_average.h"
 #include "text/file_error.h"
 #include "text/text_file.h"
 
 namespace quendal {
+namespace {
+
+constexpr char kImportHint[] =
+    "This looks like a measurement file (device values with their readings): \"Import "
+    "Measurements...\" turns it into a density text.";
+
+// The bytes of a file that may be a measurement file, or nothing when it cannot be read; its
+// opening then says why.
+std::optional<std::string> bytesIfReadable(const std::string& path) {
+    try {
+        return readFileBytes(path);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void TfCalibrationCurves::importMeasurementsClick() {
     resetForOpen();
@@ -14,7 +33,15 @@ void TfCalibrationCurves::importMeasurementsClick() {
     if (!choice.accepted) {
         return;
     }
-    importMeasurementFile(choice.path);
+    importMeasurementFiles(choice.paths.empty() ? std::vector{choice.path} : choice.paths);
+}
+
+void TfCalibrationCurves::importMeasurementFiles(const std::vector<std::string>& paths) {
+    if (paths.size() == 1) {
+        importMeasurementFile(paths.front());
+    } else {
+        importPrintFiles(paths);
+    }
 }
 
 void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
@@ -23,16 +50,43 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
         state_.buildEnabled = false;
         return;
     }
+    const std::string name = shownFileName(path);
     ImportedMeasurements imported;
     try {
-        imported = importMeasurements(readFileBytes(path), state_.importOptions);
+        imported = importMeasurements(readFileBytes(path), state_.importOptions, name);
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
         showError(messages::kMeasurementFileError, error.what());
         state_.buildEnabled = false;
         return;
     }
-    const std::string name = shownFileName(path);
+    holdImport(std::move(imported), path, name);
+}
+
+void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths) {
+    std::vector<PrintFile> prints;
+    std::string names;
+    ImportedMeasurements imported;
+    try {
+        for (const std::string& path : paths) {
+            if (!fileExists(path)) {
+                throw MeasurementFileError("no file at \"" + path + "\"");
+            }
+            prints.push_back({shownFileName(path), readFileBytes(path)});
+            names += (names.empty() ? "" : ", ") + prints.back().name;
+        }
+        imported = importAveraged(prints, state_.importOptions);
+    } catch (const std::runtime_error& error) {
+        // A print's error names its file; a read failure gives the system's say.
+        showError(messages::kMeasurementFileError, error.what());
+        state_.buildEnabled = false;
+        return;
+    }
+    holdImport(std::move(imported), paths.front(), names);
+}
+
+void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::string& path,
+                                     const std::string& name) {
     state_.MemoDensity = std::move(imported.densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = name;
@@ -41,6 +95,25 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
     }
+}
+
+bool TfCalibrationCurves::allMeasurementFiles(const std::vector<std::string>& paths) const {
+    if (!importAvailable()) {
+        return false;
+    }
+    for (const std::string& path : paths) {
+        const std::optional<std::string> bytes = bytesIfReadable(path);
+        if (!bytes || !looksLikeMeasurementFile(*bytes)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string TfCalibrationCurves::importHintFor(const std::string& path) const {
+    const std::optional<std::string> bytes =
+        importAvailable() ? bytesIfReadable(path) : std::nullopt;
+    return bytes && looksLikeMeasurementFile(*bytes) ? kImportHint : "";
 }
 
 void TfCalibrationCurves::saveDensityFileClick() {
