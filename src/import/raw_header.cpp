@@ -101,6 +101,24 @@ void forEachLine(std::string_view bytes, OnLine&& onLine) {
     }
 }
 
+// Appends a header line, a field name that begins with a digit shielded inside the data format
+// (from BEGIN_DATA_FORMAT to END_DATA_FORMAT, on this line or others).
+void appendShielded(std::string& out, std::string_view line, bool& inFormat) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((i == 0 || isBlank(line[i - 1])) && !isBlank(line[i])) {
+            if (inFormat && std::isdigit(static_cast<unsigned char>(line[i]))) {
+                out += kShield;
+            }
+            const std::string_view rest = line.substr(i);
+            const std::string word = upper(rest.substr(0, rest.find_first_of(" \t")));
+            if (word == "BEGIN_DATA_FORMAT" || word == "END_DATA_FORMAT") {
+                inFormat = word == "BEGIN_DATA_FORMAT";
+            }
+        }
+        out += line[i];
+    }
+}
+
 }  // namespace
 
 std::map<int, std::string> inkNamesOfHeader(std::string_view bytes) {
@@ -134,23 +152,12 @@ std::string parserReadable(std::string_view bytes) {
         if (header && words.size() > 2 && isListKeyword(upper(words.front()))) {
             readable += '#';
         }
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const bool wordStart = i == 0 || isBlank(line[i - 1]);
-            if (header && inFormat && wordStart &&
-                std::isdigit(static_cast<unsigned char>(line[i]))) {
-                readable += kShield;
-            }
-            if (header && wordStart) {
-                const std::string_view rest = line.substr(i);
-                const std::size_t end = std::min(rest.find_first_of(" \t\r"), rest.size());
-                const std::string word = upper(rest.substr(0, end));
-                inFormat = word == "BEGIN_DATA_FORMAT" ? true
-                           : word == "END_DATA_FORMAT" ? false
-                                                       : inFormat;
-            }
-            readable += line[i];
+        if (header) {
+            appendShielded(readable, line, inFormat);
+        } else {
+            readable.append(line);
         }
-        readable += ending;
+        readable.append(ending);
     });
     return readable;
 }
