@@ -59,6 +59,24 @@ TEST_F(ConverterAverage, ThreePrintsMakeTheCurvesOfTheirMedianAndReportTheOutlie
     }
 }
 
+TEST_F(ConverterAverage, AveragedPrintsAreOneInputForCompare) {
+    ASSERT_EQ(
+        runConverter({"--import", "--density-text", "median.den.txt", "-o", "median", "median.txt"},
+                     work.path())
+            .exitStatus,
+        0);
+    const ConverterRun run =
+        runConverter({"--import", "--average", "--compare", "median.den.txt", "--tolerance", "0",
+                      "-o", "avg", "a.txt", "b.txt", "c.txt"},
+                     work.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const Lines shown = linesOf(run.standardOutput);
+    ASSERT_GE(shown.size(), 2U);
+    EXPECT_EQ(shown[0], "a.txt");
+    EXPECT_EQ(shown[1],
+              "Compared with median.den.txt: current minus earlier density, 17 steps each");
+}
+
 TEST_F(ConverterAverage, APrintOfOtherLevelsIsRefusedNamingItAndTheLevel) {
     RampStrip other;
     other.levels = {0, 25, 50, 70, 100};
