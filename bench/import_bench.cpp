@@ -1,11 +1,13 @@
 // The import of an IT8.7/4-shaped spectral file (1,617 patches, 36 wavelengths) against Little
 // CMS's reading of the same bytes, which the import does first: the goal is at most twice that.
+// Averaging three prints should cost about three imports.
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
 #include <string>
 
 #include "import/import_measurements.h"
+#include "import/print_average.h"
 #include "support/measurement_files.h"
 
 namespace quendal {
@@ -37,6 +39,17 @@ void BM_ImportMeasurements(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ImportMeasurements)->Unit(benchmark::kMillisecond);
+
+// Three prints of the chart averaged: about three imports and a median per patch.
+void BM_ImportAveragedThreePrints(benchmark::State& state) {
+    const std::vector<PrintFile> prints = {{"a", chart()}, {"b", chart()}, {"c", chart()}};
+    for (auto _ : state) {
+        ImportedMeasurements imported = importAveraged(prints, {});
+        benchmark::DoNotOptimize(imported);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 3 * chart().size()));
+}
+BENCHMARK(BM_ImportAveragedThreePrints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quendal

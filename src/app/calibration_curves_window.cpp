@@ -56,18 +56,29 @@ void TfCalibrationCurves::buttonCGATS_OpenClick() {
 }
 
 bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
-    if (paths.size() != 1) {
+    if (paths.empty()) {
         return false;
     }
-    // Even asking whether it is a folder hangs on a stalled mount.
-    const std::optional<bool> folder = readInBackground<bool>(platform_, [path = paths.front()] {
+    // Even asking whether a file is a folder, or what it holds, hangs on a stalled mount.
+    struct Dropped {
+        bool measurementFiles = false;
+        bool oneFolder = false;
+    };
+    const std::optional<Dropped> dropped = readInBackground<Dropped>(platform_, [paths] {
         std::error_code ec;
-        return std::filesystem::is_directory(nativePath(path), ec);
+        return Dropped{allMeasurementFiles(paths),
+                       paths.size() == 1 &&
+                           std::filesystem::is_directory(nativePath(paths.front()), ec)};
     });
-    if (!folder) {
+    if (!dropped) {
         return true;  // the window was closed meanwhile
     }
-    if (*folder) {
+    if (dropped->measurementFiles) {
+        resetForOpen();
+        importMeasurementFiles(paths);
+        return true;
+    }
+    if (paths.size() != 1 || dropped->oneFolder) {
         return false;
     }
     resetForOpen();
@@ -77,18 +88,28 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
 
 void TfCalibrationCurves::loadDensityFile(const std::string& path) {
     // A window never waits on a pipe or a device: such a file is refused with its reason.
-    std::optional<Result<TextList>> densityText = readInBackground<Result<TextList>>(
+    struct Read {
+        Result<TextList> densityText;
+        std::string importHint;
+    };
+    std::optional<Read> read = readInBackground<Read>(
         platform_, [path, encoding = state_.Encoding, charset = platform_.locale().charset] {
-            return readDensityFile(path, encoding, charset, Blocking::Never);
+            return Read{readDensityFile(path, encoding, charset, Blocking::Never),
+                        importHintFor(path)};
         });
-    if (!densityText) {
+    if (!read) {
         return;  // the window was closed meanwhile
     }
-    if (!*densityText) {
-        showProblem(densityText->problem());
+    reasonHint_ = std::move(read->importHint);
+    struct HintEnds {
+        std::string& hint;
+        ~HintEnds() { hint.clear(); }
+    } hintEnds{reasonHint_};
+    if (!read->densityText) {
+        showProblem(read->densityText.problem());
         return;
     }
-    state_.MemoDensity = std::move(**densityText);
+    state_.MemoDensity = std::move(*read->densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = shownFileName(path);
     if (findNumberOfPatches() > 0) {
@@ -211,7 +232,11 @@ void TfCalibrationCurves::showProblem(const Problem& problem) {
         if (box.style == BoxStyle::Unexpected) {
             throw std::runtime_error(box.where.what);  // for the application's default handler
         }
-        showError(box.message, reasonOf(box, state_.labelDensityFileName));
+        std::string reason = reasonOf(box, state_.labelDensityFileName);
+        if (!reasonHint_.empty()) {
+            reason += (reason.empty() ? "" : "\n") + reasonHint_;
+        }
+        showError(box.message, reason);
     }
 }
 

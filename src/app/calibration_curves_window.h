@@ -36,12 +36,14 @@ class TfCalibrationCurves {
     void buttonBuildQuendalCalibrationClick();
     void btnHelpClick();
     /// Opens a file dropped on the window (or named at start) as "Open Density File" opens the
-    /// file chosen in its dialog. Several files or a folder are refused, leaving the window as it
-    /// was; returns whether the drop was taken.
+    /// file chosen in its dialog; measurement files (one, or several prints) are imported as
+    /// "Import Measurements..." imports them. Other drops of several files, or a folder, are
+    /// refused, leaving the window as it was; returns whether the drop was taken.
     bool FormDropFiles(const std::vector<std::string>& paths);
     /// "Import Measurements...": turns the chosen measurement file into a density text that the
     /// window then holds as if that density file had been opened, and shows a summary of the
-    /// import in the calibration text.
+    /// import in the calibration text. Several files chosen are prints of one chart, imported
+    /// as one (median per patch); the summary lists the patches that spread between them.
     void importMeasurementsClick();
     /// "Save Density File...": saves the density text (imported or opened) as a density file.
     void saveDensityFileClick();
@@ -67,11 +69,21 @@ class TfCalibrationCurves {
     void showProblem(const Problem& problem);
     void resetForOpen();
     void loadDensityFile(const std::string& path);
+    void importMeasurementFiles(const std::vector<std::string>& paths);
     void importMeasurementFile(const std::string& path);
+    void importPrintFiles(const std::vector<std::string>& paths);
+    void holdImport(ImportedMeasurements imported, const std::string& path,
+                    const std::string& name);
+    /// Whether every one of `paths` is a measurement file this build can import.
+    static bool allMeasurementFiles(const std::vector<std::string>& paths);
+    /// What the reason of an error box about the file at `path` adds when the file looks like a
+    /// measurement file: how to import it. Empty otherwise.
+    static std::string importHintFor(const std::string& path);
     void setBuiltCurves(std::optional<BuiltCurves> curves);
 
     Platform& platform_;
     WindowState state_;
+    std::string reasonHint_;  // added to the reasons of the boxes while a file is opened
 };
 
 }  // namespace quendal

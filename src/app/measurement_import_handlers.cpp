@@ -6,10 +6,29 @@
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "import/measurement_sniff.h"
+#include "import/print_average.h"
 #include "text/file_error.h"
 #include "text/text_file.h"
 
 namespace quendal {
+namespace {
+
+constexpr char kImportHint[] =
+    "This looks like a measurement file (device values with their readings): \"Import "
+    "Measurements...\" turns it into a density text.";
+
+// The bytes of a file that may be a measurement file, or nothing when it cannot be read; its
+// opening then says why.
+std::optional<std::string> bytesIfReadable(const std::string& path) {
+    try {
+        return readFileBytes(path);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void TfCalibrationCurves::importMeasurementsClick() {
     resetForOpen();
@@ -17,10 +36,19 @@ void TfCalibrationCurves::importMeasurementsClick() {
     if (!choice.accepted) {
         return;
     }
-    importMeasurementFile(choice.path);
+    importMeasurementFiles(choice.paths.empty() ? std::vector{choice.path} : choice.paths);
+}
+
+void TfCalibrationCurves::importMeasurementFiles(const std::vector<std::string>& paths) {
+    if (paths.size() == 1) {
+        importMeasurementFile(paths.front());
+    } else {
+        importPrintFiles(paths);
+    }
 }
 
 void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
+    const std::string name = shownFileName(path);
     ImportedMeasurements imported;
     try {
         const std::optional<std::string> bytes = readInBackground<std::string>(platform_, [path] {
@@ -32,14 +60,49 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
         if (!bytes) {
             return;  // the window was closed meanwhile
         }
-        imported = importMeasurements(*bytes, state_.importOptions);
+        imported = importMeasurements(*bytes, state_.importOptions, name);
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
         showError(messages::kMeasurementFileError, error.what());
         state_.buildEnabled = false;
         return;
     }
-    const std::string name = shownFileName(path);
+    holdImport(std::move(imported), path, name);
+}
+
+void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths) {
+    std::string names;
+    ImportedMeasurements imported;
+    try {
+        const std::optional<std::vector<PrintFile>> prints =
+            readInBackground<std::vector<PrintFile>>(platform_, [paths] {
+                std::vector<PrintFile> read;
+                for (const std::string& path : paths) {
+                    if (!fileExists(path)) {
+                        throw MeasurementFileError("no file at \"" + path + "\"");
+                    }
+                    read.push_back({shownFileName(path), readFileBytes(path)});
+                }
+                return read;
+            });
+        if (!prints) {
+            return;  // the window was closed meanwhile
+        }
+        for (const PrintFile& print : *prints) {
+            names += (names.empty() ? "" : ", ") + print.name;
+        }
+        imported = importAveraged(*prints, state_.importOptions);
+    } catch (const std::runtime_error& error) {
+        // A print's error names its file; a read failure gives the system's say.
+        showError(messages::kMeasurementFileError, error.what());
+        state_.buildEnabled = false;
+        return;
+    }
+    holdImport(std::move(imported), paths.front(), names);
+}
+
+void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::string& path,
+                                     const std::string& name) {
     state_.MemoDensity = std::move(imported.densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = name;
@@ -48,6 +111,25 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
     }
+}
+
+bool TfCalibrationCurves::allMeasurementFiles(const std::vector<std::string>& paths) {
+    if (!importAvailable()) {
+        return false;
+    }
+    for (const std::string& path : paths) {
+        const std::optional<std::string> bytes = bytesIfReadable(path);
+        if (!bytes || !looksLikeMeasurementFile(*bytes)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string TfCalibrationCurves::importHintFor(const std::string& path) {
+    const std::optional<std::string> bytes =
+        importAvailable() ? bytesIfReadable(path) : std::nullopt;
+    return bytes && looksLikeMeasurementFile(*bytes) ? kImportHint : "";
 }
 
 void TfCalibrationCurves::saveDensityFileClick() {

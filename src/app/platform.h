@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/locale_settings.h"
 #include "text/text_encoding.h"
@@ -14,6 +15,9 @@ struct OpenDialogResult {
     bool accepted = false;
     std::string path;
     int encodingIndex = 0;  // entry of the "Encoding:" selector
+    /// Every file chosen where the dialog lets several be chosen (`path` is the first); may be
+    /// empty when only `path` was.
+    std::vector<std::string> paths;
 };
 
 struct SaveDialogResult {
@@ -41,7 +45,7 @@ class Platform {
     virtual void openAddress(const std::string& address) = 0;
 
     /// The "Import Measurements..." dialog (measurement files: *.txt *.cgats *.it8 *.ti3, or
-    /// all files). A front without one answers "cancelled".
+    /// all files), where several files may be chosen. A front without one answers "cancelled".
     virtual OpenDialogResult openMeasurementFileDialog() { return {}; }
     /// The "Save Density File..." dialog for a `.den.txt`. A front without one answers
     /// "cancelled".

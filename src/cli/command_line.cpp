@@ -45,8 +45,15 @@ void describeImport(CLI::App& app, Options& options) {
                                                         kPatchesPerInkCandidates.end())))
         ->option_text("N")
         ->needs(import);
+    app.add_flag("--average", options.average,
+                 "The measurement files are prints of the same chart: import them as one, each "
+                 "patch the median of the prints' readings (the mean of two), into a single "
+                 "output; patches that spread more than 0.05 D between prints are listed with "
+                 "--report")
+        ->needs(import);
     app.add_option("--density-text", options.densityText,
-                   "Also write the density file made from the (single) imported input")
+                   "Also write the density file made from the (single, or --average) imported "
+                   "input")
         ->option_text("PATH")
         ->needs(import);
 }

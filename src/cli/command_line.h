@@ -21,6 +21,7 @@ struct Options {
     std::string directory;
     std::vector<std::string> inputs;  // the density files
     bool import = false;              // the inputs are measurement files to import
+    bool average = false;             // --average: the inputs are prints, imported as one
     ImportOptions importOptions;      // --status and --steps
     std::string densityText;          // --density-text: where the imported density text goes
     bool outputGiven = false;         // -o was on the command line

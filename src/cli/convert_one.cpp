@@ -6,6 +6,8 @@
 
 #include "app/messages.h"
 #include "cli/console_report.h"
+#include "cli/print_import.h"
+#include "import/print_average.h"
 #include "input/density_file.h"
 #include "input/patch_count.h"
 #include "output/ramp_report_text.h"
@@ -23,6 +25,7 @@ constexpr char kReportNotPrinted[] = "The ramp report could not be written to st
 struct OpenedInput {
     TextList densityText;
     std::optional<MeasuredLevels> measuredLevels;
+    TextList printLines;  // of averaged prints: how many, and the patches that spread
 };
 
 std::string shownName(const std::string& input) {
@@ -48,6 +51,15 @@ Result<TextList> readInput(const std::string& input, const LocaleSettings& local
 }
 
 std::optional<OpenedInput> importInput(const ConversionRequest& request) {
+    if (!request.prints.empty()) {
+        std::optional<ImportedMeasurements> imported =
+            importPrints(request.prints, *request.import);
+        if (!imported) {
+            return std::nullopt;
+        }
+        return OpenedInput{std::move(imported->densityText), std::move(imported->measuredLevels),
+                           printSpreadLines(imported->summary)};
+    }
     if (request.input != kStandardInputPath && !fileExists(request.input)) {
         report(request.input, messages::kMeasurementFileError,
                "no file at \"" + request.input + "\"");
@@ -56,7 +68,7 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
     try {
         ImportedMeasurements imported =
             importMeasurements(inputBytes(request.input), *request.import);
-        return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels)};
+        return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels), {}};
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
         report(request.input, messages::kMeasurementFileError, error.what());
@@ -74,7 +86,7 @@ std::optional<OpenedInput> openInput(const ConversionRequest& request,
         reportProblem(request.input, densityText.problem(), shownName(request.input));
         return std::nullopt;
     }
-    return OpenedInput{std::move(*densityText), std::nullopt};
+    return OpenedInput{std::move(*densityText), std::nullopt, {}};
 }
 
 // Writes `lines` to `path`, saying why not under `failure` when it cannot.
@@ -90,12 +102,13 @@ bool writeOutput(const ConversionRequest& request, const std::string& path, cons
 }
 
 bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,
-                     const LocaleSettings& locale) {
-    const TextList lines = rampReportLines(
+                     const TextList& printLines, const LocaleSettings& locale) {
+    TextList lines = rampReportLines(
         curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
         [&locale](std::string_view pattern, double value) {
             return formatReal(pattern, value, locale.decimalSeparator);
         });
+    lines.insert(lines.end(), printLines.begin(), printLines.end());
     if (!printUnderInput(request.input, lines, locale)) {
         report(request.input, kReportNotPrinted);
         return false;
@@ -129,7 +142,8 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
                                   messages::kCalibrationFileError, locale);
     outcome.curves = std::move(conversion->curves);
     outcome.inputName = name;
-    const bool reportPrinted = !request.report || printRampReport(request, *outcome.curves, locale);
+    const bool reportPrinted =
+        !request.report || printRampReport(request, *outcome.curves, opened.printLines, locale);
     outcome.succeeded = outcome.written && densityTextWritten && reportPrinted;
 }
 

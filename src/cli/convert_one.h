@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "import/import_measurements.h"
 #include "output/conversion.h"
@@ -16,6 +17,9 @@ struct ConversionRequest {
     bool report = false;  // print the ramp report of what was built to standard output
     std::optional<ImportOptions> import;  // the input is a measurement file to import
     std::string densityText;              // where the imported density text is also written
+    /// With --average: the measurement files of the prints imported as one (`input` is the
+    /// first); empty otherwise.
+    std::vector<std::string> prints;
 };
 
 struct ConversionOutcome {

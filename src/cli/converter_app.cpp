@@ -45,7 +45,8 @@ std::optional<int> refuseFollowUps(const Options& options, const PageWriter* pag
         return refuseUsage(
             "--plot writes PDF, SVG or PNG: its PATH must end in .pdf, .svg or .png");
     }
-    if ((!options.compare.empty() || !options.plot.empty()) && options.inputs.size() > 1) {
+    if ((!options.compare.empty() || !options.plot.empty()) && options.inputs.size() > 1 &&
+        !options.average) {
         return refuseUsage("--compare and --plot take a single input");
     }
     if (!options.compare.empty() && options.output == kStandardOutputPath) {
@@ -57,7 +58,9 @@ std::optional<int> refuseFollowUps(const Options& options, const PageWriter* pag
 
 // Usage errors the parser cannot see; nothing when the options go together.
 std::optional<int> refuseCombination(const Options& options, const PageWriter* pageWriter) {
-    if (options.inputs.size() > 1 && options.outputGiven) {
+    // Averaged prints make one output.
+    const bool severalOutputs = options.inputs.size() > 1 && !options.average;
+    if (severalOutputs && options.outputGiven) {
         return refuseUsage("-o takes a single input; use -d for several");
     }
     if (options.import && !importAvailable()) {
@@ -65,8 +68,8 @@ std::optional<int> refuseCombination(const Options& options, const PageWriter* p
             "--import is not available in this build: it was built without Little CMS, "
             "the reader of measurement files");
     }
-    if (!options.densityText.empty() && options.inputs.size() > 1) {
-        return refuseUsage("--density-text takes a single input");
+    if (!options.densityText.empty() && severalOutputs) {
+        return refuseUsage("--density-text takes a single input, or --average");
     }
     if (options.densityText == kStandardOutputPath && options.output == kStandardOutputPath) {
         return refuseUsage("--density-text and -o cannot both write to standard output");
@@ -92,13 +95,35 @@ ConversionOutcome convertInput(const Options& options, const std::string& input,
                   outside(target)});
         return {};
     }
-    return convertOne(
-        {input, target, options.autoCorrect, options.report,
-         options.import ? std::optional(options.importOptions) : std::nullopt, options.densityText},
-        locale);
+    return convertOne({input,
+                       target,
+                       options.autoCorrect,
+                       options.report,
+                       options.import ? std::optional(options.importOptions) : std::nullopt,
+                       options.densityText,
+                       {}},
+                      locale);
+}
+
+// The prints of --average, imported as one into a single output named after the first.
+int convertAveraged(const Options& options, const LocaleSettings& locale, PageWriter* pageWriter) {
+    const std::string& first = options.inputs.front();
+    ConversionRequest request{first,
+                              outputFor(options, !options.directoryGiven, first),
+                              options.autoCorrect,
+                              options.report,
+                              options.importOptions,
+                              options.densityText,
+                              options.inputs};
+    const ConversionOutcome outcome = convertOne(request, locale);
+    const int status = outcome.succeeded ? kExitAllWritten : kExitSomeFailed;
+    return worseOf(status, compareAndPlot(options, first, outcome, locale, pageWriter));
 }
 
 int convertAll(const Options& options, const LocaleSettings& locale, PageWriter* pageWriter) {
+    if (options.average) {
+        return convertAveraged(options, locale, pageWriter);
+    }
     const bool singleOutput = options.inputs.size() == 1 && !options.directoryGiven;
     const auto outputOf = [&](std::size_t i) {
         return outputFor(options, singleOutput, options.inputs[i]);

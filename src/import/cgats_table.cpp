@@ -9,6 +9,7 @@
 
 #include "import/measurement_file_error.h"
 #include "import/parser_memory.h"
+#include "import/raw_header.h"
 
 namespace quendal {
 namespace {
@@ -38,7 +39,8 @@ std::vector<std::string> fieldNamesOfCurrentTable(cmsHANDLE it8) {
     const int count = cmsIT8EnumDataFormat(it8, &names);
     std::vector<std::string> fields;
     for (int i = 0; i < count; ++i) {
-        fields.emplace_back(names != nullptr && names[i] != nullptr ? names[i] : "");
+        fields.push_back(
+            unshieldedFieldName(names != nullptr && names[i] != nullptr ? names[i] : ""));
     }
     return fields;
 }

@@ -7,7 +7,10 @@
 #include "curves/monotone_resampling.h"
 #include "import/cgats_table.h"
 #include "import/density_text_maker.h"
+#include "import/ink_channels.h"
 #include "import/ink_ramps.h"
+#include "import/measured_print.h"
+#include "import/raw_header.h"
 #include "import/reflectance_density.h"
 #include "input/patch_count.h"
 #include "text/text_encoding.h"
@@ -55,16 +58,6 @@ double numberOf(const CgatsTable& table, int row, std::size_t field) {
                                    " is not a number");
     }
     return value;
-}
-
-std::size_t requiredField(const CgatsTable& table, std::string_view name) {
-    const std::optional<std::size_t> field = table.findField(name);
-    if (!field) {
-        throw MeasurementFileError("no " + std::string(name) +
-                                   " field: the device values CMYK_C, CMYK_M, CMYK_Y and CMYK_K "
-                                   "tell the inks apart");
-    }
-    return *field;
 }
 
 // Where a patch's four readings come from: the file's density fields or its spectrum.
@@ -140,8 +133,9 @@ class ReadingSource {
             throw MeasurementFileError(
                 hasDensities
                     ? "no spectral reflectance to compute " + statusName + " densities from"
-                    : "neither density readings (D_RED, D_GREEN, D_BLUE, D_VIS) nor "
-                      "spectral reflectance (SPECTRAL_NM380 ...)");
+                    : "the file holds no measurements: device values, but neither density "
+                      "readings (D_RED, D_GREEN, D_BLUE, D_VIS) nor spectral reflectance "
+                      "(SPECTRAL_NM380 ...)");
         }
         const std::array<DensityResponse, 4> responses =
             status == DensityStatus::T
@@ -182,43 +176,52 @@ struct Patch {
     double percent = 0.0;
 };
 
-// Patches with exactly one nonzero device value, and paper; overprints are left out.
-std::vector<Patch> rampPatches(const CgatsTable& table) {
-    PerInk<std::size_t> fields;
-    for (const Ink ink : kDensityFileInks) {
-        fields[ink] = requiredField(table, kDeviceFields[ink]);
-    }
+// Patches with exactly one nonzero device value of black, cyan, magenta or yellow, and paper;
+// overprints and patches of other inks are left out.
+std::vector<Patch> rampPatches(const CgatsTable& table,
+                               const std::vector<DeviceChannel>& channels) {
     std::vector<Patch> patches;
     for (int row = 0; row < table.rowCount(); ++row) {
         Patch patch{row, std::nullopt, 0.0};
         std::size_t inked = 0;
-        for (const Ink ink : kDensityFileInks) {
-            const double value = numberOf(table, row, fields[ink]);
+        bool otherInk = false;
+        for (const DeviceChannel& channel : channels) {
+            const double value = numberOf(table, row, channel.field);
             if (value < 0.0 || value > kFullCoverage) {
-                throw MeasurementFileError(fieldOfPatch(table, row, fields[ink]) +
+                throw MeasurementFileError(fieldOfPatch(table, row, channel.field) +
                                            ": a device value lies outside 0 to 100 percent");
             }
             if (value != 0.0) {
                 ++inked;
-                patch.ink = ink;
+                otherInk = !channel.ink;
+                patch.ink = channel.ink;
                 patch.percent = value;
             }
         }
-        if (inked <= 1) {
+        if (inked == 0 || (inked == 1 && !otherInk)) {
             patches.push_back(patch);
         }
     }
     return patches;
 }
 
-void checkRamp(const InkRamps& ramps, Ink ink) {
+std::string levelWord(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " level" : " levels");
+}
+
+void checkRamp(const InkRamps& ramps, Ink ink, std::string_view fileName) {
     const std::vector<RampLevel> levels = ramps.levels(ink);
-    const bool hasPaper = !levels.empty() && levels.front().percent == 0.0;
-    const bool hasSolid = !levels.empty() && levels.back().percent == kFullCoverage;
-    if (!hasPaper || !hasSolid || levels.size() < kMonotoneCurveMinimumPoints) {
-        throw MeasurementFileError(
-            std::string(inkWord(ink)) + " ramp: " + std::to_string(levels.size()) +
-            " levels measured; a ramp needs 0% (paper), 100% and at least two levels between");
+    const std::string where = fileName.empty() ? "" : " in " + quoted(fileName);
+    const std::string ramp = std::string(inkWord(ink)) + " ramp: ";
+    const std::string needs = "; a ramp needs 0% (paper), 100% and at least two levels between";
+    if (levels.empty() || levels.front().percent != 0.0) {
+        throw MeasurementFileError(ramp + "no 0% (paper) patch" + where + needs);
+    }
+    if (levels.back().percent != kFullCoverage) {
+        throw MeasurementFileError(ramp + "no 100% patch" + where + needs);
+    }
+    if (levels.size() < kMonotoneCurveMinimumPoints) {
+        throw MeasurementFileError(ramp + levelWord(levels.size()) + " measured" + where + needs);
     }
 }
 
@@ -289,10 +292,12 @@ double rowDensity(const Readings& readings) {
 
 }  // namespace
 
-ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options) {
-    const CgatsTable table = CgatsTable::load(bytes, kDeviceFields[Ink::Black]);
+MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
+                           std::string_view fileName) {
+    const CgatsTable table = CgatsTable::load(parserReadable(bytes), kDeviceFields[Ink::Black]);
     ReadingSource source(table, options);
-    const std::vector<Patch> patches = rampPatches(table);
+    const std::vector<DeviceChannel> channels = deviceChannels(table, inkNamesOfHeader(bytes));
+    const std::vector<Patch> patches = rampPatches(table, channels);
     std::vector<int> rows;
     std::ranges::transform(patches, std::back_inserter(rows), &Patch::row);
     source.takeScaleFrom(rows);
@@ -301,17 +306,28 @@ ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOpti
     for (const Patch& patch : patches) {
         ramps.add(patch.ink, patch.percent, source.readingsOf(patch.row));
     }
+    MeasuredPrint print;
+    for (const Ink ink : kDensityFileInks) {
+        checkRamp(ramps, ink, fileName);
+        print.levels[ink] = ramps.levels(ink);
+    }
+    print.instrument = instrumentOf(table);
+    print.densitySource = source.description();
+    print.repeatsAveraged = ramps.repeatsAveraged();
+    return print;
+}
+
+ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOptions& options) {
     ImportedMeasurements result;
     std::size_t mostLevels = 0;
     for (const Ink ink : kDensityFileInks) {
-        checkRamp(ramps, ink);
-        result.summary.levelsPerInk[ink] = ramps.levelCount(ink);
-        mostLevels = std::max(mostLevels, ramps.levelCount(ink));
+        result.summary.levelsPerInk[ink] = print.levels[ink].size();
+        mostLevels = std::max(mostLevels, print.levels[ink].size());
     }
     const std::int32_t steps = stepsFor(options, mostLevels);
     PerInk<std::vector<Readings>> made;
     for (const Ink ink : kDensityFileInks) {
-        const std::vector<RampLevel> levels = ramps.levels(ink);
+        const std::vector<RampLevel>& levels = print.levels[ink];
         made[ink] = resampled(levels, steps);
         checkFinite(made[ink], ink);
         for (const RampLevel& level : levels) {
@@ -320,11 +336,22 @@ ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOpti
         }
     }
     result.densityText = makeDensityText(made);
-    result.summary.instrument = instrumentOf(table);
-    result.summary.densitySource = source.description();
-    result.summary.repeatsAveraged = ramps.repeatsAveraged();
+    result.summary.instrument = print.instrument;
+    result.summary.densitySource = print.densitySource;
+    result.summary.repeatsAveraged = print.repeatsAveraged;
     result.summary.steps = steps;
     return result;
+}
+
+ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options,
+                                        std::string_view fileName) {
+    return importedFrom(measurePrint(bytes, options, fileName), options);
+}
+
+std::string percentText(double percent) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), percent);
+    return std::string(buffer.data(), result.ptr) + "%";
 }
 
 bool importAvailable() {

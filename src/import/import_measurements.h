@@ -24,13 +24,24 @@ struct ImportOptions {
     std::optional<std::int32_t> steps;
 };
 
+/// A patch whose prints differ: the spread (largest less smallest) of its four-reading mean
+/// over the prints, and the print farthest from their median.
+struct PrintSpread {
+    Ink ink = Ink::Black;
+    double percent = 0.0;
+    double spread = 0.0;
+    std::string file;
+};
+
 /// What an import says about itself, for the summary the window shows.
 struct ImportSummary {
     std::string instrument;     // the file's instrument line, empty when it names none
     std::string densitySource;  // e.g. "D_RED, D_GREEN, D_BLUE, D_VIS as measured"
     PerInk<std::size_t> levelsPerInk;
-    std::size_t repeatsAveraged = 0;  // patches folded into a level measured before
-    std::int32_t steps = 0;           // patches per ink made
+    std::size_t repeatsAveraged = 0;   // patches folded into a level measured before
+    std::int32_t steps = 0;            // patches per ink made
+    std::vector<std::string> prints;   // the files averaged; empty for a single file
+    std::vector<PrintSpread> spreads;  // patches that spread more than kLargestPrintSpread
 };
 
 struct ImportedMeasurements {
@@ -39,10 +50,15 @@ struct ImportedMeasurements {
     MeasuredLevels measuredLevels;
 };
 
+/// The largest spread between prints of a patch that the summary lets pass unlisted, in D.
+inline constexpr double kLargestPrintSpread = 0.05;
+
 /// Turns the bytes of a CGATS.17 / IT8.7 measurement file of any layout into a density text of
 /// four ramps of `steps` patches, resampled through every measured level. Throws
-/// MeasurementFileError with the reason (naming ink, patch or field) when it cannot.
-ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options);
+/// MeasurementFileError with the reason (naming ink, patch or field) when it cannot; a ramp
+/// without 0% or 100% is named with `fileName` when one is given.
+ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options,
+                                        std::string_view fileName = {});
 
 /// The summary's lines: source, instrument (when named), densities, levels, repeats, steps.
 TextList importSummaryLines(const ImportSummary& summary, std::string_view sourceName);

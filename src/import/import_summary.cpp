@@ -1,4 +1,5 @@
 #include "import/import_measurements.h"
+#include "import/print_average.h"
 
 namespace quendal {
 
@@ -16,6 +17,9 @@ TextList importSummaryLines(const ImportSummary& summary, std::string_view sourc
     lines.push_back(levels);
     lines.push_back("Repeated patches averaged: " + std::to_string(summary.repeatsAveraged));
     lines.push_back("Steps made: " + std::to_string(summary.steps) + " per ink");
+    for (const std::string_view line : printSpreadLines(summary)) {
+        lines.push_back(line);
+    }
     return lines;
 }
 

@@ -43,8 +43,9 @@ QAction* createSaveDensityFileAction(QWidget& window) {
 
 QFileDialog* createImportMeasurementsDialog(QWidget& owner) {
     QFileDialog* dialog = createDialog(owner, kImportDialogName, QFileDialog::AcceptOpen);
-    // The import checks the file itself and names what is wrong with it.
-    dialog->setFileMode(QFileDialog::AnyFile);
+    // Several files are prints of one chart, imported as one; the import checks each file
+    // itself and names what is wrong with it.
+    dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilters(QStringList{kMeasurementFilesFilter, kImportAllFilesFilter});
     dialog->selectNameFilter(kMeasurementFilesFilter);
     return dialog;

@@ -26,7 +26,8 @@ inline constexpr char kDensitySaveFilter[] = "Density files (*.den.txt)";
 QAction* createImportMeasurementsAction(QWidget& window);
 QAction* createSaveDensityFileAction(QWidget& window);
 
-/// The import's open dialog: measurement files first, then all files. Owned by `owner`.
+/// The import's open dialog: measurement files first, then all files; several may be chosen.
+/// Owned by `owner`.
 QFileDialog* createImportMeasurementsDialog(QWidget& owner);
 /// The save dialog for the density text: adds ".den.txt" to a name without an extension.
 QFileDialog* createSaveDensityFileDialog(QWidget& owner);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "qt/background_work.h"
 #include "qt/file_dialogs.h"
@@ -23,6 +24,11 @@ QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMa
       beforeModal_(std::move(beforeModal)) {}
 
 std::string QtPlatform::runForPath(LazyFileDialog& lazyDialog) {
+    const std::vector<std::string> paths = runForPaths(lazyDialog);
+    return paths.empty() ? std::string() : paths.front();
+}
+
+std::vector<std::string> QtPlatform::runForPaths(LazyFileDialog& lazyDialog) {
     if (!lazyDialog.exists()) {
         return {};
     }
@@ -31,22 +37,28 @@ std::string QtPlatform::runForPath(LazyFileDialog& lazyDialog) {
     std::string& last = lastChosen_[&dialog];
     if (seams_.askDesktop) {
         if (std::optional<std::string> chosen = seams_.askDesktop(dialog, last)) {
-            if (!chosen->empty()) {
-                last = *chosen;
-                offerAgain(dialog, fromFileName(last));
+            if (chosen->empty()) {
+                return {};
             }
-            return *chosen;
+            last = *chosen;
+            offerAgain(dialog, fromFileName(last));
+            return {*chosen};
         }
     }
     if (seams_.runModal(dialog) != QDialog::Accepted) {
         return {};
     }
-    const QString path = chosenPath(dialog);
-    if (!path.isEmpty()) {
-        offerAgain(dialog, path);
-        last = toFileName(path);
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) {
+        return {};
     }
-    return toFileName(path);
+    offerAgain(dialog, chosen.first());
+    last = toFileName(chosen.first());
+    std::vector<std::string> paths;
+    for (const QString& path : chosen) {
+        paths.push_back(toFileName(path));
+    }
+    return paths;
 }
 
 void QtPlatform::runBox(QDialog& box) {
@@ -60,7 +72,7 @@ OpenDialogResult QtPlatform::openDensityFileDialog() {
         return {};
     }
     const QComboBox* selector = encodingSelector(openDialog_.get());
-    return {true, path, selector != nullptr ? selector->currentIndex() : 0};
+    return {true, path, selector != nullptr ? selector->currentIndex() : 0, {}};
 }
 
 SaveDialogResult QtPlatform::saveCalibrationCurvesDialog() {
@@ -72,11 +84,11 @@ SaveDialogResult QtPlatform::saveCalibrationCurvesDialog() {
 }
 
 OpenDialogResult QtPlatform::openMeasurementFileDialog() {
-    const std::string path = runForPath(importDialog_);
-    if (path.empty()) {
+    std::vector<std::string> paths = runForPaths(importDialog_);
+    if (paths.empty()) {
         return {};
     }
-    return {true, path, 0};
+    return {true, paths.front(), 0, std::move(paths)};
 }
 
 SaveDialogResult QtPlatform::saveDensityFileDialog() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/platform.h"
 #include "qt/lazy_file_dialog.h"
@@ -49,6 +50,8 @@ class QtPlatform : public Platform {
     /// Asks the desktop or runs a file dialog; the chosen path as the system's bytes, or an
     /// empty text when cancelled or when the window has no such dialog.
     std::string runForPath(LazyFileDialog& dialog);
+    /// As runForPath, with every file chosen where the dialog lets several be chosen.
+    std::vector<std::string> runForPaths(LazyFileDialog& dialog);
     void runBox(QDialog& box);
 
     QWidget& owner_;

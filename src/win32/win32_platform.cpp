@@ -102,7 +102,7 @@ OpenDialogResult Win32Platform::openDensityFileDialog() {
         return {};
     }
     openPath_ = file.data();
-    return {true, utf8FromWide(openPath_), encodingIndex_};
+    return {true, utf8FromWide(openPath_), encodingIndex_, {}};
 }
 
 SaveDialogResult Win32Platform::saveCalibrationCurvesDialog() {

@@ -99,7 +99,7 @@ TEST_F(MeasurementImport, FailuresShowTheMeasurementErrorWithTheReason) {
         const char* reason;
     } cases[] = {
         {"a ramp without 100 %", file("short.txt", test::spectralChart(noBlackSolid)),
-         "black ramp: 5 levels"},
+         "black ramp: no 100% patch in \"short.txt\""},
         {"not a measurement file", file("notes.txt", "just some words\n"), "CGATS"},
         {"no file", dir.file("missing.txt"), "no file at"},
         {"a folder", dir.path().string(), "no file at"},

@@ -57,8 +57,8 @@ TEST_F(ConverterImport, ReportsARefusedFileWithItsReason) {
         runConverter({"--import", "-d", "out", "short.txt", "chart.txt"}, work.path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
-              Lines{"quendal-convert: short.txt: Measurement file error. (black ramp: 5 levels "
-                    "measured; a ramp needs 0% (paper), 100% and at least two levels between)"});
+              Lines{"quendal-convert: short.txt: Measurement file error. (black ramp: no 100% "
+                    "patch; a ramp needs 0% (paper), 100% and at least two levels between)"});
     EXPECT_FALSE(fs::exists(work.path() / "out" / "short_calibrationCurves"));
     EXPECT_TRUE(fs::is_regular_file(work.path() / "out" / "chart_calibrationCurves"));
 }
@@ -72,6 +72,7 @@ TEST_F(ConverterImport, UsageErrorsExitWithTwo) {
         {"--import", "--status", "Q", "chart.txt"},
         {"--import", "--density-text", "x.den.txt", "-d", "out", "chart.txt", "chart.txt"},
         {"--import", "--density-text", "-", "-o", "-", "chart.txt"},
+        {"--average", "chart.txt", "chart.txt"},
     };
     for (const auto& args : cases) {
         const ConverterRun run = runConverter(args, work.path());

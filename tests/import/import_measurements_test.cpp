@@ -9,6 +9,7 @@
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 #include "support/measurement_files.h"
+#include "support/ramp_strips.h"
 #include "support/temp_dir.h"
 
 namespace quendal {
@@ -241,7 +242,7 @@ TEST(ImportMeasurements, RefusalsNameInkPatchOrField) {
         {"no black solid",
          replaced("\t5\t100.000000\t", "\t5\t90.000000\t"),
          {},
-         "black ramp: 5 levels"},
+         "black ramp: no 100% patch; a ramp needs 0% (paper), 100%"},
         {"cyan with one level between paper and solid: two are overprints",
          [&] {
              std::string text =
@@ -274,6 +275,42 @@ TEST(ImportMeasurements, RefusalsNameInkPatchOrField) {
         SCOPED_TRACE(c.what);
         try {
             importMeasurements(c.text, c.options);
+            ADD_FAILURE() << "imported";
+        } catch (const MeasurementFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(ImportMeasurements, RampRefusalsNameTheLevelAndTheFile) {
+    const auto strip = [](std::vector<double> levels) {
+        test::RampStrip s;
+        s.levels = std::move(levels);
+        return test::rampStripFile(s);
+    };
+    const std::string noReadings = [&] {
+        std::string text = strip({0, 25, 50, 100});
+        for (const char* field : {"D_RED", "D_GREEN", "D_BLUE", "D_VIS"}) {
+            text.replace(text.find(field), std::string(field).size(), "LABEL");
+        }
+        return text;
+    }();
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"no paper", strip({25, 50, 75, 100}), "black ramp: no 0% (paper) patch in \"p.txt\""},
+        {"no solid", strip({0, 25, 50, 75}), "black ramp: no 100% patch in \"p.txt\""},
+        {"one level: paper alone", strip({0}), "black ramp: no 100% patch in \"p.txt\""},
+        {"three levels", strip({0, 50, 100}), "black ramp: 3 levels measured in \"p.txt\""},
+        {"device values without readings", noReadings,
+         "the file holds no measurements: device values, but neither"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            importMeasurements(c.text, {}, "p.txt");
             ADD_FAILURE() << "imported";
         } catch (const MeasurementFileError& error) {
             EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();

@@ -1,8 +1,10 @@
-// Files dropped on the main window: one file opens as the open dialog's choice would, anything
-// else is refused before it lands and changes nothing.
+// Files dropped on the main window: one file opens as the open dialog's choice would (a
+// measurement file as the import dialog's), anything else is refused before it lands and changes
+// nothing.
 
 #include "qt/file_drops.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +23,8 @@
 #include <vector>
 
 #include "qt/command_line.h"
+#include "qt/import_actions.h"
+#include "support/ramp_strips.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
 
@@ -123,6 +127,24 @@ class FileDropsTest : public QObject {
         QCOMPARE(viaDrop.script.boxFirstLines(), QStringList({"Density (input) file error."}));
         QCOMPARE(viaDrop.script.boxFirstLines(), viaDialog.script.boxFirstLines());
         QCOMPARE(shown(viaDrop), shown(viaDialog));
+    }
+
+    void aDroppedMeasurementFileIsImportedAsTheImportDialogWould() {
+        TempDir dir;
+        const QString chart = QString::fromStdString(dir.file("chart.txt"));
+        quendal::test::writeBytes(chart.toStdString(), quendal::test::rampStripFile({}));
+        WindowDriver viaDialog;
+        viaDialog.script.choose(chart);
+        viaDialog.window()
+            .findChild<QAction*>(QString::fromLatin1(quendal::qt::kImportMeasurementsName))
+            ->trigger();
+        WindowDriver viaDrop;
+        viaDrop.open(kRamps33);  // something to reset
+        QVERIFY(dropOn(viaDrop.window(), *filesData({chart})).dropAccepted);
+        QVERIFY(viaDrop.script.boxes.empty());
+        QCOMPARE(shown(viaDrop), shown(viaDialog));
+        QCOMPARE(viaDrop.labelText("labelDensityFileName"), QString("chart.txt"));
+        QCOMPARE(viaDrop.script.fileDialogs, QStringList({"dlgOpenDensity_File"}));
     }
 
     void severalFilesOrAFolderAreRefusedWithNoChange() {

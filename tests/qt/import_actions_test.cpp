@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "import/import_measurements.h"
+#include "import/print_average.h"
 #include "qt/curves_window.h"
 #include "support/measurement_files.h"
 #include "support/temp_dir.h"
@@ -101,6 +102,32 @@ class ImportActionsTest : public QObject {
             driver.window().findChild<QFileDialog*>(quendal::qt::kImportDialogName);
         QCOMPARE(dialog->nameFilters(),
                  QStringList({"Measurement files (*.txt *.cgats *.it8 *.ti3)", "All files (*)"}));
+    }
+
+    void severalFilesChosenAreAveragedPrints() {
+        TempDir dir;
+        const QStringList names = {"a.txt", "b.txt", "c.txt"};
+        std::vector<quendal::PrintFile> prints;
+        for (int i = 0; i < names.size(); ++i) {
+            quendal::test::SpectralChartShape shape;
+            shape.levels = {0, 5, 10, 20, 40, 60, 80, 90, 100};
+            shape.percent = i == 1;  // the same readings, written another way
+            prints.push_back({names[i].toStdString(), quendal::test::spectralChart(shape)});
+            quendal::test::writeBytes(dir.file(prints.back().name), prints.back().bytes);
+        }
+        WindowDriver driver;
+        driver.script.chooseSeveral(QString::fromStdString(dir.path().string()), names);
+        action(driver, quendal::qt::kImportMeasurementsName)->trigger();
+        QVERIFY(driver.script.boxes.empty());
+        QCOMPARE(driver.labelText("labelDensityFileName"), QString("a.txt, b.txt, c.txt"));
+        QStringList expected;
+        for (const std::string_view line : quendal::importAveraged(prints, {}).densityText) {
+            expected.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        }
+        QCOMPARE(linesOf(driver.memoText("MemoDensity")), expected);
+        QVERIFY(linesOf(driver.memoText("MemoCalibration"))
+                    .contains("Prints averaged (median per patch): 3: a.txt, b.txt, c.txt"));
+        QVERIFY(driver.buildEnabled());
     }
 
     void savedDensityFileHoldsTheImportedText() {

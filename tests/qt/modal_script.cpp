@@ -1,6 +1,7 @@
 #include "modal_script.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "qt/file_dialogs.h"
@@ -13,6 +14,18 @@ void ModalScript::choose(const QString& path, int encodingIndex) {
             encodingSelector(dialog)->setCurrentIndex(encodingIndex);
         }
         dialog.selectFile(path);
+        return static_cast<int>(QDialog::Accepted);
+    });
+}
+
+void ModalScript::chooseSeveral(const QString& folder, const QStringList& names) {
+    answers_.emplace_back([folder, names](QFileDialog& dialog) {
+        dialog.setDirectory(folder);
+        QStringList quoted;
+        for (const QString& name : names) {
+            quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        }
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(' '));
         return static_cast<int>(QDialog::Accepted);
     });
 }

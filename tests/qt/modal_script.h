@@ -33,6 +33,9 @@ class ModalScript {
     /// The next file dialog chooses `path`, after selecting encoding entry `encodingIndex`
     /// when that is not negative.
     void choose(const QString& path, int encodingIndex = -1);
+    /// The next file dialog chooses the files `names` of `folder` together, typed as quoted
+    /// names, as a user who selects several does.
+    void chooseSeveral(const QString& folder, const QStringList& names);
     /// The next file dialog is cancelled.
     void cancel();
     /// Runs `look` on every modal dialog or box just before it is answered.

@@ -59,7 +59,11 @@ SaveDialogResult FakePlatform::saveDensityFileDialog() {
 }
 
 void FakePlatform::willImport(const std::string& path) {
-    importAnswers_.push_back({true, path, 0});
+    importAnswers_.push_back({true, path, 0, {}});
+}
+
+void FakePlatform::willImportPrints(const std::vector<std::string>& paths) {
+    importAnswers_.push_back({true, paths.front(), 0, paths});
 }
 
 void FakePlatform::willSaveDensity(const std::string& path) {
@@ -67,7 +71,7 @@ void FakePlatform::willSaveDensity(const std::string& path) {
 }
 
 void FakePlatform::willOpen(const std::string& path, int encodingIndex) {
-    openAnswers_.push_back({true, path, encodingIndex});
+    openAnswers_.push_back({true, path, encodingIndex, {}});
 }
 
 void FakePlatform::willSave(const std::string& path) {

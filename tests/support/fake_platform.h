@@ -30,6 +30,8 @@ class FakePlatform : public Platform {
     void willCancelOpen();
     void willCancelSave();
     void willImport(const std::string& path);
+    /// Several files chosen in the import dialog at once.
+    void willImportPrints(const std::vector<std::string>& paths);
     void willSaveDensity(const std::string& path);
 
     /// First lines of the error boxes shown so far.

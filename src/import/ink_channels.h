@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "import/cgats_table.h"
+#include "input/ink.h"
+
+namespace quendal {
+
+/// A field of device values (percent) and the ink it prints, none for an ink other than black,
+/// cyan, magenta and yellow (an orange, a light cyan).
+struct DeviceChannel {
+    std::size_t field = 0;
+    std::optional<Ink> ink;
+};
+
+/// The ink an ink name stands for, any letter case: cyan or c, magenta or m, yellow or y, black
+/// or k; none for any other name.
+std::optional<Ink> inkOfName(std::string_view name);
+
+/// The table's device channels: CMYK_C, CMYK_M, CMYK_Y and CMYK_K when it has them, else its
+/// nCLR_1 ... nCLR_n fields with the inks `inkNames` gives them (channel k from 1, as
+/// inkNamesOfHeader reads them). Throws MeasurementFileError naming the channels found when
+/// they cannot be told apart: unnamed, or without one channel of each of the four inks.
+std::vector<DeviceChannel> deviceChannels(const CgatsTable& table,
+                                          const std::map<int, std::string>& inkNames);
+
+}  // namespace quendal

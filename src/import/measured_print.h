@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/import_measurements.h"
+#include "import/ink_ramps.h"
+
+namespace quendal {
+
+/// One print's measured ramps, from 0% (paper) to 100%, and what its file says of itself.
+struct MeasuredPrint {
+    PerInk<std::vector<RampLevel>> levels;
+    std::string instrument;
+    std::string densitySource;
+    std::size_t repeatsAveraged = 0;
+};
+
+/// Reads the ramps of one measurement file; throws MeasurementFileError as importMeasurements
+/// does. `fileName` names the file where a ramp lacks a level (may be empty).
+MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
+                           std::string_view fileName);
+
+/// The density text, measured levels and summary made from a print's ramps.
+ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOptions& options);
+
+/// A coverage in percent as messages write it: 40, 6.25.
+std::string percentText(double percent);
+
+}  // namespace quendal

@@ -1,0 +1,61 @@
+#include "import/measurement_sniff.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace quendal {
+namespace {
+
+// A header longer than this is not one a density file or a measurement file writes.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
+std::string upper(std::string_view word) {
+    std::string text(word);
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool isDeviceField(const std::string& field) {
+    if (field == "CMYK_C" || field == "CMYK_M" || field == "CMYK_Y" || field == "CMYK_K") {
+        return true;
+    }
+    // nCLR_k
+    const std::size_t clr = field.find("CLR_");
+    const auto digits = [](std::string_view text) {
+        return !text.empty() &&
+               std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) != 0; });
+    };
+    return clr != std::string::npos && digits(std::string_view(field).substr(0, clr)) &&
+           digits(std::string_view(field).substr(clr + 4));
+}
+
+}  // namespace
+
+bool looksLikeMeasurementFile(std::string_view bytes) {
+    bytes = bytes.substr(0, kHeaderBytes);
+    bool inFormat = false;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t start = bytes.find_first_not_of(" \t\r\n\"", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(bytes.find_first_of(" \t\r\n\"", start), bytes.size());
+        const std::string word = upper(bytes.substr(start, end - start));
+        if (word == "BEGIN_DATA_FORMAT") {
+            inFormat = true;
+        } else if (word == "END_DATA_FORMAT" || word == "BEGIN_DATA") {
+            if (inFormat) {
+                return false;
+            }
+        } else if (inFormat && isDeviceField(word)) {
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
+}  // namespace quendal

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace quendal {
+
+/// Whether `bytes` look like a measurement file rather than a density file: the data format of
+/// their header names device values (CMYK_C, CMYK_M, CMYK_Y, CMYK_K or nCLR_k fields), which a
+/// density file never has. Only the beginning of the bytes is looked at.
+bool looksLikeMeasurementFile(std::string_view bytes);
+
+}  // namespace quendal

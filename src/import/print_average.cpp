@@ -1,0 +1,130 @@
+#include "import/print_average.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "import/measured_print.h"
+
+namespace quendal {
+namespace {
+
+// Rounding of the readings must not list a spread of exactly the limit.
+constexpr double kSpreadSlack = 1e-9;
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+double meanOf(const Readings& readings) {
+    return (readings[0] + readings[1] + readings[2] + readings[3]) / 4.0;
+}
+
+MeasuredPrint measured(const PrintFile& print, std::size_t index, const ImportOptions& options) {
+    try {
+        return measurePrint(print.bytes, options, {});
+    } catch (const MeasurementFileError& error) {
+        throw PrintFileError(index, print.name, error.what());
+    }
+}
+
+// Every print measures the first print's levels of each ink, and no other.
+void checkSameLevels(const std::vector<MeasuredPrint>& measuredPrints,
+                     const std::vector<PrintFile>& prints) {
+    const MeasuredPrint& first = measuredPrints.front();
+    for (std::size_t p = 1; p < measuredPrints.size(); ++p) {
+        for (const Ink ink : kDensityFileInks) {
+            const auto& theirs = measuredPrints[p].levels[ink];
+            const auto& ours = first.levels[ink];
+            const auto missing = [](const auto& in, const auto& of) {
+                return std::ranges::find_if(of, [&](const RampLevel& level) {
+                    return std::ranges::none_of(
+                        in, [&](const RampLevel& l) { return l.percent == level.percent; });
+                });
+            };
+            const std::string level = std::string(inkWord(ink)) + " ";
+            if (const auto it = missing(theirs, ours); it != ours.end()) {
+                throw PrintFileError(p, prints[p].name,
+                                     "no " + level + percentText(it->percent) + " patch, which \"" +
+                                         prints.front().name + "\" measures");
+            }
+            if (const auto it = missing(ours, theirs); it != theirs.end()) {
+                throw PrintFileError(p, prints[p].name,
+                                     "a " + level + percentText(it->percent) + " patch, which \"" +
+                                         prints.front().name + "\" does not measure");
+            }
+        }
+    }
+}
+
+// The median print of one level, and its spread when more than the limit.
+RampLevel medianLevel(const std::vector<MeasuredPrint>& measuredPrints,
+                      const std::vector<PrintFile>& prints, Ink ink, std::size_t index,
+                      std::vector<PrintSpread>& spreads) {
+    RampLevel level{measuredPrints.front().levels[ink][index].percent, {}};
+    std::vector<double> values(measuredPrints.size());
+    for (std::size_t reading = 0; reading < level.readings.size(); ++reading) {
+        std::ranges::transform(measuredPrints, values.begin(), [&](const MeasuredPrint& m) {
+            return m.levels[ink][index].readings[reading];
+        });
+        level.readings[reading] = median(values);
+    }
+    std::ranges::transform(measuredPrints, values.begin(), [&](const MeasuredPrint& m) {
+        return meanOf(m.levels[ink][index].readings);
+    });
+    const auto [low, high] = std::ranges::minmax(values);
+    if (high - low > kLargestPrintSpread + kSpreadSlack) {
+        const double middle = median(values);
+        const auto farthest =
+            std::ranges::max_element(values, {}, [&](double v) { return std::abs(v - middle); });
+        spreads.push_back({ink, level.percent, high - low,
+                           prints[static_cast<std::size_t>(farthest - values.begin())].name});
+    }
+    return level;
+}
+
+std::string joinedDistinct(const std::vector<MeasuredPrint>& measuredPrints,
+                           std::string MeasuredPrint::*member) {
+    std::vector<std::string> seen;
+    std::string text;
+    for (const MeasuredPrint& m : measuredPrints) {
+        const std::string& value = m.*member;
+        if (!value.empty() && std::ranges::find(seen, value) == seen.end()) {
+            text += (seen.empty() ? "" : "; ") + value;
+            seen.push_back(value);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints,
+                                    const ImportOptions& options) {
+    std::vector<MeasuredPrint> measuredPrints;
+    for (std::size_t i = 0; i < prints.size(); ++i) {
+        measuredPrints.push_back(measured(prints[i], i, options));
+    }
+    checkSameLevels(measuredPrints, prints);
+    MeasuredPrint averaged;
+    std::vector<PrintSpread> spreads;
+    for (const Ink ink : kDensityFileInks) {
+        for (std::size_t i = 0; i < measuredPrints.front().levels[ink].size(); ++i) {
+            averaged.levels[ink].push_back(medianLevel(measuredPrints, prints, ink, i, spreads));
+        }
+    }
+    averaged.instrument = joinedDistinct(measuredPrints, &MeasuredPrint::instrument);
+    averaged.densitySource = joinedDistinct(measuredPrints, &MeasuredPrint::densitySource);
+    for (const MeasuredPrint& m : measuredPrints) {
+        averaged.repeatsAveraged += m.repeatsAveraged;
+    }
+    ImportedMeasurements result = importedFrom(averaged, options);
+    if (prints.size() > 1) {
+        std::ranges::transform(prints, std::back_inserter(result.summary.prints), &PrintFile::name);
+        result.summary.spreads = std::move(spreads);
+    }
+    return result;
+}
+
+}  // namespace quendal
