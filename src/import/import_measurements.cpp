@@ -324,6 +324,7 @@ ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOpti
     result.summary.densitySource = source.description();
     result.summary.repeatsAveraged = ramps.repeatsAveraged();
     result.summary.steps = steps;
+    result.summary.decimalComma = table.decimalComma();
     return result;
 }
 

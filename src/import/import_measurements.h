@@ -31,6 +31,7 @@ struct ImportSummary {
     PerInk<std::size_t> levelsPerInk;
     std::size_t repeatsAveraged = 0;  // patches folded into a level measured before
     std::int32_t steps = 0;           // patches per ink made
+    bool decimalComma = false;        // the file's numbers were written with decimal commas
 };
 
 struct ImportedMeasurements {
@@ -44,7 +45,8 @@ struct ImportedMeasurements {
 /// MeasurementFileError with the reason (naming ink, patch or field) when it cannot.
 ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options);
 
-/// The summary's lines: source, instrument (when named), densities, levels, repeats, steps.
+/// The summary's lines: source, instrument (when named), densities, decimal commas (when so),
+/// levels, repeats, steps.
 TextList importSummaryLines(const ImportSummary& summary, std::string_view sourceName);
 
 /// Whether this build can import (it cannot where Little CMS is not built).

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendal {
+
+/// What a line of a measurement file is to the parser: header (keywords, comments, the file's
+/// type on line 1), a marker opening or closing the field names or the data, an END marker that
+/// closes nothing, or a line inside one of the two blocks.
+enum class CgatsLineKind { Header, BlockStart, BlockEnd, StrayEnd, FieldNames, DataRow };
+
+struct CgatsLine {
+    std::string_view text;  // without its line end
+    int number = 0;         // from 1, as the parser counts
+    CgatsLineKind kind = CgatsLineKind::Header;
+};
+
+/// The file's text with every CR LF and lone CR made LF; the bytes between line ends are kept.
+std::string withLfLineEnds(std::string_view bytes);
+
+/// The lines of a text whose line ends are all LF, each with its kind.
+std::vector<CgatsLine> cgatsLines(std::string_view text);
+
+/// Blanks the parser skips between words: space and tab; every other control byte counts too,
+/// since the parser stops on them.
+bool isHeaderBlank(char c);
+
+/// `text` without leading and trailing header blanks.
+std::string_view trimmedHeader(std::string_view text);
+
+/// The first run of non-blank bytes of a trimmed line.
+std::string_view firstWord(std::string_view trimmed);
+
+/// Whether two words are the same ignoring ASCII letter case, as the parser compares keywords.
+bool sameLetters(std::string_view a, std::string_view b);
+
+}  // namespace quendal

@@ -1,0 +1,16 @@
+#include "import/parser_input.h"
+
+#include "import/comma_decimals.h"
+#include "import/header_limits.h"
+#include "import/header_mending.h"
+
+namespace quendal {
+
+ParserInput parserInputOf(std::string_view bytes) {
+    ParserInput input{mendHeaders(bytes)};
+    checkHeaderCounts(input.text);
+    input.decimalComma = readCommaDecimals(input.text);
+    return input;
+}
+
+}  // namespace quendal
