@@ -33,6 +33,31 @@ std::string withLfLineEnds(std::string_view bytes) {
     return text;
 }
 
+std::vector<CgatsWord> cgatsWords(std::string_view line) {
+    std::vector<CgatsWord> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') {
+            break;
+        }
+        std::size_t end = i + 1;
+        if (line[i] == '"' || line[i] == '\'') {
+            end = std::min(line.find(line[i], i + 1), line.size() - 1) + 1;
+        } else {
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t') {
+                ++end;
+            }
+        }
+        words.push_back({line.substr(i, end - i), words.size()});
+        i = end;
+    }
+    return words;
+}
+
 bool isHeaderBlank(char c) {
     return static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == 0x7f;
 }

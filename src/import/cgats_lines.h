@@ -18,6 +18,15 @@ struct CgatsLine {
     CgatsLineKind kind = CgatsLineKind::Header;
 };
 
+/// A word of a field-name line or a data row: its bytes in the text and which one of the line.
+struct CgatsWord {
+    std::string_view text;
+    std::size_t field = 0;
+};
+
+/// The parser's words of one line: blank-separated, a quoted string one word, '#' ending it.
+std::vector<CgatsWord> cgatsWords(std::string_view line);
+
 /// The file's text with every CR LF and lone CR made LF; the bytes between line ends are kept.
 std::string withLfLineEnds(std::string_view bytes);
 

@@ -15,38 +15,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A word of a row: where it starts in the text and which field it is.
-struct Word {
-    std::string_view text;
-    std::size_t field = 0;
-};
-
-// The parser's words of one row: blank-separated, a quoted string one word, '#' ending the row.
-std::vector<Word> wordsOf(std::string_view row) {
-    std::vector<Word> words;
-    std::size_t i = 0;
-    while (i < row.size()) {
-        if (row[i] == ' ' || row[i] == '\t') {
-            ++i;
-            continue;
-        }
-        if (row[i] == '#') {
-            break;
-        }
-        std::size_t end = i + 1;
-        if (row[i] == '"' || row[i] == '\'') {
-            end = std::min(row.find(row[i], i + 1), row.size() - 1) + 1;
-        } else {
-            while (end < row.size() && row[end] != ' ' && row[end] != '\t') {
-                ++end;
-            }
-        }
-        words.push_back({row.substr(i, end - i), words.size()});
-        i = end;
-    }
-    return words;
-}
-
 // A decimal number written with `separator`: sign, digits on either side or both, exponent.
 bool isDecimalWith(std::string_view word, char separator) {
     if (!word.empty() && (word.front() == '-' || word.front() == '+')) {
@@ -84,7 +52,7 @@ class DataBlock {
     explicit DataBlock(const std::vector<std::string>& fieldNames) : fieldNames_(fieldNames) {}
 
     void read(const CgatsLine& row) {
-        for (const Word& word : wordsOf(row.text)) {
+        for (const CgatsWord& word : cgatsWords(row.text)) {
             const bool comma = isDecimalWith(word.text, ',');
             if (!comma && !isDecimalWith(word.text, '.')) {
                 continue;
@@ -112,7 +80,7 @@ class DataBlock {
         Separator separator = Separator::FullStop;
     };
 
-    std::string mixedReason(int line, const Word& word, Separator separator) const {
+    std::string mixedReason(int line, const CgatsWord& word, Separator separator) const {
         const std::string field =
             word.field < fieldNames_.size() && !fieldNames_[word.field].empty()
                 ? fieldNames_[word.field]
@@ -151,7 +119,7 @@ bool readCommaDecimals(std::string& text) {
                 }
                 break;
             case CgatsLineKind::FieldNames:
-                for (const Word& word : wordsOf(line.text)) {
+                for (const CgatsWord& word : cgatsWords(line.text)) {
                     fieldNames.emplace_back(word.text);
                 }
                 break;

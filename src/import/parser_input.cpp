@@ -3,6 +3,7 @@
 #include "import/comma_decimals.h"
 #include "import/header_limits.h"
 #include "import/header_mending.h"
+#include "import/misread_words.h"
 
 namespace quendal {
 
@@ -10,6 +11,7 @@ ParserInput parserInputOf(std::string_view bytes) {
     ParserInput input{mendHeaders(bytes)};
     checkHeaderCounts(input.text);
     input.decimalComma = readCommaDecimals(input.text);
+    quoteMisreadWords(input.text);
     return input;
 }
 

@@ -6,7 +6,8 @@
 namespace quendal {
 
 /// A measurement file's bytes as handed to Little CMS: headers mended, counts checked, decimal
-/// commas read (see header_mending.h, header_limits.h, comma_decimals.h).
+/// commas read, words it would misread quoted (header_mending.h, header_limits.h,
+/// comma_decimals.h, misread_words.h).
 struct ParserInput {
     std::string text;
     bool decimalComma = false;  // the data's decimal commas were read as separators
