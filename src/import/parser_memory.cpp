@@ -17,9 +17,11 @@ namespace {
 
 // As Little CMS's own allocator: a larger block is refused.
 constexpr cmsUInt32Number kLargestBlock = 512u * 1024 * 1024;
-// What one load may hold at once: the parser's first blocks, then a few times the file.
+// What one load may hold at once: the parser's first blocks, then some times the file. Charts
+// take about 5 times their size; a file of one-character values (2 bytes each) up to 13: an
+// 8-byte pointer and an 8-byte string each, in blocks that double.
 constexpr std::size_t kLoadFloor = 4u * 1024 * 1024;
-constexpr std::size_t kLoadBytesPerFileByte = 8;
+constexpr std::size_t kLoadBytesPerFileByte = 16;
 
 // Before every block the parser gets: its size, and its place in the ring of the load that
 // allocated it (or itself alone, when no load was in progress).
