@@ -56,12 +56,15 @@ bool isAllDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, isDigit);
 }
 
-// Where a comment starts in a value: a '#' after a blank, outside double quotes.
+// Where a comment starts in a value: a '#' after a blank, outside quotes.
 std::size_t commentStart(std::string_view value) {
-    bool quoted = false;
+    char quote = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        quoted = value[i] == '"' ? !quoted : quoted;
-        if (!quoted && value[i] == '#' && (i == 0 || isHeaderBlank(value[i - 1]))) {
+        if (quote == 0 && (value[i] == '"' || value[i] == '\'')) {
+            quote = value[i];
+        } else if (value[i] == quote) {
+            quote = 0;
+        } else if (quote == 0 && value[i] == '#' && (i == 0 || isHeaderBlank(value[i - 1]))) {
             return i;
         }
     }

@@ -74,6 +74,7 @@ TEST(HeaderMending, HeaderLinesAreMendedOneByOne) {
         {"DESCRIPTOR\tit's", "DESCRIPTOR\t\"it's\""},
         {"DESCRIPTOR\tD50 # note", "DESCRIPTOR\tD50\t# note"},
         {"DESCRIPTOR\t\"# not a note\"", "DESCRIPTOR\t\"# not a note\""},
+        {"DESCRIPTOR\t'a #b'", "DESCRIPTOR\t'a #b'"},
         {"DESCRIPTOR\tSoci\xe9t\xe9", "DESCRIPTOR\t\"Soci\xe9t\xe9\""},
         {"KEYWORD\tMY_KEY", "KEYWORD\t\"MY_KEY\""},
         {"NUMBER_OF_SETS\t\"84\"", "NUMBER_OF_SETS\t84"},
