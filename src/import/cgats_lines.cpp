@@ -23,38 +23,20 @@ constexpr Block kData{"BEGIN_DATA", "END_DATA", CgatsLineKind::DataRow};
 std::string withLfLineEnds(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r') {
-            text += bytes[i];
-        } else if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
-            text += '\n';
-        }
+    std::size_t start = 0;
+    for (std::size_t cr = bytes.find('\r'); cr != std::string_view::npos;
+         cr = bytes.find('\r', start)) {
+        text.append(bytes.substr(start, cr - start));
+        text += '\n';
+        start = cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? cr + 2 : cr + 1;
     }
+    text.append(bytes.substr(start));
     return text;
 }
 
 std::vector<CgatsWord> cgatsWords(std::string_view line) {
     std::vector<CgatsWord> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
-            ++i;
-            continue;
-        }
-        if (line[i] == '#') {
-            break;
-        }
-        std::size_t end = i + 1;
-        if (line[i] == '"' || line[i] == '\'') {
-            end = std::min(line.find(line[i], i + 1), line.size() - 1) + 1;
-        } else {
-            while (end < line.size() && line[end] != ' ' && line[end] != '\t') {
-                ++end;
-            }
-        }
-        words.push_back({line.substr(i, end - i), words.size()});
-        i = end;
-    }
+    forEachCgatsWord(line, [&](const CgatsWord& word) { words.push_back(word); });
     return words;
 }
 

@@ -24,7 +24,35 @@ struct CgatsWord {
     std::size_t field = 0;
 };
 
-/// The parser's words of one line: blank-separated, a quoted string one word, '#' ending it.
+/// Calls `visit(CgatsWord)` for each of the parser's words of one line: blank-separated, a
+/// quoted string one word, '#' ending the line.
+template <typename Visit>
+void forEachCgatsWord(std::string_view line, Visit&& visit) {
+    std::size_t field = 0;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') {
+            return;
+        }
+        std::size_t end = i + 1;
+        if (line[i] == '"' || line[i] == '\'') {
+            const std::size_t close = line.find(line[i], i + 1);
+            end = close == std::string_view::npos ? line.size() : close + 1;
+        } else {
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t') {
+                ++end;
+            }
+        }
+        visit(CgatsWord{line.substr(i, end - i), field++});
+        i = end;
+    }
+}
+
+/// The words of one line, as forEachCgatsWord visits them.
 std::vector<CgatsWord> cgatsWords(std::string_view line);
 
 /// The file's text with every CR LF and lone CR made LF; the bytes between line ends are kept.

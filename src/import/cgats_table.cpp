@@ -91,10 +91,11 @@ CgatsTable CgatsTable::load(std::string_view bytes, std::string_view wantedField
     if (bytes.empty()) {
         throw MeasurementFileError("the file is empty");
     }
-    if (bytes.size() >= std::numeric_limits<cmsUInt32Number>::max()) {
+    const ParserInput input = parserInputOf(bytes);
+    // Mending may lengthen the text a little (quotes): the parser's length is what counts.
+    if (input.text.size() >= std::numeric_limits<cmsUInt32Number>::max()) {
         throw MeasurementFileError("the file is too large to be a measurement file");
     }
-    const ParserInput input = parserInputOf(bytes);
     auto parsed = std::make_unique<Parsed>();
     if (!parsed->read(input.text) && hasNonAscii(input.text)) {
         parsed->read(asciiOnly(input.text));

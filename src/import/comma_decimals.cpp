@@ -15,32 +15,42 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A decimal number written with `separator`: sign, digits on either side or both, exponent.
-bool isDecimalWith(std::string_view word, char separator) {
-    if (!word.empty() && (word.front() == '-' || word.front() == '+')) {
-        word.remove_prefix(1);
+enum class Separator { Comma, FullStop };
+
+std::size_t digitsFrom(std::string_view word, std::size_t at) {
+    while (at < word.size() && isDigit(word[at])) {
+        ++at;
     }
-    const std::size_t exponent = word.find_first_of("eE");
-    std::string_view mantissa = word.substr(0, exponent);
-    if (exponent != std::string_view::npos) {
-        std::string_view power = word.substr(exponent + 1);
-        if (!power.empty() && (power.front() == '-' || power.front() == '+')) {
-            power.remove_prefix(1);
-        }
-        if (power.empty() || !std::ranges::all_of(power, isDigit)) {
-            return false;
-        }
-    }
-    const std::size_t at = mantissa.find(separator);
-    if (at == std::string_view::npos || mantissa.size() < 2) {
-        return false;
-    }
-    const std::string_view before = mantissa.substr(0, at);
-    const std::string_view after = mantissa.substr(at + 1);
-    return std::ranges::all_of(before, isDigit) && std::ranges::all_of(after, isDigit);
+    return at;
 }
 
-enum class Separator { Comma, FullStop };
+bool isSign(char c) {
+    return c == '-' || c == '+';
+}
+
+// The separator of a decimal number: sign, digits on either side of it or both, exponent.
+std::optional<Separator> separatorOf(std::string_view word) {
+    const std::size_t start = !word.empty() && isSign(word.front()) ? 1 : 0;
+    const std::size_t mark = digitsFrom(word, start);
+    if (mark == word.size() || (word[mark] != ',' && word[mark] != '.')) {
+        return std::nullopt;
+    }
+    std::size_t at = digitsFrom(word, mark + 1);
+    if (mark == start && at == mark + 1) {
+        return std::nullopt;  // no digit on either side
+    }
+    if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+        const std::size_t power = at + 1 < word.size() && isSign(word[at + 1]) ? at + 2 : at + 1;
+        at = digitsFrom(word, power);
+        if (at == power) {
+            return std::nullopt;
+        }
+    }
+    if (at != word.size()) {
+        return std::nullopt;
+    }
+    return word[mark] == ',' ? Separator::Comma : Separator::FullStop;
+}
 
 std::string_view nameOf(Separator separator) {
     return separator == Separator::Comma ? "a decimal comma" : "a decimal point";
@@ -52,21 +62,20 @@ class DataBlock {
     explicit DataBlock(const std::vector<std::string>& fieldNames) : fieldNames_(fieldNames) {}
 
     void read(const CgatsLine& row) {
-        for (const CgatsWord& word : cgatsWords(row.text)) {
-            const bool comma = isDecimalWith(word.text, ',');
-            if (!comma && !isDecimalWith(word.text, '.')) {
-                continue;
+        forEachCgatsWord(row.text, [&](const CgatsWord& word) {
+            const std::optional<Separator> separator = separatorOf(word.text);
+            if (!separator) {
+                return;
             }
-            const Separator separator = comma ? Separator::Comma : Separator::FullStop;
             if (!first_) {
-                first_ = {word.text, row.number, separator};
-            } else if (first_->separator != separator) {
-                throw MeasurementFileError(mixedReason(row.number, word, separator));
+                first_ = {word.text, row.number, *separator};
+            } else if (first_->separator != *separator) {
+                throw MeasurementFileError(mixedReason(row.number, word, *separator));
             }
-            if (comma) {
+            if (*separator == Separator::Comma) {
                 commas_.push_back(word.text.data() + word.text.find(','));
             }
-        }
+        });
     }
 
     // Whether the block's numbers are written with commas.

@@ -1,6 +1,5 @@
 #include "import/misread_words.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "import/cgats_lines.h"
@@ -48,35 +47,31 @@ bool misread(std::string_view word) {
 }  // namespace
 
 void quoteMisreadWords(std::string& text) {
-    const std::vector<CgatsLine> lines = cgatsLines(text);
-    const bool any = std::ranges::any_of(lines, [](const CgatsLine& line) {
-        return line.kind == CgatsLineKind::DataRow &&
-               std::ranges::any_of(cgatsWords(line.text),
-                                   [](const CgatsWord& word) { return misread(word.text); });
-    });
-    if (!any) {
-        return;
-    }
     std::string quoted;
-    quoted.reserve(text.size() + text.size() / 4);
     std::size_t copied = 0;
-    for (const CgatsLine& line : lines) {
+    for (const CgatsLine& line : cgatsLines(text)) {
         if (line.kind != CgatsLineKind::DataRow) {
             continue;
         }
-        for (const CgatsWord& word : cgatsWords(line.text)) {
-            if (misread(word.text)) {
-                const auto at = static_cast<std::size_t>(word.text.data() - text.data());
-                quoted.append(text, copied, at - copied);
-                quoted += '"';
-                quoted += word.text;
-                quoted += '"';
-                copied = at + word.text.size();
+        forEachCgatsWord(line.text, [&](const CgatsWord& word) {
+            if (!misread(word.text)) {
+                return;
             }
-        }
+            if (quoted.capacity() == 0) {
+                quoted.reserve(text.size() + text.size() / 4);
+            }
+            const auto at = static_cast<std::size_t>(word.text.data() - text.data());
+            quoted.append(text, copied, at - copied);
+            quoted += '"';
+            quoted += word.text;
+            quoted += '"';
+            copied = at + word.text.size();
+        });
     }
-    quoted.append(text, copied);
-    text = std::move(quoted);
+    if (copied > 0) {
+        quoted.append(text, copied);
+        text = std::move(quoted);
+    }
 }
 
 }  // namespace quendal
