@@ -1,13 +1,17 @@
 // The import of an IT8.7/4-shaped spectral file (1,617 patches, 36 wavelengths) against Little
 // CMS's reading of the same bytes, which the import does first: the goal is at most twice that.
 // Averaging three prints should cost about three imports.
+// The same chart with decimal commas is read in about the same time and memory; the counter
+// parser_memory is the most the parser held at once, in times the file's size.
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
+#include <algorithm>
 #include <string>
 
 #include "import/import_measurements.h"
 #include "import/print_average.h"
+#include "import/parser_memory.h"
 #include "support/measurement_files.h"
 
 namespace quendal {
@@ -15,6 +19,18 @@ namespace {
 
 const std::string& chart() {
     static const std::string bytes = test::it874Chart();
+    return bytes;
+}
+
+// The chart's data block with every full stop a comma, as a spreadsheet under a comma locale
+// saves it.
+const std::string& commaChart() {
+    static const std::string bytes = [] {
+        std::string text = chart();
+        const std::size_t data = text.find("BEGIN_DATA\n");
+        std::replace(text.begin() + static_cast<std::ptrdiff_t>(data), text.end(), '.', ',');
+        return text;
+    }();
     return bytes;
 }
 
@@ -30,13 +46,18 @@ void BM_LittleCmsLoadFromMem(benchmark::State& state) {
 }
 BENCHMARK(BM_LittleCmsLoadFromMem)->Unit(benchmark::kMillisecond);
 
-void BM_ImportMeasurements(benchmark::State& state) {
-    const std::string& bytes = chart();
+void importBytes(benchmark::State& state, const std::string& bytes) {
     for (auto _ : state) {
         ImportedMeasurements imported = importMeasurements(bytes, {});
         benchmark::DoNotOptimize(imported);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["parser_memory"] =
+        static_cast<double>(parserPeakOfLastLoad()) / static_cast<double>(bytes.size());
+}
+
+void BM_ImportMeasurements(benchmark::State& state) {
+    importBytes(state, chart());
 }
 BENCHMARK(BM_ImportMeasurements)->Unit(benchmark::kMillisecond);
 
@@ -50,6 +71,10 @@ void BM_ImportAveragedThreePrints(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 3 * chart().size()));
 }
 BENCHMARK(BM_ImportAveragedThreePrints)->Unit(benchmark::kMillisecond);
+void BM_ImportMeasurementsDecimalCommas(benchmark::State& state) {
+    importBytes(state, commaChart());
+}
+BENCHMARK(BM_ImportMeasurementsDecimalCommas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quendal

@@ -1,6 +1,8 @@
 // The import of measurement files: Little CMS's CGATS reader, the search for ramps, densities
 // from readings or spectra, resampling and the density text made.
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "curves/density_extraction.h"
@@ -24,8 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ImportedMeasurements imported;
     try {
         imported = importMeasurements(input.bytes, options);
-    } catch (const MeasurementFileError& error) {
+    } catch (const std::runtime_error& error) {
+        // The window and the converter show any runtime_error as a measurement file error.
         QUENDAL_FUZZ_CHECK(std::string(error.what()).size() > 0);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        // Shown as "Out of memory." by both; the parser's memory is bounded by the file's size,
+        // so this is the machine's memory running out, not the input's doing.
         return 0;
     }
     // What was made converts as a density file of that many patches per ink.

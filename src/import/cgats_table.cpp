@@ -8,6 +8,7 @@
 #include <new>
 
 #include "import/measurement_file_error.h"
+#include "import/parser_input.h"
 #include "import/parser_memory.h"
 #include "import/raw_header.h"
 
@@ -92,12 +93,14 @@ CgatsTable CgatsTable::load(std::string_view bytes, std::string_view wantedField
     if (bytes.empty()) {
         throw MeasurementFileError("the file is empty");
     }
-    if (bytes.size() >= std::numeric_limits<cmsUInt32Number>::max()) {
+    const ParserInput input = parserInputOf(bytes);
+    // Mending may lengthen the text a little (quotes): the parser's length is what counts.
+    if (input.text.size() >= std::numeric_limits<cmsUInt32Number>::max()) {
         throw MeasurementFileError("the file is too large to be a measurement file");
     }
     auto parsed = std::make_unique<Parsed>();
-    if (!parsed->read(bytes) && hasNonAscii(bytes)) {
-        parsed->read(asciiOnly(bytes));
+    if (!parsed->read(input.text) && hasNonAscii(input.text)) {
+        parsed->read(asciiOnly(input.text));
     }
     if (parsed->it8 == nullptr) {
         // The parser names the line ("Line 12, ...") after an empty context name.
@@ -131,6 +134,7 @@ CgatsTable CgatsTable::load(std::string_view bytes, std::string_view wantedField
     table.rows_ = sets > 0 && sets < std::numeric_limits<int>::max() ? static_cast<int>(sets) : 0;
     table.idField_ = table.findField("SAMPLE_ID");
     table.nameField_ = table.findField("SAMPLE_NAME");
+    table.decimalComma_ = input.decimalComma;
     return table;
 }
 

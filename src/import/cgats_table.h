@@ -9,8 +9,9 @@
 namespace quendal {
 
 /// One table of a CGATS.17 / IT8.7 measurement file, as Little CMS reads it: field names in
-/// file order and the data rows' values as written. Keyword names, quoted values, vendor
-/// keywords and any column order are the parser's business.
+/// file order and the data rows' values as written (decimal commas read as full stops). Keyword
+/// names, quoted values, vendor keywords and any column order are the parser's business; header
+/// lines are mended for it first (parser_input.h).
 class CgatsTable {
   public:
     /// Reads the first table that has a field named `wantedField` (any letter case), or the first
@@ -30,6 +31,8 @@ class CgatsTable {
     std::optional<std::string_view> value(int row, std::size_t field) const;
     /// A keyword's value, or none.
     std::optional<std::string> property(const char* keyword) const;
+    /// Whether the data's decimal commas were read as separators.
+    bool decimalComma() const { return decimalComma_; }
     /// How messages name a row: its SAMPLE_ID, else its SAMPLE_NAME, else "number N" (from 1).
     std::string patchName(int row) const;
 
@@ -42,6 +45,7 @@ class CgatsTable {
     int rows_ = 0;
     std::optional<std::size_t> idField_;
     std::optional<std::size_t> nameField_;
+    bool decimalComma_ = false;
 };
 
 }  // namespace quendal

@@ -314,6 +314,7 @@ MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
     print.instrument = instrumentOf(table);
     print.densitySource = source.description();
     print.repeatsAveraged = ramps.repeatsAveraged();
+    print.decimalComma = table.decimalComma();
     return print;
 }
 
@@ -340,6 +341,7 @@ ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOption
     result.summary.densitySource = print.densitySource;
     result.summary.repeatsAveraged = print.repeatsAveraged;
     result.summary.steps = steps;
+    result.summary.decimalComma = print.decimalComma;
     return result;
 }
 

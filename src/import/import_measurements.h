@@ -40,6 +40,7 @@ struct ImportSummary {
     PerInk<std::size_t> levelsPerInk;
     std::size_t repeatsAveraged = 0;   // patches folded into a level measured before
     std::int32_t steps = 0;            // patches per ink made
+    bool decimalComma = false;         // the file's numbers were written with decimal commas
     std::vector<std::string> prints;   // the files averaged; empty for a single file
     std::vector<PrintSpread> spreads;  // patches that spread more than kLargestPrintSpread
 };
@@ -60,7 +61,8 @@ inline constexpr double kLargestPrintSpread = 0.05;
 ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options,
                                         std::string_view fileName = {});
 
-/// The summary's lines: source, instrument (when named), densities, levels, repeats, steps.
+/// The summary's lines: source, instrument (when named), densities, decimal commas (when so),
+/// levels, repeats, steps.
 TextList importSummaryLines(const ImportSummary& summary, std::string_view sourceName);
 
 /// Whether this build can import (it cannot where Little CMS is not built).

@@ -9,6 +9,9 @@ TextList importSummaryLines(const ImportSummary& summary, std::string_view sourc
         lines.push_back("Instrument: " + summary.instrument);
     }
     lines.push_back("Densities: " + summary.densitySource);
+    if (summary.decimalComma) {
+        lines.push_back("Decimal separator: comma, as the file writes its numbers");
+    }
     std::string levels = "Levels per ink:";
     for (const Ink ink : kDensityFileInks) {
         levels += (ink == kDensityFileInks.front() ? " " : ", ") + std::string(inkWord(ink)) + " " +

@@ -15,6 +15,7 @@ struct MeasuredPrint {
     std::string instrument;
     std::string densitySource;
     std::size_t repeatsAveraged = 0;
+    bool decimalComma = false;  // its numbers were written with decimal commas
 };
 
 /// Reads the ramps of one measurement file; throws MeasurementFileError as importMeasurements

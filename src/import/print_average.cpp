@@ -118,6 +118,7 @@ ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints,
     averaged.densitySource = joinedDistinct(measuredPrints, &MeasuredPrint::densitySource);
     for (const MeasuredPrint& m : measuredPrints) {
         averaged.repeatsAveraged += m.repeatsAveraged;
+        averaged.decimalComma = averaged.decimalComma || m.decimalComma;
     }
     ImportedMeasurements result = importedFrom(averaged, options);
     if (prints.size() > 1) {
