@@ -18,7 +18,8 @@ int tiffLevel(double percent);
 std::string tiffChartBytes(const ChartDrawing& drawing, double pixelsPerInch = kTiffPixelsPerInch);
 
 /// The chart as a PDF whose patches are DeviceCMYK fills and whose text is Helvetica in black
-/// ink. Throws std::runtime_error when libharu fails.
-std::string pdfChartBytes(const ChartDrawing& drawing);
+/// ink; `compressed` false leaves its page contents readable. Throws std::runtime_error when
+/// libharu fails.
+std::string pdfChartBytes(const ChartDrawing& drawing, bool compressed = true);
 
 }  // namespace quendal::chart
