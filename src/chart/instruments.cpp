@@ -1,5 +1,7 @@
 #include "chart/instruments.h"
 
+#include <algorithm>
+
 namespace quendal::chart {
 namespace {
 
@@ -27,6 +29,15 @@ constexpr Instrument kInstruments[] = {
     {"scan-table", "scanning table, free grid", 4.5, 7.0, 7.0, 0.0, 0.0, 0.0, 420.0, 0.0, false},
 };
 
+// Names compare without regard to letter case: "letter", "STRIP-8MM".
+bool sameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace
 
 std::span<const Instrument> instruments() {
@@ -35,7 +46,7 @@ std::span<const Instrument> instruments() {
 
 std::optional<Instrument> instrumentNamed(std::string_view name) {
     for (const Instrument& instrument : kInstruments) {
-        if (instrument.name == name) {
+        if (sameLetters(instrument.name, name)) {
             return instrument;
         }
     }

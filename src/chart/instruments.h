@@ -24,6 +24,7 @@ struct Instrument {
 /// Every instrument a chart can be laid out for, the default first.
 std::span<const Instrument> instruments();
 
+/// The instrument of that name, in any letter case.
 std::optional<Instrument> instrumentNamed(std::string_view name);
 
 }  // namespace quendal::chart

@@ -1,5 +1,6 @@
 #include "chart/paper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quendal::chart {
@@ -14,11 +15,20 @@ constexpr Paper kPapers[] = {
     {"A3", 297.0, 420.0, kUnprintableMm},
 };
 
+// Names compare without regard to letter case: "letter", "STRIP-8MM".
+bool sameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 }  // namespace
 
 std::optional<Paper> paperNamed(std::string_view name) {
     for (const Paper& paper : kPapers) {
-        if (paper.name == name) {
+        if (sameLetters(paper.name, name)) {
             return paper;
         }
     }

@@ -15,6 +15,7 @@ struct Paper {
 };
 
 /// The papers a chart is made for: A4, Letter and A3.
+/// The paper of that name, in any letter case.
 std::optional<Paper> paperNamed(std::string_view name);
 
 /// The paper names in the order they are offered.
