@@ -59,8 +59,8 @@ void describeImport(CLI::App& app, Options& options) {
         ->needs(import);
 }
 
-// --make-chart and its choices; none of the conversion's options go with it.
-CLI::Option* describeChart(CLI::App& app, Options& options) {
+// --make-chart and its choices.
+void describeChart(CLI::App& app, Options& options) {
     CLI::Option* make =
         app.add_option("--make-chart", options.chart.path,
                        "Write a target chart to print and measure instead of converting: "
@@ -92,7 +92,6 @@ CLI::Option* describeChart(CLI::App& app, Options& options) {
         ->check(CLI::NonNegativeNumber)  // CLI11 would wrap -1 round to the largest seed
         ->option_text("S")
         ->needs(make);
-    return make;
 }
 
 // A tolerance is a finite number of at least 0: CLI11's own range checks let NaN through.
@@ -144,18 +143,15 @@ void describe(CLI::App& app, Options& options, CLI::Option*& output, CLI::Option
     directory->option_text("DIR");
     output->excludes(directory);
     describeImport(app, options);
-    CLI::Option* make = describeChart(app, options);
-    for (const char* conversionOnly : {"--auto-correct", "--report", "--compare", "--plot",
-                                       "--output", "--directory", "--import", "--density-text"}) {
-        make->excludes(conversionOnly);
-    }
+    describeChart(app, options);
     // Required unless a chart is made: checked after parsing.
     app.add_option("DENSITY_FILE", options.inputs,
                    "Density files (*.den.txt) to convert, - for standard input; with --import, "
                    "measurement files");
     app.set_version_flag("--version", versionText());
     app.footer(
-        "Exit status: 0 when every input was written, 1 when any failed, 2 for a usage error, "
+        "Exit status: 0 when every input (or the chart and its template) was written, 1 when any "
+        "failed, 2 for a usage error, "
         "3 when every input was written but --compare found a step that differs by more than "
         "the --tolerance D.");
 }

@@ -73,6 +73,12 @@ std::optional<int> refuseChart(const Options& options) {
     if (!options.inputs.empty()) {
         return refuseUsage("--make-chart takes no DENSITY_FILE");
     }
+    if (options.autoCorrect || options.report || !options.compare.empty() ||
+        !options.plot.empty() || options.outputGiven || options.directoryGiven || options.import ||
+        !options.densityText.empty()) {
+        return refuseUsage(
+            "--make-chart converts nothing: it takes none of the conversion's options");
+    }
     if (!chartFormatKnown(options.chart.path)) {
         return refuseUsage(
             "--make-chart writes TIFF or PDF: its CHART must end in .tif, .tiff or .pdf");
