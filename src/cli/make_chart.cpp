@@ -38,7 +38,7 @@ std::string today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
-    localtime_s(&local, &now);
+    local = *std::localtime(&now);  // Windows keeps its result per thread
 #else
     localtime_r(&now, &local);
 #endif
