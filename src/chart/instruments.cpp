@@ -5,8 +5,12 @@
 namespace quendal::chart {
 namespace {
 
-// Figures by the needs of each class of instrument, as their makers publish them, rounded up so
-// that a patch is read well inside its edges.
+// Figures by the needs of each class of instrument, from their makers' published patch minimums
+// for scanning, rounded up so that a patch is read well inside its edges. Two published rules
+// hold for all of them: in scanning mode a patch runs about twice the aperture along the strip
+// (X-Rite's aperture table for the eXact: 8 mm patches for a 4 mm aperture in strips), and a
+// strip reader needs clean paper before its first patch and after its last (X-Rite's DTP41 strip
+// design note: half an inch before, two patches after).
 constexpr Instrument kInstruments[] = {
     // Hand-guided strip spectrophotometers with a 4.5 mm aperture read along a ruler (the i1Pro
     // class): patches of at least 7 mm along the strip and 10 mm across in scanning mode, a paper
