@@ -69,12 +69,14 @@ void describeChart(CLI::App& app, Options& options) {
                        "extension, with its template CHART.cgats beside it");
     make->option_text("CHART");
     std::vector<std::string> names;
+    std::string described = "With --make-chart: the instrument the chart is laid out for";
     for (const chart::Instrument& instrument : chart::instruments()) {
+        described += std::string(names.empty() ? ": " : ", ") + std::string(instrument.name) +
+                     " (" + (names.empty() ? "the default, " : "") +
+                     std::string(instrument.description) + ")";
         names.emplace_back(instrument.name);
     }
-    app.add_option("--instrument", options.chart.instrument,
-                   "With --make-chart: the instrument whose strips the chart is laid out for "
-                   "(default: strip-4.5mm)")
+    app.add_option("--instrument", options.chart.instrument, described)
         ->check(CLI::IsMember(names, CLI::ignore_case))
         ->option_text("NAME")
         ->needs(make);
