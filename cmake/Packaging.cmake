@@ -13,6 +13,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 cyan, magenta and yellow ink ramps (density files, *.den.txt) into a
 Quendal calibration curves file for the RIP.
 
+It also makes the target chart to print and measure: the ink ramps at
+the curves file's steps, laid out for the lab's instrument.
+
 The package holds the desktop program quendal-linearization and the
 command-line converter quendal-convert.")
 set(CPACK_PACKAGE_CONTACT "${QUENDAL_COMPANY_NAME} <${QUENDAL_SUPPORT_EMAIL}>")

@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   liblcms2-dev time
+  libtiff-dev libhpdf-dev libfreetype-dev libfontconfig-dev  # the target chart's TIFF, PDF, labels
   libcli11-dev libboost-dev
   qt6-base-dev qt6-qpa-plugins
   qt6-charts-dev libqt6opengl6-dev  # Charts needs the OpenGL CMake package, not pulled in

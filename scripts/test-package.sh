@@ -59,6 +59,13 @@ LC_ALL=C quendal-convert -o - - <examples/ramps-33.den.txt | cmp - tests/fixture
 (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C quendal-convert --plot page.pdf "$repo/examples/ramps-17.den.txt")
 [ "$(head -c 5 "$work/page.pdf")" = "%PDF-" ] || fail "quendal-convert --plot wrote no PDF"
 ! ldd /usr/bin/quendal-convert | grep -q 'libQt' || fail "quendal-convert maps Qt at start"
+# --make-chart loads the chart writer module from the same folder; the program maps none of its
+# libraries.
+(cd "$work" && LC_ALL=C quendal-convert --make-chart chart.tif --seed 1)
+[ "$(head -c 3 "$work/chart.tif")" = "II*" ] || fail "quendal-convert --make-chart wrote no TIFF"
+grep -q "^SEED" "$work/chart.cgats" || fail "quendal-convert --make-chart wrote no template"
+! ldd /usr/bin/quendal-convert | grep -qE 'libtiff|libhpdf' ||
+  fail "quendal-convert maps the chart writers' libraries at start"
 quendal-convert --version
 
 echo "== manual pages, completion and documentation"

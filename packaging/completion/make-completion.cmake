@@ -3,8 +3,8 @@
 # cmake -DCONVERTER=PROGRAM -DTEMPLATE=quendal-convert.bash.in -DOUTPUT=FILE -P make-completion.cmake
 #
 # CLI11 lists each option as "  -o,--output PATH ...": the names, and one space then the value's
-# name when it takes a value. DIR values complete folders, PATH, FILE and TEXT values files, and
-# other values (numbers) nothing.
+# name when it takes a value. DIR values complete folders, PATH, FILE, TEXT and CHART values
+# files, and other values (numbers) nothing.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CONVERTER} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -26,7 +26,7 @@ foreach(line IN LISTS lines)
     list(APPEND options ${names})
     if(value STREQUAL "DIR")
         list(APPEND folder_options ${names})
-    elseif(value MATCHES "^(PATH|FILE|TEXT)$")
+    elseif(value MATCHES "^(PATH|FILE|TEXT|CHART)$")
         list(APPEND file_options ${names})
     elseif(value)
         list(APPEND other_value_options ${names})

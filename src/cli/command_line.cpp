@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/product_info.h"
+#include "chart/instruments.h"
+#include "chart/paper.h"
 #include "cli/console_report.h"
 #include "cli/converter_app.h"
 #include "input/patch_count.h"
@@ -37,14 +39,20 @@ void describeImport(CLI::App& app, Options& options) {
         ->check(CLI::IsMember({"T", "E", "t", "e"}))
         ->option_text("T|E")
         ->needs(import);
+    // Shared with --make-chart: patches per ink either way.
     app.add_option_function<std::int32_t>(
-           "--steps", [&options](std::int32_t steps) { options.importOptions.steps = steps; },
-           "Patches per ink of the imported ramps: 17, 33, ... 241 (default: the fewest not "
-           "below the most levels measured of any ink)")
+           "--steps",
+           [&options](std::int32_t steps) {
+               options.importOptions.steps = steps;
+               options.chart.steps = steps;
+               options.stepsGiven = true;
+           },
+           "Patches per ink: 17, 33, ... 241. With --import, of the imported ramps (default: the "
+           "fewest not below the most levels measured of any ink); with --make-chart, of the "
+           "chart's ramps (default: 33)")
         ->check(CLI::IsMember(std::vector<std::int32_t>(kPatchesPerInkCandidates.begin(),
                                                         kPatchesPerInkCandidates.end())))
-        ->option_text("N")
-        ->needs(import);
+        ->option_text("N");
     app.add_flag("--average", options.average,
                  "The measurement files are prints of the same chart: import them as one, each "
                  "patch the median of the prints' readings (the mean of two), into a single "
@@ -56,6 +64,43 @@ void describeImport(CLI::App& app, Options& options) {
                    "input")
         ->option_text("PATH")
         ->needs(import);
+}
+
+// --make-chart and its choices.
+void describeChart(CLI::App& app, Options& options) {
+    CLI::Option* make =
+        app.add_option("--make-chart", options.chart.path,
+                       "Write a target chart to print and measure instead of converting: "
+                       "the four ink ramps at the curves file's steps and paper patches, as a "
+                       "CMYK TIFF (.tif, .tiff) or a PDF of DeviceCMYK fills (.pdf) by CHART's "
+                       "extension, with its template CHART.cgats beside it");
+    make->option_text("CHART");
+    std::vector<std::string> names;
+    std::string described = "With --make-chart: the instrument the chart is laid out for";
+    for (const chart::Instrument& instrument : chart::instruments()) {
+        described += std::string(names.empty() ? ": " : ", ") + std::string(instrument.name) +
+                     " (" + (names.empty() ? "the default, " : "") +
+                     std::string(instrument.description) + ")";
+        names.emplace_back(instrument.name);
+    }
+    app.add_option("--instrument", options.chart.instrument, described)
+        ->check(CLI::IsMember(names, CLI::ignore_case))
+        ->option_text("NAME")
+        ->needs(make);
+    app.add_option("--paper", options.chart.paper,
+                   "With --make-chart: the paper (default: Letter where the locale's paper is "
+                   "Letter, otherwise A4)")
+        ->check(CLI::IsMember(
+            std::vector<std::string>(std::begin(chart::kPaperNames), std::end(chart::kPaperNames)),
+            CLI::ignore_case))
+        ->option_text("A4|Letter|A3")
+        ->needs(make);
+    app.add_option("--seed", options.chart.seed,
+                   "With --make-chart: the seed of the patches' order; the same seed makes the "
+                   "same chart (default: from the clock, written in the title and template)")
+        ->check(CLI::NonNegativeNumber)  // CLI11 would wrap -1 round to the largest seed
+        ->option_text("S")
+        ->needs(make);
 }
 
 // A tolerance is a finite number of at least 0: CLI11's own range checks let NaN through.
@@ -107,13 +152,15 @@ void describe(CLI::App& app, Options& options, CLI::Option*& output, CLI::Option
     directory->option_text("DIR");
     output->excludes(directory);
     describeImport(app, options);
+    describeChart(app, options);
+    // Required unless a chart is made: checked after parsing.
     app.add_option("DENSITY_FILE", options.inputs,
                    "Density files (*.den.txt) to convert, - for standard input; with --import, "
-                   "measurement files")
-        ->required();
+                   "measurement files");
     app.set_version_flag("--version", versionText());
     app.footer(
-        "Exit status: 0 when every input was written, 1 when any failed, 2 for a usage error, "
+        "Exit status: 0 when every input (or the chart and its template) was written, 1 when any "
+        "failed, 2 for a usage error, "
         "3 when every input was written but --compare found a step that differs by more than "
         "the --tolerance D.");
 }
@@ -154,6 +201,10 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, Options& 
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return reportParseError(app, error, out, err);
+    }
+    if (options.inputs.empty() && options.chart.path.empty()) {
+        err << usageErrorText("DENSITY_FILE is required");
+        return kExitUsage;
     }
     options.outputGiven = output->count() > 0;
     options.directoryGiven = directory->count() > 0;

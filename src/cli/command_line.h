@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/window_state.h"
+#include "cli/make_chart.h"
 #include "import/import_measurements.h"
 
 namespace quendal::cli {
@@ -26,6 +27,8 @@ struct Options {
     std::string densityText;          // --density-text: where the imported density text goes
     bool outputGiven = false;         // -o was on the command line
     bool directoryGiven = false;      // -d was on the command line
+    ChartOptions chart;               // --make-chart and its choices
+    bool stepsGiven = false;          // --steps was on the command line
 };
 
 /// A usage error as the converter prints it: its name and what is wrong, then where to look.

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/chart_writer_loading.h"
 #include "cli/command_line.h"
 #include "cli/compare_and_plot.h"
 #include "cli/console_report.h"
 #include "cli/console_text.h"
 #include "cli/convert_one.h"
+#include "cli/make_chart.h"
 #include "cli/output_naming.h"
 #include "cli/repeated_outputs.h"
 #include "text/native_path.h"
@@ -56,8 +58,40 @@ std::optional<int> refuseFollowUps(const Options& options, const PageWriter* pag
     return std::nullopt;
 }
 
+// Usage errors of --make-chart and of --steps, which it shares with --import.
+std::optional<int> refuseChart(const Options& options) {
+    if (options.stepsGiven && !options.import && options.chart.path.empty()) {
+        return refuseUsage("--steps goes with --import or --make-chart");
+    }
+    if (options.chart.path.empty()) {
+        return std::nullopt;
+    }
+    if (!chartFilesAvailable()) {
+        return refuseUsage(
+            "--make-chart is not available in this build: it was built without libtiff and "
+            "libharu, the chart's TIFF and PDF writers");
+    }
+    if (!options.inputs.empty()) {
+        return refuseUsage("--make-chart takes no DENSITY_FILE");
+    }
+    if (options.autoCorrect || options.report || !options.compare.empty() ||
+        !options.plot.empty() || options.outputGiven || options.directoryGiven || options.import ||
+        !options.densityText.empty()) {
+        return refuseUsage(
+            "--make-chart converts nothing: it takes none of the conversion's options");
+    }
+    if (!chartFormatKnown(options.chart.path)) {
+        return refuseUsage(
+            "--make-chart writes TIFF or PDF: its CHART must end in .tif, .tiff or .pdf");
+    }
+    return std::nullopt;
+}
+
 // Usage errors the parser cannot see; nothing when the options go together.
 std::optional<int> refuseCombination(const Options& options, const PageWriter* pageWriter) {
+    if (const std::optional<int> refused = refuseChart(options)) {
+        return refused;
+    }
     // Averaged prints make one output.
     const bool severalOutputs = options.inputs.size() > 1 && !options.average;
     if (severalOutputs && options.outputGiven) {
@@ -176,6 +210,9 @@ int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {
     }
     if (const std::optional<int> exitStatus = refuseCombination(options, pageWriter)) {
         return *exitStatus;
+    }
+    if (!options.chart.path.empty()) {
+        return makeChart(options.chart);
     }
     return convertAll(options, locale, pageWriter);
 }

@@ -1,5 +1,5 @@
 # The converter's program loads no toolkit: a plain conversion should start as lightly as cp, and
-# --plot loads the Qt page writer module by itself. Reads every library the dynamic loader would
+# --plot loads the Qt page writer module by itself, --make-chart the chart writer module. Reads every library the dynamic loader would
 # map for PROGRAM (ldd), directly or through another.
 #   cmake -DLDD=/usr/bin/ldd -DPROGRAM=build/bin/quendal-convert -P libraries_needed_test.cmake
 execute_process(COMMAND ${LDD} ${PROGRAM} OUTPUT_VARIABLE mapped RESULT_VARIABLE status)
@@ -10,7 +10,7 @@ endif()
 if(NOT mapped MATCHES "libc\\.so")
     message(FATAL_ERROR "ldd names no C library for ${PROGRAM}:\n${mapped}")
 endif()
-string(REGEX MATCHALL "lib(Qt[0-9A-Za-z]*|icu[a-z0-9]*|GL[A-Za-z]*|EGL|X11|xcb|fontconfig)\\.so[.0-9]*"
+string(REGEX MATCHALL "lib(Qt[0-9A-Za-z]*|icu[a-z0-9]*|GL[A-Za-z]*|EGL|X11|xcb|fontconfig|freetype|tiff|hpdf)\\.so[.0-9]*"
        toolkit "${mapped}")
 list(REMOVE_DUPLICATES toolkit)
 if(toolkit)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "chart/drawing.h"
+
+namespace quendal::chart {
+
+/// Pixels per inch of the chart's TIFF: sharp labels, and patch edges within a tenth of a
+/// millimetre.
+inline constexpr double kTiffPixelsPerInch = 300.0;
+
+/// The 8-bit level a coverage in percent is printed at in the TIFF: the nearest of 256.
+int tiffLevel(double percent);
+
+/// The chart as a CMYK TIFF (separated, CMYK ink set, no colour profile, LZW), a page a
+/// directory. Throws std::runtime_error when libtiff or the font fails.
+std::string tiffChartBytes(const ChartDrawing& drawing, double pixelsPerInch = kTiffPixelsPerInch);
+
+/// The chart as a PDF whose patches are DeviceCMYK fills and whose text is Helvetica in black
+/// ink; `compressed` false leaves its page contents readable. Throws std::runtime_error when
+/// libharu fails.
+std::string pdfChartBytes(const ChartDrawing& drawing, bool compressed = true);
+
+}  // namespace quendal::chart

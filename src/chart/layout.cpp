@@ -1,0 +1,138 @@
+#include "chart/layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace quendal::chart {
+namespace {
+
+constexpr double kLabelWidthMm = 9.0;   // room for two letters
+constexpr double kLabelHeightMm = 5.0;  // at most; less across narrow strips
+constexpr double kLabelGapMm = 2.0;     // between a label and its strip's lead-in
+constexpr double kTitleHeightMm = 5.0;
+constexpr double kTitleGapMm = 3.0;  // between the last strip and the title
+
+// How many patches fit in a strip and how many strips on a page.
+struct Capacity {
+    int perStrip = 0;
+    int stripsPerPage = 0;
+};
+
+double stripStart(const Rect& printable) {
+    return printable.x + kLabelWidthMm + kLabelGapMm;
+}
+
+double firstStripTop(const Rect& printable, const Instrument& instrument) {
+    return printable.y + instrument.clipMarginMm;
+}
+
+Capacity capacityOf(const Rect& printable, const Instrument& instrument) {
+    const double length =
+        std::min(instrument.longestStripMm, printable.right() - stripStart(printable));
+    const double rows =
+        printable.bottom() - kTitleHeightMm - kTitleGapMm - firstStripTop(printable, instrument);
+    Capacity capacity;
+    capacity.perStrip = static_cast<int>(std::floor(
+        (length - instrument.leadInMm - instrument.runOutMm) / instrument.patchLengthMm));
+    capacity.stripsPerPage = static_cast<int>(std::floor(
+        (rows + instrument.stripGapMm) / (instrument.stripWidthMm + instrument.stripGapMm)));
+    if (capacity.perStrip < 1 || capacity.stripsPerPage < 1) {
+        throw std::runtime_error("the instrument's strips do not fit on the paper");
+    }
+    return capacity;
+}
+
+// The strip lengths: full strips, the last one shorter unless the reader needs them full, in
+// which case paper patches make up the difference.
+std::vector<int> stripLengths(std::vector<Patch>& patches, const Capacity& capacity, bool full) {
+    const auto count = static_cast<int>(patches.size());
+    const int strips = (count + capacity.perStrip - 1) / capacity.perStrip;
+    if (full) {
+        patches.insert(patches.end(), static_cast<std::size_t>(strips * capacity.perStrip - count),
+                       Patch{});
+    }
+    std::vector<int> lengths(static_cast<std::size_t>(strips), capacity.perStrip);
+    lengths.back() = static_cast<int>(patches.size()) - (strips - 1) * capacity.perStrip;
+    return lengths;
+}
+
+std::string titleOf(const ChartRequest& request, int page, int pages) {
+    return request.product + " target chart - " + std::to_string(request.steps) +
+           " steps per ink - " + std::string(request.instrument.name) + " - " +
+           std::string(request.paper.name) + " - seed " + std::to_string(request.seed) + " - " +
+           request.date + " - page " + std::to_string(page + 1) + " of " + std::to_string(pages);
+}
+
+Strip placeStrip(const ChartLayout& layout, int index, int length) {
+    const Instrument& instrument = layout.request.instrument;
+    const Rect printable = layout.printable();
+    const int row = index % layout.stripsPerPage;
+    const double top = firstStripTop(printable, instrument) +
+                       row * (instrument.stripWidthMm + instrument.stripGapMm);
+    Strip strip;
+    strip.letter = stripLetters(index);
+    strip.page = index / layout.stripsPerPage;
+    strip.travel = {stripStart(printable), top,
+                    instrument.leadInMm + length * instrument.patchLengthMm + instrument.runOutMm,
+                    instrument.stripWidthMm};
+    const double labelHeight = std::min(kLabelHeightMm, instrument.stripWidthMm);
+    strip.label = {printable.x, top + (instrument.stripWidthMm - labelHeight) / 2, kLabelWidthMm,
+                   labelHeight};
+    return strip;
+}
+
+}  // namespace
+
+bool touches(const Rect& a, const Rect& b) {
+    return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+}
+
+Rect ChartLayout::printable() const {
+    const Paper& paper = request.paper;
+    return {paper.unprintableMm, paper.unprintableMm, paper.widthMm - 2 * paper.unprintableMm,
+            paper.heightMm - 2 * paper.unprintableMm};
+}
+
+std::string stripLetters(int index) {
+    std::string letters;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26) {
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    }
+    return letters;
+}
+
+ChartLayout layOutChart(const ChartRequest& request) {
+    ChartLayout layout;
+    layout.request = request;
+    const Capacity capacity = capacityOf(layout.printable(), request.instrument);
+    layout.patchesPerStrip = capacity.perStrip;
+    layout.stripsPerPage = capacity.stripsPerPage;
+    std::vector<Patch> patches = rampPatches(request.steps, kPaperPatches);
+    const std::vector<int> lengths =
+        stripLengths(patches, capacity, request.instrument.needsFullStrips);
+    const std::vector<Patch> ordered = orderPatches(patches, lengths, request.seed);
+    const auto strips = static_cast<int>(lengths.size());
+    layout.pages = (strips + capacity.stripsPerPage - 1) / capacity.stripsPerPage;
+    std::size_t next = 0;
+    for (int s = 0; s < strips; ++s) {
+        Strip strip = placeStrip(layout, s, lengths[static_cast<std::size_t>(s)]);
+        for (int p = 0; p < lengths[static_cast<std::size_t>(s)]; ++p, ++next) {
+            const Rect box{
+                strip.travel.x + request.instrument.leadInMm + p * request.instrument.patchLengthMm,
+                strip.travel.y, request.instrument.patchLengthMm, strip.travel.height};
+            layout.patches.push_back({ordered[next], static_cast<int>(next) + 1,
+                                      strip.letter + std::to_string(p + 1), strip.page, box});
+        }
+        layout.strips.push_back(std::move(strip));
+    }
+    const Rect printable = layout.printable();
+    for (int page = 0; page < layout.pages; ++page) {
+        layout.titles.push_back(titleOf(request, page, layout.pages));
+        layout.titleBoxes.push_back(
+            {printable.x, printable.bottom() - kTitleHeightMm, printable.width, kTitleHeightMm});
+    }
+    return layout;
+}
+
+}  // namespace quendal::chart

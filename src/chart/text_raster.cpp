@@ -1,0 +1,141 @@
+#include "chart/text_raster.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace quendal::chart {
+
+namespace {
+
+// The font file fontconfig matches to a plain sans-serif face.
+std::string sansFontFile() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        throw std::runtime_error("fontconfig cannot be set up to find a font for the chart");
+    }
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+        file = reinterpret_cast<const char*>(path);
+    }
+    if (match != nullptr) {
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    if (file.empty()) {
+        throw std::runtime_error("no font is installed to label the chart (fonts-dejavu-core)");
+    }
+    return file;
+}
+
+// The pixel box of a text, rounded as fills are.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+PixelBox pixelBox(const DrawnText& text, double pixelsPerMm) {
+    return {static_cast<int>(std::lround(text.x * pixelsPerMm)),
+            static_cast<int>(std::lround(text.y * pixelsPerMm)),
+            static_cast<int>(std::lround((text.x + text.width) * pixelsPerMm)),
+            static_cast<int>(std::lround((text.y + text.height) * pixelsPerMm))};
+}
+
+}  // namespace
+
+struct TextRaster::Font {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    ~Font() {
+        if (face != nullptr) {
+            FT_Done_Face(face);
+        }
+        if (library != nullptr) {
+            FT_Done_FreeType(library);
+        }
+    }
+
+    void setHeight(int pixels) {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(pixels, 1))) != 0) {
+            throw std::runtime_error("the chart's font cannot be scaled");
+        }
+    }
+
+    // The advance of `text` in whole pixels at the size set.
+    long advance(const std::string& text) {
+        long width = 0;
+        for (const char c : text) {
+            if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_DEFAULT) == 0) {
+                width += face->glyph->advance.x >> 6;
+            }
+        }
+        return width;
+    }
+};
+
+TextRaster::TextRaster() : font_(std::make_unique<Font>()) {
+    const std::string file = sansFontFile();
+    if (FT_Init_FreeType(&font_->library) != 0 ||
+        FT_New_Face(font_->library, file.c_str(), 0, &font_->face) != 0) {
+        throw std::runtime_error("the font " + file + " cannot be loaded for the chart");
+    }
+}
+
+TextRaster::~TextRaster() = default;
+
+void TextRaster::draw(const DrawnText& text, double pixelsPerMm, CmykRaster& raster) {
+    const PixelBox box = pixelBox(text, pixelsPerMm);
+    const int boxWidth = box.right - box.left;
+    const int boxHeight = box.bottom - box.top;
+    // A line's ascent and descent together take about 1.17 of the pixel size in DejaVu Sans.
+    int size = static_cast<int>(boxHeight / 1.2);
+    font_->setHeight(size);
+    if (const long width = font_->advance(text.text); width > boxWidth) {
+        size = static_cast<int>(size * static_cast<double>(boxWidth) / static_cast<double>(width));
+        font_->setHeight(size);
+    }
+    FT_Face face = font_->face;
+    const long ascent = face->size->metrics.ascender >> 6;
+    const long descent = -(face->size->metrics.descender >> 6);
+    const long baseline = box.top + (boxHeight - (ascent + descent)) / 2 + ascent;
+    long penX = box.left;
+    for (const char c : text.text) {
+        if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) {
+            continue;
+        }
+        const FT_GlyphSlot glyph = face->glyph;
+        const FT_Bitmap& bitmap = glyph->bitmap;
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            const long y = baseline - glyph->bitmap_top + static_cast<long>(row);
+            for (unsigned column = 0; column < bitmap.width; ++column) {
+                const long x = penX + glyph->bitmap_left + static_cast<long>(column);
+                if (x < box.left || x >= box.right || y < box.top || y >= box.bottom ||
+                    x >= raster.width || y >= raster.height) {
+                    continue;
+                }
+                const std::uint8_t ink =
+                    bitmap.buffer[static_cast<long>(row) * bitmap.pitch + column];
+                std::uint8_t& black =
+                    raster.pixels[(static_cast<std::size_t>(y) * raster.width + x) * 4 + 3];
+                black = std::max(black, ink);
+            }
+        }
+        penX += glyph->advance.x >> 6;
+    }
+}
+
+}  // namespace quendal::chart

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "chart/chart_file_writer.h"
+
+namespace quendal::cli {
+
+/// Whether this build can write charts (not the Windows build: Debian has no libtiff or libharu
+/// for mingw-w64).
+bool chartFilesAvailable();
+
+/// The chart writers, loaded from their module beside the program. Throws std::runtime_error
+/// saying why they cannot be loaded.
+std::unique_ptr<chart::ChartFileWriter> loadChartFileWriter();
+
+}  // namespace quendal::cli
