@@ -6,6 +6,7 @@
 
 #include "curves/monotone_resampling.h"
 #include "import/cgats_table.h"
+#include "import/colorimetric_readings.h"
 #include "import/density_text_maker.h"
 #include "import/ink_ramps.h"
 #include "import/reflectance_density.h"
@@ -67,7 +68,8 @@ std::size_t requiredField(const CgatsTable& table, std::string_view name) {
     return *field;
 }
 
-// Where a patch's four readings come from: the file's density fields or its spectrum.
+// Where a patch's four readings come from: the file's density fields, its spectrum or, for want
+// of both, its colorimetry.
 class ReadingSource {
   public:
     ReadingSource(const CgatsTable& table, const ImportOptions& options) : table_(table) {
@@ -95,9 +97,14 @@ class ReadingSource {
     }
 
     const std::string& description() const { return description_; }
+    bool estimated() const { return colorimetry_.has_value(); }
 
     // Reflectances given as percent are divided by 100; decided once for the whole file.
     void takeScaleFrom(const std::vector<int>& rows) {
+        if (colorimetry_) {
+            colorimetry_->takeScaleFrom(rows);
+            return;
+        }
         if (spectralFields_.empty()) {
             return;
         }
@@ -110,7 +117,10 @@ class ReadingSource {
         scale_ = largest > kLargestReflectanceFraction ? 0.01 : 1.0;
     }
 
-    Readings readingsOf(int row) {
+    Readings readingsOf(int row, std::optional<Ink> ink) {
+        if (colorimetry_) {
+            return colorimetry_->readingsOf(row, ink);
+        }
         Readings readings{};
         if (spectralFields_.empty()) {
             for (std::size_t i = 0; i < 4; ++i) {
@@ -136,12 +146,16 @@ class ReadingSource {
   private:
     void useSpectra(DensityStatus status, bool hasDensities) {
         const std::string statusName = status == DensityStatus::T ? "Status T" : "Status E";
+        if (spectralFields_.empty() && !hasDensities && useColorimetry(status)) {
+            return;
+        }
         if (spectralFields_.empty()) {
             throw MeasurementFileError(
                 hasDensities
                     ? "no spectral reflectance to compute " + statusName + " densities from"
-                    : "neither density readings (D_RED, D_GREEN, D_BLUE, D_VIS) nor "
-                      "spectral reflectance (SPECTRAL_NM380 ...)");
+                    : "neither density readings (D_RED, D_GREEN, D_BLUE, D_VIS), spectral "
+                      "reflectance (SPECTRAL_NM380 ...) nor colorimetry (XYZ_X, XYZ_Y, XYZ_Z or "
+                      "LAB_L, LAB_A, LAB_B)");
         }
         const std::array<DensityResponse, 4> responses =
             status == DensityStatus::T
@@ -161,6 +175,18 @@ class ReadingSource {
                        std::to_string(lowest) + "-" + std::to_string(highest) + " nm";
     }
 
+    // Without densities or spectra the readings are estimated from XYZ or Lab, when the file has
+    // them.
+    bool useColorimetry(DensityStatus status) {
+        colorimetry_ = ColorimetricReadings::find(
+            table_, status,
+            [this](int row, std::size_t field) { return numberOf(table_, row, field); });
+        if (colorimetry_) {
+            description_ = colorimetry_->description();
+        }
+        return colorimetry_.has_value();
+    }
+
     bool weighs(std::size_t index) const {
         return std::ranges::any_of(weights_, [&](const HeldWeights& w) { return w.weighs(index); });
     }
@@ -173,6 +199,7 @@ class ReadingSource {
     std::vector<double> reflectances_;
     std::string description_;
     double scale_ = 1.0;
+    std::optional<ColorimetricReadings> colorimetry_;
 };
 
 // A patch of one ink at a coverage in percent, or paper (no ink).
@@ -299,7 +326,7 @@ ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOpti
 
     InkRamps ramps;
     for (const Patch& patch : patches) {
-        ramps.add(patch.ink, patch.percent, source.readingsOf(patch.row));
+        ramps.add(patch.ink, patch.percent, source.readingsOf(patch.row, patch.ink));
     }
     ImportedMeasurements result;
     std::size_t mostLevels = 0;
@@ -320,8 +347,14 @@ ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOpti
         }
     }
     result.densityText = makeDensityText(made);
+    if (source.estimated()) {
+        // A comment line, which the density reader skips with the other lines before the header.
+        result.densityText.insert(result.densityText.begin() + 1,
+                                  "# Densities: " + source.description());
+    }
     result.summary.instrument = instrumentOf(table);
     result.summary.densitySource = source.description();
+    result.summary.densitiesEstimated = source.estimated();
     result.summary.repeatsAveraged = ramps.repeatsAveraged();
     result.summary.steps = steps;
     return result;
