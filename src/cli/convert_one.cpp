@@ -23,6 +23,7 @@ constexpr char kReportNotPrinted[] = "The ramp report could not be written to st
 struct OpenedInput {
     TextList densityText;
     std::optional<MeasuredLevels> measuredLevels;
+    std::string densityNote;  // heads the ramp report: densities that were estimated, not read
 };
 
 std::string shownName(const std::string& input) {
@@ -56,7 +57,11 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
     try {
         ImportedMeasurements imported =
             importMeasurements(inputBytes(request.input), *request.import);
-        return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels)};
+        std::string note = imported.summary.densitiesEstimated
+                               ? "Densities: " + imported.summary.densitySource
+                               : std::string();
+        return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels),
+                           std::move(note)};
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
         report(request.input, messages::kMeasurementFileError, error.what());
@@ -74,7 +79,7 @@ std::optional<OpenedInput> openInput(const ConversionRequest& request,
         reportProblem(request.input, densityText.problem(), shownName(request.input));
         return std::nullopt;
     }
-    return OpenedInput{std::move(*densityText), std::nullopt};
+    return OpenedInput{std::move(*densityText), std::nullopt, {}};
 }
 
 // Writes `lines` to `path`, saying why not under `failure` when it cannot.
@@ -90,12 +95,15 @@ bool writeOutput(const ConversionRequest& request, const std::string& path, cons
 }
 
 bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,
-                     const LocaleSettings& locale) {
-    const TextList lines = rampReportLines(
+                     std::string_view densityNote, const LocaleSettings& locale) {
+    TextList lines = rampReportLines(
         curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
         [&locale](std::string_view pattern, double value) {
             return formatReal(pattern, value, locale.decimalSeparator);
         });
+    if (!densityNote.empty()) {
+        lines.insert(lines.begin(), densityNote);
+    }
     if (!printUnderInput(request.input, lines, locale)) {
         report(request.input, kReportNotPrinted);
         return false;
@@ -129,7 +137,8 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
                                   messages::kCalibrationFileError, locale);
     outcome.curves = std::move(conversion->curves);
     outcome.inputName = name;
-    const bool reportPrinted = !request.report || printRampReport(request, *outcome.curves, locale);
+    const bool reportPrinted =
+        !request.report || printRampReport(request, *outcome.curves, opened.densityNote, locale);
     outcome.succeeded = outcome.written && densityTextWritten && reportPrinted;
 }
 
