@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 
 #include "import/measurement_file_error.h"
@@ -35,25 +36,26 @@ constexpr std::array<NamedWhite, 9> kWhites = {{
     {"F11", {1.00966, 1.0, 0.64370}},
 }};
 
-std::string upperTrimmed(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c)) == 0 && c != '"') {
-            result += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
+std::string upper(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return result;
+}
+
+// A keyword's value as a name: upper case, without blanks or quotes.
+std::string nameOf(std::string_view value) {
+    std::string name;
+    std::ranges::copy_if(upper(value), std::back_inserter(name), [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) == 0 && c != '"';
+    });
+    return name;
 }
 
 // The illuminant named by the first word after "Illumination=" in a MEASUREMENT_SOURCE line.
 std::optional<std::string> illuminationWord(std::string_view source) {
     constexpr std::string_view kKey = "ILLUMINATION=";
-    const std::string upper = [&] {
-        std::string u(source);
-        std::ranges::transform(u, u.begin(), [](unsigned char c) { return std::toupper(c); });
-        return u;
-    }();
-    const std::size_t at = upper.find(kKey);
+    const std::size_t at = upper(source).find(kKey);
     if (at == std::string::npos) {
         return std::nullopt;
     }
@@ -68,12 +70,12 @@ std::optional<std::string> illuminationWord(std::string_view source) {
 std::string illuminantOf(const CgatsTable& table) {
     for (const char* keyword : {"ILLUMINATION_NAME", "ILLUMINANT"}) {
         if (std::optional<std::string> name = table.property(keyword); name && !name->empty()) {
-            return upperTrimmed(*name);
+            return nameOf(*name);
         }
     }
     if (const std::optional<std::string> source = table.property("MEASUREMENT_SOURCE")) {
         if (const std::optional<std::string> word = illuminationWord(*source)) {
-            return upperTrimmed(*word);
+            return nameOf(*word);
         }
     }
     return "D50";
@@ -114,6 +116,7 @@ ColorimetricReadings::ColorimetricReadings(std::array<std::size_t, 3> fields, bo
       lab_(lab),
       status_(status),
       illuminant_(std::move(illuminant)),
+      white_(whiteOf(illuminant_)),
       numberOf_(std::move(numberOf)) {}
 
 std::optional<ColorimetricReadings> ColorimetricReadings::find(const CgatsTable& table,
@@ -127,9 +130,8 @@ std::optional<ColorimetricReadings> ColorimetricReadings::find(const CgatsTable&
     if (!fields) {
         return std::nullopt;
     }
-    std::string illuminant = illuminantOf(table);
-    whiteOf(illuminant);  // refuses an unknown one before any patch is read
-    return ColorimetricReadings(*fields, lab, status, std::move(illuminant), std::move(numberOf));
+    // An unknown illuminant is refused here, before any patch is read.
+    return ColorimetricReadings(*fields, lab, status, illuminantOf(table), std::move(numberOf));
 }
 
 void ColorimetricReadings::takeScaleFrom(const std::vector<int>& rows) {
@@ -144,12 +146,11 @@ void ColorimetricReadings::takeScaleFrom(const std::vector<int>& rows) {
 }
 
 Tristimulus ColorimetricReadings::d50Of(int row) const {
-    const cmsCIEXYZ& white = whiteOf(illuminant_);
     cmsCIEXYZ xyz{};
     if (lab_) {
         const cmsCIELab lab{numberOf_(row, fields_[0]), numberOf_(row, fields_[1]),
                             numberOf_(row, fields_[2])};
-        cmsLab2XYZ(&white, &xyz, &lab);
+        cmsLab2XYZ(&white_, &xyz, &lab);
     } else {
         xyz = {numberOf_(row, fields_[0]) * xyzScale_, numberOf_(row, fields_[1]) * xyzScale_,
                numberOf_(row, fields_[2]) * xyzScale_};
@@ -159,7 +160,7 @@ Tristimulus ColorimetricReadings::d50Of(int row) const {
     }
     const NamedWhite& d50 = kWhites.front();
     cmsCIEXYZ adapted{};
-    cmsAdaptToIlluminant(&adapted, &white, &d50.white, &xyz);
+    cmsAdaptToIlluminant(&adapted, &white_, &d50.white, &xyz);
     return {adapted.X, adapted.Y, adapted.Z};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <lcms2.h>
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -46,6 +48,7 @@ class ColorimetricReadings {
     bool lab_;
     DensityStatus status_;
     std::string illuminant_;
+    cmsCIEXYZ white_;
     NumberOf numberOf_;
     double xyzScale_ = 0.01;
 };
