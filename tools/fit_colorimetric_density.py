@@ -32,7 +32,7 @@ import numpy as np
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 WEIGHTS_SOURCE = ROOT / "src/import/density_weights.cpp"
 FIRST_NM, STEP_NM = 340, 10
-D50_WHITE = np.array([0.9642, 1.0, 0.8249])  # Little CMS's D50, as cmsLab2XYZ uses it
+D50_WHITE = np.array([0.96422, 1.0, 0.82521])  # as src/import/colorimetric_readings.cpp
 INKS = ["Black", "Cyan", "Magenta", "Yellow"]
 MIN_RAMP_LEVELS = 6
 LOWEST_REFLECTANCE = 10.0 ** -2.5  # as src/import/colorimetric_density.cpp
@@ -70,7 +70,7 @@ def wavelength(field):
 
 
 def lab_to_xyz(lab):
-    """CIE Lab to XYZ under D50 (Y = 1 for white), as Little CMS's cmsLab2XYZ does."""
+    """CIE Lab to XYZ under D50 (Y = 1 for white), as the import turns Lab with Little CMS."""
     l, a, b = lab.T
     fy = (l + 16.0) / 116.0
     fx, fz = fy + a / 500.0, fy - b / 200.0
