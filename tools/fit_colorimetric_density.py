@@ -6,19 +6,29 @@ apart.
 For every patch of the fitting sets the truth is computed from its spectrum exactly as the import
 computes densities (the ISO 5-3 spectral products of src/import/density_weights.cpp, absolute,
 over the wavelengths the file holds); its colorimetry is the file's own XYZ (else its Lab, D50).
-For each status (T, E), ink (from the device values: one nonzero CMYK value, or with --rgb-ramps
-one channel of an RGB chart below full with the others at full) and reading (red, green, blue,
-visual) the map reflectance = c0 + cx X + cy Y + cz Z (Y = 1 for the perfect white) is fitted
-by weighted least squares, each patch weighted by 1 / its reflectance so that the error is one in
-density rather than in reflectance. Paper patches count for every ink. The map for paper, and
-for an ink no fitting set has a ramp of, is the one fitted on every patch.
+For each status (T, E) and reading (red, green, blue, visual) the map reflectance = c0 + cx X +
+cy Y + cz Z (Y = 1 for the perfect white) is first fitted on every patch by weighted least
+squares, each patch weighted by 1 / its reflectance so that the error is one in density rather
+than in reflectance. That map serves paper. Each ink (from the device values: one nonzero CMYK
+value, or with --rgb-ramps one channel of an RGB chart below full with the others at full, and
+the neutral ramp R = G = B, within --neutral-tolerance, standing for black) then gets that map
+rescaled along its own ramp: reflectance = a + b (map on every patch), a and b fitted the same
+way on the ink's levels and paper. A ramp's patches lie close to one curve in XYZ, so four free
+coefficients per ink would fit it well and extrapolate wildly off it (a press cyan, a little
+off an inkjet's cyan curve, got a negative red reflectance); two along the well-conditioned map
+keep the ink's own correction without that. An ink no fitting set has a ramp of keeps the map
+fitted on every patch.
 
   fit_colorimetric_density.py --fit A.txt B.txt --check C.txt [--rgb-ramps]
+      [--neutral-tolerance 6] [--press D.txt]
       [--table src/import/colorimetric_density_table.cpp] [--source "names of the sets"]
 
 prints, for the set held apart, the difference between the mean of the four estimated readings
 (what the curves file uses) and the mean of the four computed from spectra: the largest and the
-mean difference per ink and per level, and over all patches. With --table it writes the C++ table.
+mean difference per ink and per level, and over all patches. --press takes a CMYK set with
+colorimetry only (a press characterization set) and prints each ink's estimated solid readings,
+to be weighed against the densities printers know for that condition. With --table it writes
+the C++ table.
 
 Needs python3-numpy (scripts/setup.sh installs it).
 """
@@ -35,7 +45,7 @@ FIRST_NM, STEP_NM = 340, 10
 D50_WHITE = np.array([0.96422, 1.0, 0.82521])  # as src/import/colorimetric_readings.cpp
 INKS = ["Black", "Cyan", "Magenta", "Yellow"]
 MIN_RAMP_LEVELS = 6
-LOWEST_REFLECTANCE = 10.0 ** -2.5  # as src/import/colorimetric_density.cpp
+LOWEST_REFLECTANCE = 10.0 ** -3.0  # as src/import/colorimetric_density.cpp
 STATUS_TABLES = {
     "T": ["kStatusTRed", "kStatusTGreen", "kStatusTBlue", "kIsoVisual"],
     "E": ["kStatusERed", "kStatusEGreen", "kStatusEBlue", "kIsoVisual"],
@@ -79,13 +89,13 @@ def lab_to_xyz(lab):
     return cube * D50_WHITE
 
 
-def ink_of(device, rgb):
+def ink_of(device, rgb, neutral_tolerance=0.0):
     """The ink a patch is a ramp level of, "paper", or None for any other colour."""
     if rgb:
         below = [i for i, v in enumerate(device) if v < 254.5]
         if not below:
             return "paper"
-        if len(below) == 3 and max(device) - min(device) < 0.5:
+        if len(below) == 3 and max(device) - min(device) <= neutral_tolerance:
             return "Black"
         if len(below) == 1:
             return ["Cyan", "Magenta", "Yellow"][below[0]]
@@ -96,7 +106,7 @@ def ink_of(device, rgb):
     return ["Cyan", "Magenta", "Yellow", "Black"][inked[0]] if len(inked) == 1 else None
 
 
-def load_set(path, products, rgb):
+def load_set(path, products, rgb, neutral_tolerance=0.0):
     """Per patch: ink, device level (0 to 1), XYZ (D50, Y = 1) and the truth per status."""
     fields, rows = read_cgats(path)
     index = {f.upper(): i for i, f in enumerate(fields)}
@@ -127,8 +137,10 @@ def load_set(path, products, rgb):
     full = 255.0 if rgb else 100.0
     patches = []
     for k, d in enumerate(device):
-        ink = ink_of(d, rgb) or "other"
-        level = 0.0 if ink == "paper" else (1.0 - min(d) / full if rgb else max(d) / full)
+        ink = ink_of(d, rgb, neutral_tolerance) or "other"
+        # A near-neutral grey's level is that of its mean channel.
+        darkest = np.mean(d) if ink == "Black" else min(d)
+        level = 0.0 if ink == "paper" else (1.0 - darkest / full if rgb else max(d) / full)
         patches.append({"ink": ink, "level": level, "xyz": xyz[k],
                         "truth": {s: truth[s][k] for s in truth}})
     return patches
@@ -146,16 +158,29 @@ def fit_map(patches, status):
     return np.array(bands)
 
 
+def rescale_map(patches, every, status):
+    """The map fitted on every patch, rescaled per reading along one ink's ramp: a + b map."""
+    bands = []
+    for reading, band in enumerate(every):
+        along = np.array([band @ np.array([1.0, *p["xyz"]]) for p in patches])
+        r = np.array([10.0 ** -p["truth"][status][reading] for p in patches])
+        w = 1.0 / r
+        design = np.stack([np.ones_like(along), along], axis=1)
+        (a, b), *_ = np.linalg.lstsq(design * w[:, None], r * w, rcond=None)
+        bands.append(np.array([a + b * band[0], *(b * band[1:])]))
+    return np.array(bands)
+
+
 def fit_all(patches):
     """Maps per status: "all" (every patch) and each ink with a ramp in the sets."""
     maps = {}
     for status in STATUS_TABLES:
-        maps[(status, "all")] = fit_map(patches, status)
+        every = fit_map(patches, status)
+        maps[(status, "all")] = every
         for ink in INKS:
             ramp = [p for p in patches if p["ink"] in (ink, "paper")]
-            # Four coefficients want a good many more levels than four to be fitted honestly.
             if sum(p["ink"] == ink for p in ramp) >= MIN_RAMP_LEVELS:
-                maps[(status, ink)] = fit_map(ramp, status)
+                maps[(status, ink)] = rescale_map(ramp, every, status)
     return maps
 
 
@@ -187,14 +212,47 @@ def report(rows, title):
     print(f"  all      max {every.max():.3f} mean {every.mean():.3f} ({len(rows)} patches)")
 
 
+def colorimetry_of(fields, rows):
+    """A set's XYZ (D50, Y = 1) from its XYZ fields, else from its Lab."""
+    index = {f.upper(): i for i, f in enumerate(fields)}
+    if all(n in index for n in ("XYZ_X", "XYZ_Y", "XYZ_Z")):
+        xyz = np.array([[float(r[index[n]]) for n in ("XYZ_X", "XYZ_Y", "XYZ_Z")] for r in rows])
+        return xyz / 100.0 if xyz[:, 1].max() > 2.0 else xyz
+    return lab_to_xyz(
+        np.array([[float(r[index[n]]) for n in ("LAB_L", "LAB_A", "LAB_B")] for r in rows]))
+
+
+def press_solids(maps, path):
+    """Each ink's estimated solid readings and paper's, for a CMYK set with colorimetry only."""
+    fields, rows = read_cgats(path)
+    index = {f.upper(): i for i, f in enumerate(fields)}
+    xyz = colorimetry_of(fields, rows)
+    own = {"Cyan": 0, "Magenta": 1, "Yellow": 2, "Black": 3}
+    print(f"Estimated solids of {path} (absolute; own reading marked *):")
+    for k, r in enumerate(rows):
+        device = [float(r[index[n]]) for n in ("CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K")]
+        ink = ink_of(device, False)
+        if ink is None or (ink != "paper" and max(device) < 100.0):
+            continue
+        for status in STATUS_TABLES:
+            key = (status, ink) if (status, ink) in maps else (status, "all")
+            reflectance = maps[key] @ np.array([1.0, *xyz[k]])
+            readings = -np.log10(np.maximum(reflectance, LOWEST_REFLECTANCE))
+            marks = ["*" if own.get(ink) == i else " " for i in range(4)]
+            capped = " AT THE CAP" if (reflectance <= LOWEST_REFLECTANCE).any() else ""
+            print(f"  {ink:8s} Status {status}: " +
+                  " ".join(f"{d:.2f}{m}" for d, m in zip(readings, marks)) + capped)
+
+
 def write_table(maps, path, source):
     out = ["// Generated by tools/fit_colorimetric_density.py; do not edit by hand.",
            "// Maps from CIE XYZ (D50, 2 degree, Y = 1 for the perfect white) to the band",
            "// reflectances of ISO 5-3 Status T and E red, green, blue and ISO visual, fitted by",
            "// weighted least squares to the densities computed from measured spectra of:",
            *[f"//   {line}" for line in source.split("\n")],
-           "// Each row: constant, X, Y, Z. An ink without a ramp in those sets uses the map",
-           "// fitted on every patch, as paper does.",
+           "// Each row: constant, X, Y, Z. Paper, and an ink without a ramp in those sets, use the",
+           "// map fitted on every patch; an ink with a ramp uses that map rescaled per reading",
+           "// along its ramp (the neutral ramp standing for black).",
            '#include "import/colorimetric_density.h"', "", "namespace quendal {",
            "namespace {", ""]
     names = []
@@ -210,8 +268,7 @@ def write_table(maps, path, source):
             out.append("}};")
             out.append("")
     out += ["}  // namespace", "",
-            "const ColorimetricMap& colorimetricMap([[maybe_unused]] std::optional<Ink> ink,",
-            "                                       DensityStatus status) {"]
+            "const ColorimetricMap& colorimetricMap(std::optional<Ink> ink, DensityStatus status) {"]
     for status in STATUS_TABLES:
         out.append(f"    if (status == DensityStatus::{status}) {{")
         for s, ink, name in names:
@@ -233,18 +290,25 @@ def main():
                         help="the sets are RGB charts: one channel below full is that ink's ramp")
     parser.add_argument("--table", help="write the C++ table here")
     parser.add_argument("--source", default="", help="the sets' names for the table's comment")
+    parser.add_argument("--neutral-tolerance", type=float, default=0.0,
+                        help="with --rgb-ramps: largest spread of R, G, B of a neutral patch")
+    parser.add_argument("--press", nargs="*", default=[],
+                        help="CMYK sets with colorimetry only whose solids to estimate")
     parser.add_argument("--generic", action="store_true", help="one map for every ink")
     args = parser.parse_args()
     products = spectral_products()
-    fitting = [p for f in args.fit for p in load_set(f, products, args.rgb_ramps)]
+    tolerance = args.neutral_tolerance
+    fitting = [p for f in args.fit for p in load_set(f, products, args.rgb_ramps, tolerance)]
     maps = fit_all(fitting)
     if args.generic:
         maps = {k: v for k, v in maps.items() if k[1] == "all"}
     for status in STATUS_TABLES:
         report(check(maps, fitting, status), f"Status {status}, on the sets fitted on:")
         for f in args.check:
-            held = load_set(f, products, args.rgb_ramps)
+            held = load_set(f, products, args.rgb_ramps, tolerance)
             report(check(maps, held, status), f"Status {status}, held apart ({f}):")
+    for f in args.press:
+        press_solids(maps, f)
     if args.table:
         write_table(maps, args.table, args.source or "\n".join(args.fit))
     return 0

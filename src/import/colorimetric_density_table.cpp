@@ -2,38 +2,120 @@
 // Maps from CIE XYZ (D50, 2 degree, Y = 1 for the perfect white) to the band
 // reflectances of ISO 5-3 Status T and E red, green, blue and ISO visual, fitted by
 // weighted least squares to the densities computed from measured spectra of:
-//   o957_M2.txt (62 of its 957 patches), an RGB chart printed on an inkjet printer and
-//     measured with an i1iSis 2 (M2), published in the public repository doug3236/i1Patches
-//     (option_r/). Checked on 16 patches of i400_M2.txt from the same repository, held apart.
-// Each row: constant, X, Y, Z. An ink without a ramp in those sets uses the map
-// fitted on every patch, as paper does.
+//   o957_M2.txt (51 of its 957 patches: paper, the single-channel ramps of cyan,
+//     magenta and yellow and the neutral ramp), an RGB chart printed on an inkjet printer
+//     and measured with an i1iSis 2 (M2), published in the public repository
+//     doug3236/i1Patches (option_r/). Checked on 24 such patches of i400_M2.txt from the
+//     same repository, held apart.
+// Each row: constant, X, Y, Z. Paper, and an ink without a ramp in those sets, use the
+// map fitted on every patch; an ink with a ramp uses that map rescaled per reading
+// along its ramp (the neutral ramp standing for black).
 #include "import/colorimetric_density.h"
 
 namespace quendal {
 namespace {
 
 constexpr ColorimetricMap kStatusTEvery = {{
-    {0.000156, 1.368147, -0.183658, -0.218208},
-    {-0.000076, -0.934656, 1.839036, 0.108599},
-    {0.000187, -0.033624, 0.043874, 1.183062},
-    {0.000024, 0.357338, 0.713363, -0.076515},
+    {-0.000079, 2.016175, -0.815202, -0.148903},
+    {0.000022, -0.887239, 1.789879, 0.082198},
+    {-0.000020, -0.111396, 0.111866, 1.211163},
+    {0.000025, 0.340272, 0.739253, -0.083436},
+}};
+
+constexpr ColorimetricMap kStatusTBlack = {{
+    {-0.000048, 1.998858, -0.808200, -0.147624},
+    {0.000026, -0.885275, 1.785917, 0.082016},
+    {-0.000022, -0.111478, 0.111949, 1.212062},
+    {0.000022, 0.340538, 0.739832, -0.083501},
+}};
+
+constexpr ColorimetricMap kStatusTCyan = {{
+    {0.001337, 1.924343, -0.778071, -0.142121},
+    {0.117932, -0.785367, 1.584368, 0.072760},
+    {-0.046525, -0.115502, 0.115990, 1.255810},
+    {-0.001351, 0.341382, 0.741665, -0.083708},
+}};
+
+constexpr ColorimetricMap kStatusTMagenta = {{
+    {0.136518, 1.668222, -0.674514, -0.123205},
+    {0.002240, -0.814901, 1.643948, 0.075497},
+    {0.004590, -0.109834, 0.110298, 1.194186},
+    {-0.002811, 0.342505, 0.744105, -0.083984},
+}};
+
+constexpr ColorimetricMap kStatusTYellow = {{
+    {0.648052, 0.488924, -0.197687, -0.036109},
+    {-0.058033, -0.949639, 1.915764, 0.087979},
+    {-0.002374, -0.114539, 0.115023, 1.245342},
+    {-0.031328, 0.352464, 0.765741, -0.086426},
 }};
 
 constexpr ColorimetricMap kStatusEEvery = {{
-    {0.000156, 1.368144, -0.183643, -0.218209},
-    {-0.000076, -0.934652, 1.839017, 0.108621},
-    {-0.000080, 0.099160, -0.135042, 1.177528},
-    {0.000024, 0.357338, 0.713363, -0.076515},
+    {-0.000079, 2.016080, -0.815103, -0.148914},
+    {0.000022, -0.887232, 1.789849, 0.082231},
+    {0.000093, 0.327029, -0.342862, 1.150123},
+    {0.000025, 0.340272, 0.739253, -0.083436},
+}};
+
+constexpr ColorimetricMap kStatusEBlack = {{
+    {-0.000048, 1.998764, -0.808102, -0.147635},
+    {0.000026, -0.885268, 1.785886, 0.082049},
+    {0.000103, 0.326151, -0.341941, 1.147033},
+    {0.000022, 0.340538, 0.739832, -0.083501},
+}};
+
+constexpr ColorimetricMap kStatusECyan = {{
+    {0.001338, 1.924263, -0.777982, -0.142132},
+    {0.117927, -0.785365, 1.584347, 0.072789},
+    {-0.076020, 0.373012, -0.391072, 1.311840},
+    {-0.001351, 0.341382, 0.741665, -0.083708},
+}};
+
+constexpr ColorimetricMap kStatusEMagenta = {{
+    {0.136502, 1.668182, -0.674448, -0.123217},
+    {0.002240, -0.814898, 1.643925, 0.075526},
+    {-0.016640, 0.339228, -0.355652, 1.193025},
+    {-0.002811, 0.342505, 0.744105, -0.083984},
+}};
+
+constexpr ColorimetricMap kStatusEYellow = {{
+    {0.648027, 0.488962, -0.197688, -0.036116},
+    {-0.057997, -0.949595, 1.915655, 0.088011},
+    {0.000551, 0.320930, -0.336468, 1.128672},
+    {-0.031328, 0.352464, 0.765741, -0.086426},
 }};
 
 }  // namespace
 
-const ColorimetricMap& colorimetricMap([[maybe_unused]] std::optional<Ink> ink,
-                                       DensityStatus status) {
+const ColorimetricMap& colorimetricMap(std::optional<Ink> ink, DensityStatus status) {
     if (status == DensityStatus::T) {
+        if (ink == Ink::Black) {
+            return kStatusTBlack;
+        }
+        if (ink == Ink::Cyan) {
+            return kStatusTCyan;
+        }
+        if (ink == Ink::Magenta) {
+            return kStatusTMagenta;
+        }
+        if (ink == Ink::Yellow) {
+            return kStatusTYellow;
+        }
         return kStatusTEvery;
     }
     if (status == DensityStatus::E) {
+        if (ink == Ink::Black) {
+            return kStatusEBlack;
+        }
+        if (ink == Ink::Cyan) {
+            return kStatusECyan;
+        }
+        if (ink == Ink::Magenta) {
+            return kStatusEMagenta;
+        }
+        if (ink == Ink::Yellow) {
+            return kStatusEYellow;
+        }
         return kStatusEEvery;
     }
     return kStatusTEvery;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -240,50 +241,180 @@ TEST(ColorimetricReadings, FilesThatCannotBeEstimatedAreRefusedWithTheReason) {
     }
 }
 
-// Held apart from the fitting: 16 patches of an inkjet chart (dark greens to reds, with their
-// solids), each with its XYZ (D50, Y = 1) and the Status T red, green, blue and visual
-// densities this program computes from the patch's measured spectrum. Derived from i400_M2.txt
-// of the public repository doug3236/i1Patches by tools/fit_colorimetric_density.py.
+// Held apart from the fitting: paper and the single-ink ramps of an inkjet RGB chart ((r, 255,
+// 255) cyan, (255, g, 255) magenta, (255, 255, b) yellow, greys within 6 of neutral for black),
+// each with its XYZ (D50, Y = 1) and the Status T and E red, green, blue and visual densities
+// this program computes from the patch's measured spectrum. Derived from i400_M2.txt of the
+// public repository doug3236/i1Patches by tools/fit_colorimetric_density.py.
 struct HeldApart {
+    std::optional<Ink> ink;
     Tristimulus xyz;
-    Readings spectral;
+    Readings statusT;
+    Readings statusE;
 };
 
 const HeldApart kHeldApart[] = {
-    {{0.01464, 0.00949, 0.00357}, {1.6486, 2.4170, 2.3681, 1.9344}},
-    {{0.08704, 0.04738, 0.00611}, {0.8196, 2.1906, 2.1368, 1.1973}},
-    {{0.36187, 0.18191, 0.00623}, {0.1780, 2.0952, 2.1211, 0.5971}},
-    {{0.00760, 0.01143, 0.00638}, {2.2077, 1.8018, 2.0846, 1.9818}},
-    {{0.10676, 0.07060, 0.00891}, {0.7666, 1.5387, 1.9396, 1.0597}},
-    {{0.42034, 0.23836, 0.01099}, {0.1319, 1.3527, 1.8559, 0.5020}},
-    {{0.01192, 0.02333, 0.01017}, {2.1002, 1.4256, 1.8609, 1.6962}},
-    {{0.12556, 0.10151, 0.01179}, {0.7401, 1.1669, 1.8049, 0.9347}},
-    {{0.46056, 0.29847, 0.01400}, {0.1160, 0.9509, 1.7414, 0.4283}},
-    {{0.01651, 0.03860, 0.01406}, {2.0291, 1.1725, 1.7069, 1.4907}},
-    {{0.14259, 0.13963, 0.01484}, {0.7401, 0.9099, 1.7023, 0.8239}},
-    {{0.50188, 0.36910, 0.01771}, {0.1049, 0.6982, 1.6405, 0.3572}},
-    {{0.02089, 0.05639, 0.01808}, {1.9976, 0.9842, 1.5836, 1.3364}},
-    {{0.16078, 0.17849, 0.01727}, {0.7276, 0.7429, 1.6294, 0.7338}},
-    {{0.54972, 0.45627, 0.02252}, {0.0964, 0.5048, 1.5372, 0.2840}},
-    {{0.02723, 0.08264, 0.02378}, {1.9518, 0.8018, 1.4509, 1.1776}},
+    {std::nullopt,
+     {0.83338, 0.87173, 0.74536},
+     {0.0690, 0.0547, 0.0460, 0.0619},
+     {0.0690, 0.0547, 0.0648, 0.0619}},
+    {Ink::Black,
+     {0.35084, 0.36538, 0.28520},
+     {0.4346, 0.4368, 0.4601, 0.4366},
+     {0.4346, 0.4368, 0.4965, 0.4366}},
+    {Ink::Black,
+     {0.09087, 0.09021, 0.07590},
+     {1.0122, 1.0619, 1.0352, 1.0393},
+     {1.0122, 1.0619, 1.0715, 1.0393}},
+    {Ink::Black,
+     {0.02349, 0.02058, 0.01959},
+     {1.5682, 1.7602, 1.6279, 1.6654},
+     {1.5682, 1.7602, 1.6481, 1.6654}},
+    {Ink::Black,
+     {0.00204, 0.00213, 0.00188},
+     {2.6921, 2.6584, 2.6479, 2.6683},
+     {2.6921, 2.6584, 2.6301, 2.6683}},
+    {Ink::Cyan,
+     {0.67239, 0.74502, 0.72781},
+     {0.2004, 0.0881, 0.0565, 0.1428},
+     {0.2004, 0.0881, 0.0782, 0.1428}},
+    {Ink::Cyan,
+     {0.53329, 0.63075, 0.70978},
+     {0.3540, 0.1251, 0.0675, 0.2297},
+     {0.3540, 0.1251, 0.0909, 0.2297}},
+    {Ink::Cyan,
+     {0.41061, 0.52779, 0.69530},
+     {0.5516, 0.1626, 0.0767, 0.3259},
+     {0.5516, 0.1626, 0.1029, 0.3259}},
+    {Ink::Cyan,
+     {0.31243, 0.44124, 0.67958},
+     {0.7987, 0.2001, 0.0867, 0.4252},
+     {0.7987, 0.2001, 0.1167, 0.4252}},
+    {Ink::Cyan,
+     {0.22857, 0.35335, 0.65365},
+     {1.1470, 0.2574, 0.1037, 0.5468},
+     {1.1470, 0.2574, 0.1368, 0.5468}},
+    {Ink::Cyan,
+     {0.15830, 0.25639, 0.61910},
+     {1.7224, 0.3597, 0.1276, 0.7188},
+     {1.7223, 0.3597, 0.1638, 0.7188}},
+    {Ink::Magenta,
+     {0.75576, 0.72689, 0.67791},
+     {0.0843, 0.1702, 0.0905, 0.1311},
+     {0.0843, 0.1702, 0.0989, 0.1311}},
+    {Ink::Magenta,
+     {0.68456, 0.60191, 0.61674},
+     {0.1013, 0.2972, 0.1347, 0.2021},
+     {0.1014, 0.2972, 0.1325, 0.2021}},
+    {Ink::Magenta,
+     {0.63661, 0.50811, 0.55984},
+     {0.1061, 0.4328, 0.1800, 0.2621},
+     {0.1061, 0.4328, 0.1678, 0.2621}},
+    {Ink::Magenta,
+     {0.58904, 0.42227, 0.49442},
+     {0.1122, 0.6002, 0.2382, 0.3256},
+     {0.1122, 0.6002, 0.2131, 0.3256}},
+    {Ink::Magenta,
+     {0.52426, 0.33015, 0.41074},
+     {0.1331, 0.8536, 0.3250, 0.4103},
+     {0.1331, 0.8536, 0.2785, 0.4103}},
+    {Ink::Magenta,
+     {0.46214, 0.25495, 0.30756},
+     {0.1556, 1.2196, 0.4584, 0.4953},
+     {0.1556, 1.2196, 0.3822, 0.4953}},
+    {Ink::Magenta,
+     {0.39144, 0.19456, 0.18918},
+     {0.1967, 1.7418, 0.6795, 0.5858},
+     {0.1967, 1.7417, 0.5608, 0.5858}},
+    {Ink::Yellow,
+     {0.79563, 0.85146, 0.54830},
+     {0.0710, 0.0637, 0.1731, 0.0685},
+     {0.0710, 0.0637, 0.2129, 0.0685}},
+    {Ink::Yellow,
+     {0.76839, 0.83624, 0.40046},
+     {0.0718, 0.0709, 0.3015, 0.0732},
+     {0.0718, 0.0709, 0.3671, 0.0732}},
+    {Ink::Yellow,
+     {0.74138, 0.81797, 0.26540},
+     {0.0741, 0.0809, 0.4679, 0.0796},
+     {0.0741, 0.0809, 0.5790, 0.0796}},
+    {Ink::Yellow,
+     {0.72421, 0.80501, 0.17176},
+     {0.0746, 0.0889, 0.6406, 0.0839},
+     {0.0746, 0.0889, 0.8216, 0.0839}},
+    {Ink::Yellow,
+     {0.70143, 0.78130, 0.09056},
+     {0.0811, 0.1047, 0.8963, 0.0938},
+     {0.0811, 0.1047, 1.2237, 0.0938}},
+    {Ink::Yellow,
+     {0.69409, 0.74751, 0.03881},
+     {0.0794, 0.1467, 1.2939, 0.1058},
+     {0.0794, 0.1467, 1.7842, 0.1058}},
 };
 
-TEST(ColorimetricReadings, HeldApartPatchesStayWithinTheMeasuredAccuracy) {
+double meanOf(const Readings& readings) {
+    return (readings[0] + readings[1] + readings[2] + readings[3]) / 4.0;
+}
+
+TEST(ColorimetricReadings, HeldApartRampsStayWithinTheMeasuredAccuracyPerInk) {
     // The mean of the four readings (what the curves file uses), estimated against computed
-    // from spectra: at most 0.23 (the red solid, whose green the map cannot reach) and 0.036 on
-    // average, as docs/import.md records.
-    double sum = 0.0;
-    for (const HeldApart& patch : kHeldApart) {
-        const Readings estimated =
-            densitiesFromColorimetry(patch.xyz, std::nullopt, DensityStatus::T);
-        double difference = 0.0;
-        for (std::size_t i = 0; i < 4; ++i) {
-            difference += (estimated[i] - patch.spectral[i]) / 4.0;
+    // from spectra, per ink: at most 0.02 at any level and 0.01 on average, as docs/import.md
+    // records (measured 0.013 and 0.006 at worst).
+    const struct {
+        DensityStatus status;
+        Readings HeldApart::*spectral;
+    } statuses[] = {{DensityStatus::T, &HeldApart::statusT},
+                    {DensityStatus::E, &HeldApart::statusE}};
+    const std::optional<Ink> inks[] = {std::nullopt, Ink::Black, Ink::Cyan, Ink::Magenta,
+                                       Ink::Yellow};
+    for (const auto& s : statuses) {
+        for (const std::optional<Ink> ink : inks) {
+            SCOPED_TRACE(ink ? inkWord(*ink) : std::string("paper"));
+            double sum = 0.0;
+            int count = 0;
+            for (const HeldApart& patch : kHeldApart) {
+                if (patch.ink != ink) {
+                    continue;
+                }
+                const double difference =
+                    meanOf(densitiesFromColorimetry(patch.xyz, patch.ink, s.status)) -
+                    meanOf(patch.*s.spectral);
+                EXPECT_LE(std::abs(difference), 0.02) << patch.xyz.x << " " << patch.xyz.y;
+                sum += std::abs(difference);
+                ++count;
+            }
+            ASSERT_GT(count, 0);
+            EXPECT_LE(sum / count, 0.01);
         }
-        EXPECT_LE(std::abs(difference), 0.23) << patch.xyz.x << " " << patch.xyz.y;
-        sum += std::abs(difference);
     }
-    EXPECT_LE(sum / std::size(kHeldApart), 0.036);
+}
+
+TEST(ColorimetricReadings, PressSolidsReadPlausibleDensitiesBelowTheCap) {
+    // XYZ (D50, Y = 1) of the solids of a public offset characterization set (FOGRA39L, as
+    // published with colord), which carries no spectra. Printers expect an own-band density of
+    // about 1.3 to 1.9 from such solids; one map for every colour read the magenta's green at
+    // the cap. Each ink must read densest in its own band, within that range.
+    const struct {
+        Ink ink;
+        Tristimulus xyz;
+        std::size_t band;  // red, green, blue, visual
+    } solids[] = {
+        {Ink::Cyan, {0.1502, 0.2293, 0.5285}, 0},
+        {Ink::Magenta, {0.3303, 0.1679, 0.1501}, 1},
+        {Ink::Yellow, {0.6917, 0.7416, 0.0704}, 2},
+        {Ink::Black, {0.0202, 0.0210, 0.0173}, 3},
+    };
+    for (const DensityStatus status : {DensityStatus::T, DensityStatus::E}) {
+        for (const auto& solid : solids) {
+            SCOPED_TRACE(inkWord(solid.ink));
+            const Readings r = densitiesFromColorimetry(solid.xyz, solid.ink, status);
+            EXPECT_GE(r[solid.band], 1.0);
+            EXPECT_LE(r[solid.band], 2.0);
+            for (std::size_t band = 0; band < 3; ++band) {
+                EXPECT_LE(r[band], r[solid.band] + 0.05) << band;
+            }
+        }
+    }
 }
 
 }  // namespace
