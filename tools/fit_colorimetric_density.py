@@ -20,7 +20,7 @@ keep the ink's own correction without that. An ink no fitting set has a ramp of 
 fitted on every patch.
 
   fit_colorimetric_density.py --fit A.txt B.txt --check C.txt [--rgb-ramps]
-      [--neutral-tolerance 6] [--press D.txt]
+      [--neutral-tolerance 6] [--ramps-only] [--press D.txt]
       [--table src/import/colorimetric_density_table.cpp] [--source "names of the sets"]
 
 prints, for the set held apart, the difference between the mean of the four estimated readings
@@ -250,9 +250,9 @@ def write_table(maps, path, source):
            "// reflectances of ISO 5-3 Status T and E red, green, blue and ISO visual, fitted by",
            "// weighted least squares to the densities computed from measured spectra of:",
            *[f"//   {line}" for line in source.split("\n")],
-           "// Each row: constant, X, Y, Z. Paper, and an ink without a ramp in those sets, use the",
-           "// map fitted on every patch; an ink with a ramp uses that map rescaled per reading",
-           "// along its ramp (the neutral ramp standing for black).",
+           "// Each row: constant, X, Y, Z. Paper, and an ink without a ramp in those sets,",
+           "// use the map fitted on every patch; an ink with a ramp uses that map rescaled",
+           "// per reading along its ramp (the neutral ramp standing for black).",
            '#include "import/colorimetric_density.h"', "", "namespace quendal {",
            "namespace {", ""]
     names = []
@@ -268,7 +268,8 @@ def write_table(maps, path, source):
             out.append("}};")
             out.append("")
     out += ["}  // namespace", "",
-            "const ColorimetricMap& colorimetricMap(std::optional<Ink> ink, DensityStatus status) {"]
+            "const ColorimetricMap& colorimetricMap(std::optional<Ink> ink, "
+            "DensityStatus status) {"]
     for status in STATUS_TABLES:
         out.append(f"    if (status == DensityStatus::{status}) {{")
         for s, ink, name in names:
@@ -292,20 +293,26 @@ def main():
     parser.add_argument("--source", default="", help="the sets' names for the table's comment")
     parser.add_argument("--neutral-tolerance", type=float, default=0.0,
                         help="with --rgb-ramps: largest spread of R, G, B of a neutral patch")
+    parser.add_argument("--ramps-only", action="store_true",
+                        help="fit and check on paper and the single-ink ramps only")
     parser.add_argument("--press", nargs="*", default=[],
                         help="CMYK sets with colorimetry only whose solids to estimate")
     parser.add_argument("--generic", action="store_true", help="one map for every ink")
     args = parser.parse_args()
     products = spectral_products()
     tolerance = args.neutral_tolerance
-    fitting = [p for f in args.fit for p in load_set(f, products, args.rgb_ramps, tolerance)]
+    def wanted(patches):
+        return [p for p in patches if not args.ramps_only or p["ink"] != "other"]
+
+    fitting = wanted(
+        [p for f in args.fit for p in load_set(f, products, args.rgb_ramps, tolerance)])
     maps = fit_all(fitting)
     if args.generic:
         maps = {k: v for k, v in maps.items() if k[1] == "all"}
     for status in STATUS_TABLES:
         report(check(maps, fitting, status), f"Status {status}, on the sets fitted on:")
         for f in args.check:
-            held = load_set(f, products, args.rgb_ramps, tolerance)
+            held = wanted(load_set(f, products, args.rgb_ramps, tolerance))
             report(check(maps, held, status), f"Status {status}, held apart ({f}):")
     for f in args.press:
         press_solids(maps, f)
