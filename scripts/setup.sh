@@ -21,6 +21,7 @@ packages=(
   lintian help2man man-db bash-completion  # the package's checks, manual pages and completion
   g++-mingw-w64-x86-64 googletest wine wine64 nsis  # the Windows build, its tests, its installer
   stress-ng  # busy cores for scripts/test-under-load.sh
+  python3-numpy  # tools/fit_colorimetric_density.py fits the colorimetric density maps
   locales
   "$@"
 )

@@ -25,7 +25,8 @@ constexpr char kReportNotPrinted[] = "The ramp report could not be written to st
 struct OpenedInput {
     TextList densityText;
     std::optional<MeasuredLevels> measuredLevels;
-    TextList printLines;  // of averaged prints: how many, and the patches that spread
+    TextList printLines;      // of averaged prints: how many, and the patches that spread
+    std::string densityNote;  // heads the ramp report: densities that were estimated, not read
 };
 
 std::string shownName(const std::string& input) {
@@ -50,6 +51,11 @@ Result<TextList> readInput(const std::string& input, const LocaleSettings& local
     }
 }
 
+// Heads the ramp report when the densities were estimated rather than read.
+std::string densityNoteOf(const ImportSummary& summary) {
+    return summary.densitiesEstimated ? "Densities: " + summary.densitySource : std::string();
+}
+
 std::optional<OpenedInput> importInput(const ConversionRequest& request) {
     if (!request.prints.empty()) {
         std::optional<ImportedMeasurements> imported =
@@ -58,7 +64,7 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
             return std::nullopt;
         }
         return OpenedInput{std::move(imported->densityText), std::move(imported->measuredLevels),
-                           printSpreadLines(imported->summary)};
+                           printSpreadLines(imported->summary), densityNoteOf(imported->summary)};
     }
     if (request.input != kStandardInputPath && !fileExists(request.input)) {
         report(request.input, messages::kMeasurementFileError,
@@ -68,7 +74,8 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
     try {
         ImportedMeasurements imported =
             importMeasurements(inputBytes(request.input), *request.import);
-        return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels), {}};
+        return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels), {},
+                           densityNoteOf(imported.summary)};
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
         report(request.input, messages::kMeasurementFileError, error.what());
@@ -86,7 +93,7 @@ std::optional<OpenedInput> openInput(const ConversionRequest& request,
         reportProblem(request.input, densityText.problem(), shownName(request.input));
         return std::nullopt;
     }
-    return OpenedInput{std::move(*densityText), std::nullopt, {}};
+    return OpenedInput{std::move(*densityText), std::nullopt, {}, {}};
 }
 
 // Writes `lines` to `path`, saying why not under `failure` when it cannot.
@@ -102,13 +109,16 @@ bool writeOutput(const ConversionRequest& request, const std::string& path, cons
 }
 
 bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,
-                     const TextList& printLines, const LocaleSettings& locale) {
+                     const OpenedInput& opened, const LocaleSettings& locale) {
     TextList lines = rampReportLines(
         curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
         [&locale](std::string_view pattern, double value) {
             return formatReal(pattern, value, locale.decimalSeparator);
         });
-    lines.insert(lines.end(), printLines.begin(), printLines.end());
+    if (!opened.densityNote.empty()) {
+        lines.insert(lines.begin(), opened.densityNote);
+    }
+    lines.insert(lines.end(), opened.printLines.begin(), opened.printLines.end());
     if (!printUnderInput(request.input, lines, locale)) {
         report(request.input, kReportNotPrinted);
         return false;
@@ -143,7 +153,7 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
     outcome.curves = std::move(conversion->curves);
     outcome.inputName = name;
     const bool reportPrinted =
-        !request.report || printRampReport(request, *outcome.curves, opened.printLines, locale);
+        !request.report || printRampReport(request, *outcome.curves, opened, locale);
     outcome.succeeded = outcome.written && densityTextWritten && reportPrinted;
 }
 

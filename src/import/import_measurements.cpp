@@ -6,6 +6,7 @@
 
 #include "curves/monotone_resampling.h"
 #include "import/cgats_table.h"
+#include "import/colorimetric_readings.h"
 #include "import/density_text_maker.h"
 #include "import/ink_channels.h"
 #include "import/ink_ramps.h"
@@ -60,7 +61,8 @@ double numberOf(const CgatsTable& table, int row, std::size_t field) {
     return value;
 }
 
-// Where a patch's four readings come from: the file's density fields or its spectrum.
+// Where a patch's four readings come from: the file's density fields, its spectrum or, for want
+// of both, its colorimetry.
 class ReadingSource {
   public:
     ReadingSource(const CgatsTable& table, const ImportOptions& options) : table_(table) {
@@ -88,9 +90,14 @@ class ReadingSource {
     }
 
     const std::string& description() const { return description_; }
+    bool estimated() const { return colorimetry_.has_value(); }
 
     // Reflectances given as percent are divided by 100; decided once for the whole file.
     void takeScaleFrom(const std::vector<int>& rows) {
+        if (colorimetry_) {
+            colorimetry_->takeScaleFrom(rows);
+            return;
+        }
         if (spectralFields_.empty()) {
             return;
         }
@@ -103,7 +110,10 @@ class ReadingSource {
         scale_ = largest > kLargestReflectanceFraction ? 0.01 : 1.0;
     }
 
-    Readings readingsOf(int row) {
+    Readings readingsOf(int row, std::optional<Ink> ink) {
+        if (colorimetry_) {
+            return colorimetry_->readingsOf(row, ink);
+        }
         Readings readings{};
         if (spectralFields_.empty()) {
             for (std::size_t i = 0; i < 4; ++i) {
@@ -129,13 +139,17 @@ class ReadingSource {
   private:
     void useSpectra(DensityStatus status, bool hasDensities) {
         const std::string statusName = status == DensityStatus::T ? "Status T" : "Status E";
+        if (spectralFields_.empty() && !hasDensities && useColorimetry(status)) {
+            return;
+        }
         if (spectralFields_.empty()) {
             throw MeasurementFileError(
                 hasDensities
                     ? "no spectral reflectance to compute " + statusName + " densities from"
                     : "the file holds no measurements: device values, but neither density "
-                      "readings (D_RED, D_GREEN, D_BLUE, D_VIS) nor spectral reflectance "
-                      "(SPECTRAL_NM380 ...)");
+                      "readings (D_RED, D_GREEN, D_BLUE, D_VIS), spectral reflectance "
+                      "(SPECTRAL_NM380 ...) nor colorimetry (XYZ_X, XYZ_Y, XYZ_Z or LAB_L, "
+                      "LAB_A, LAB_B)");
         }
         const std::array<DensityResponse, 4> responses =
             status == DensityStatus::T
@@ -155,6 +169,18 @@ class ReadingSource {
                        std::to_string(lowest) + "-" + std::to_string(highest) + " nm";
     }
 
+    // Without densities or spectra the readings are estimated from XYZ or Lab, when the file has
+    // them.
+    bool useColorimetry(DensityStatus status) {
+        colorimetry_ = ColorimetricReadings::find(
+            table_, status,
+            [this](int row, std::size_t field) { return numberOf(table_, row, field); });
+        if (colorimetry_) {
+            description_ = colorimetry_->description();
+        }
+        return colorimetry_.has_value();
+    }
+
     bool weighs(std::size_t index) const {
         return std::ranges::any_of(weights_, [&](const HeldWeights& w) { return w.weighs(index); });
     }
@@ -167,6 +193,7 @@ class ReadingSource {
     std::vector<double> reflectances_;
     std::string description_;
     double scale_ = 1.0;
+    std::optional<ColorimetricReadings> colorimetry_;
 };
 
 // A patch of one ink at a coverage in percent, or paper (no ink).
@@ -304,7 +331,7 @@ MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
 
     InkRamps ramps;
     for (const Patch& patch : patches) {
-        ramps.add(patch.ink, patch.percent, source.readingsOf(patch.row));
+        ramps.add(patch.ink, patch.percent, source.readingsOf(patch.row, patch.ink));
     }
     MeasuredPrint print;
     for (const Ink ink : kDensityFileInks) {
@@ -315,6 +342,7 @@ MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
     print.densitySource = source.description();
     print.repeatsAveraged = ramps.repeatsAveraged();
     print.decimalComma = table.decimalComma();
+    print.densitiesEstimated = source.estimated();
     return print;
 }
 
@@ -337,8 +365,14 @@ ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOption
         }
     }
     result.densityText = makeDensityText(made);
+    if (print.densitiesEstimated) {
+        // A comment line, which the density reader skips with the other lines before the header.
+        result.densityText.insert(result.densityText.begin() + 1,
+                                  "# Densities: " + print.densitySource);
+    }
     result.summary.instrument = print.instrument;
     result.summary.densitySource = print.densitySource;
+    result.summary.densitiesEstimated = print.densitiesEstimated;
     result.summary.repeatsAveraged = print.repeatsAveraged;
     result.summary.steps = steps;
     result.summary.decimalComma = print.decimalComma;

@@ -35,8 +35,9 @@ struct PrintSpread {
 
 /// What an import says about itself, for the summary the window shows.
 struct ImportSummary {
-    std::string instrument;     // the file's instrument line, empty when it names none
-    std::string densitySource;  // e.g. "D_RED, D_GREEN, D_BLUE, D_VIS as measured"
+    std::string instrument;           // the file's instrument line, empty when it names none
+    std::string densitySource;        // e.g. "D_RED, D_GREEN, D_BLUE, D_VIS as measured"
+    bool densitiesEstimated = false;  // from colorimetry, for want of densities and spectra
     PerInk<std::size_t> levelsPerInk;
     std::size_t repeatsAveraged = 0;   // patches folded into a level measured before
     std::int32_t steps = 0;            // patches per ink made

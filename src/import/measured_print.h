@@ -15,7 +15,8 @@ struct MeasuredPrint {
     std::string instrument;
     std::string densitySource;
     std::size_t repeatsAveraged = 0;
-    bool decimalComma = false;  // its numbers were written with decimal commas
+    bool decimalComma = false;        // its numbers were written with decimal commas
+    bool densitiesEstimated = false;  // from colorimetry, for want of densities and spectra
 };
 
 /// Reads the ramps of one measurement file; throws MeasurementFileError as importMeasurements

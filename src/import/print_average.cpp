@@ -119,6 +119,7 @@ ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints,
     for (const MeasuredPrint& m : measuredPrints) {
         averaged.repeatsAveraged += m.repeatsAveraged;
         averaged.decimalComma = averaged.decimalComma || m.decimalComma;
+        averaged.densitiesEstimated = averaged.densitiesEstimated || m.densitiesEstimated;
     }
     ImportedMeasurements result = importedFrom(averaged, options);
     if (prints.size() > 1) {

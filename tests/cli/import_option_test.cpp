@@ -48,6 +48,33 @@ TEST_F(ConverterImport, StatusAndStepsChangeWhatIsMade) {
     EXPECT_NE(readBytes(work.path() / "s33").find("cyan 33"), std::string::npos);
 }
 
+TEST_F(ConverterImport, TheReportSaysWhenDensitiesWereEstimatedFromColorimetry) {
+    // Lab only: paper, then each ink at 30, 60 and 100 %.
+    writeBytes(work.path() / "lab.txt",
+               "CGATS.17\nNUMBER_OF_FIELDS 7\nBEGIN_DATA_FORMAT\n"
+               "CMYK_C CMYK_M CMYK_Y CMYK_K LAB_L LAB_A LAB_B\n"
+               "END_DATA_FORMAT\nNUMBER_OF_SETS 13\nBEGIN_DATA\n0 0 0 0 95 0 -2\n"
+               "30 0 0 0 81 -16 -19\n60 0 0 0 68 -29 -34\n100 0 0 0 55 -37 -50\n"
+               "0 30 0 0 80 20 -6\n0 60 0 0 64 45 -5\n0 100 0 0 48 74 -3\n"
+               "0 0 30 0 93 -4 26\n0 0 60 0 91 -5 55\n0 0 100 0 89 -5 93\n"
+               "0 0 0 30 76 0 -1\n0 0 0 60 54 0 0\n0 0 0 100 16 0 0\nEND_DATA\n");
+    const struct {
+        const char* input;
+        bool estimated;
+    } cases[] = {{"lab.txt", true}, {"chart.txt", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ConverterRun run =
+            runConverter({"--import", "--report", "-d", ".", c.input}, work.path());
+        EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+        const bool said = run.standardOutput.find(
+                              "Densities: Status T red, green, blue and ISO visual estimated "
+                              "from colorimetry (LAB_L, LAB_A, LAB_B, D50)") != std::string::npos;
+        EXPECT_EQ(said, c.estimated) << run.standardOutput;
+        EXPECT_NE(run.standardOutput.find("cyan"), std::string::npos) << run.standardOutput;
+    }
+}
+
 TEST_F(ConverterImport, ReportsARefusedFileWithItsReason) {
     SpectralChartShape noSolid;
     noSolid.levels = {0, 10, 40, 70, 90};
