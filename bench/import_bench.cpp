@@ -10,8 +10,8 @@
 #include <string>
 
 #include "import/import_measurements.h"
-#include "import/print_average.h"
 #include "import/parser_memory.h"
+#include "import/print_average.h"
 #include "support/measurement_files.h"
 
 namespace quendal {

@@ -66,9 +66,9 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
     };
     const std::optional<Dropped> dropped = readInBackground<Dropped>(platform_, [paths] {
         std::error_code ec;
-        return Dropped{allMeasurementFiles(paths),
-                       paths.size() == 1 &&
-                           std::filesystem::is_directory(nativePath(paths.front()), ec)};
+        return Dropped{
+            allMeasurementFiles(paths),
+            paths.size() == 1 && std::filesystem::is_directory(nativePath(paths.front()), ec)};
     });
     if (!dropped) {
         return true;  // the window was closed meanwhile
@@ -92,11 +92,11 @@ void TfCalibrationCurves::loadDensityFile(const std::string& path) {
         Result<TextList> densityText;
         std::string importHint;
     };
-    std::optional<Read> read = readInBackground<Read>(
-        platform_, [path, encoding = state_.Encoding, charset = platform_.locale().charset] {
-            return Read{readDensityFile(path, encoding, charset, Blocking::Never),
-                        importHintFor(path)};
-        });
+    std::optional<Read> read = readInBackground<Read>(platform_, [path, encoding = state_.Encoding,
+                                                                  charset =
+                                                                      platform_.locale().charset] {
+        return Read{readDensityFile(path, encoding, charset, Blocking::Never), importHintFor(path)};
+    });
     if (!read) {
         return;  // the window was closed meanwhile
     }

@@ -74,7 +74,9 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
     try {
         ImportedMeasurements imported =
             importMeasurements(inputBytes(request.input), *request.import);
-        return OpenedInput{std::move(imported.densityText), std::move(imported.measuredLevels), {},
+        return OpenedInput{std::move(imported.densityText),
+                           std::move(imported.measuredLevels),
+                           {},
                            densityNoteOf(imported.summary)};
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
