@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/ascii_case.h"
+
 namespace quendal::chart {
 namespace {
 
@@ -32,15 +34,6 @@ constexpr Instrument kInstruments[] = {
     // as long as the sheet is wide.
     {"scan-table", "scanning table, free grid", 4.5, 7.0, 7.0, 0.0, 0.0, 0.0, 420.0, 0.0, false},
 };
-
-// Names compare without regard to letter case: "letter", "STRIP-8MM".
-bool sameLetters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text/ascii_case.h"
+
 namespace quendal::chart {
 namespace {
 
@@ -14,15 +16,6 @@ constexpr Paper kPapers[] = {
     {"Letter", 215.9, 279.4, kUnprintableMm},
     {"A3", 297.0, 420.0, kUnprintableMm},
 };
-
-// Names compare without regard to letter case: "letter", "STRIP-8MM".
-bool sameLetters(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 }  // namespace
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "text/ascii_case.h"
+
 namespace quendal {
 namespace {
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Where each block's lines go and which marker closes it.
 struct Block {
@@ -57,10 +55,6 @@ std::string_view trimmedHeader(std::string_view text) {
 std::string_view firstWord(std::string_view trimmed) {
     const auto end = std::ranges::find_if(trimmed, isHeaderBlank);
     return trimmed.substr(0, static_cast<std::size_t>(end - trimmed.begin()));
-}
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::vector<CgatsLine> cgatsLines(std::string_view text) {

@@ -71,7 +71,4 @@ std::string_view trimmedHeader(std::string_view text);
 /// The first run of non-blank bytes of a trimmed line.
 std::string_view firstWord(std::string_view trimmed);
 
-/// Whether two words are the same ignoring ASCII letter case, as the parser compares keywords.
-bool sameLetters(std::string_view a, std::string_view b);
-
 }  // namespace quendal

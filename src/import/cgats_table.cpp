@@ -11,16 +11,10 @@
 #include "import/parser_input.h"
 #include "import/parser_memory.h"
 #include "import/raw_header.h"
+#include "text/ascii_case.h"
 
 namespace quendal {
 namespace {
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 bool hasNonAscii(std::string_view bytes) {
     return std::ranges::any_of(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });

@@ -6,6 +6,7 @@
 
 #include "import/cgats_lines.h"
 #include "import/measurement_file_error.h"
+#include "text/ascii_case.h"
 
 namespace quendal {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "import/cgats_lines.h"
+#include "text/ascii_case.h"
 
 namespace quendal {
 namespace {

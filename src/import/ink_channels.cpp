@@ -4,18 +4,12 @@
 #include <regex>
 
 #include "import/measurement_file_error.h"
+#include "text/ascii_case.h"
 
 namespace quendal {
 namespace {
 
 constexpr PerInk<std::string_view> kCmykFields = {{"CMYK_K", "CMYK_C", "CMYK_M", "CMYK_Y"}};
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 // A field nCLR_k of the table, by its channel k.
 struct NumberedField {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/measurement_file_error.h"
+#include "import/refusal.h"
 
 namespace quendal {
 namespace {
@@ -98,12 +99,7 @@ TEST(CgatsTable, UnreadableFilesAreRefusedWithTheParsersReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            CgatsTable::load(c.text, "CMYK_K");
-            ADD_FAILURE() << "accepted";
-        } catch (const MeasurementFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
+        test::expectRefused([&] { CgatsTable::load(c.text, "CMYK_K"); }, c.reason);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "import/import_measurements.h"
 #include "import/measurement_file_error.h"
 #include "import/parser_memory.h"
+#include "import/refusal.h"
 #include "support/measurement_files.h"
 
 namespace quendal {
@@ -94,12 +95,7 @@ TEST(CommaDecimals, ABlockThatMixesThemIsRefusedNamingLineAndField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            CgatsTable::load(c.text, "CMYK_K");
-            ADD_FAILURE() << "accepted";
-        } catch (const MeasurementFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
+        test::expectRefused([&] { CgatsTable::load(c.text, "CMYK_K"); }, c.reason);
     }
 }
 

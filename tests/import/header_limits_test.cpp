@@ -6,6 +6,7 @@
 #include "import/header_mending.h"
 #include "import/import_measurements.h"
 #include "import/measurement_file_error.h"
+#include "import/refusal.h"
 
 namespace quendal {
 namespace {
@@ -46,12 +47,7 @@ TEST(HeaderLimits, CountsBeyondWhatTheFileHoldsAreRefusedNamingTheKeyword) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            importMeasurements(c.text, {});
-            ADD_FAILURE() << "imported";
-        } catch (const MeasurementFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
+        test::expectRefused([&] { importMeasurements(c.text, {}); }, c.reason);
     }
 }
 
