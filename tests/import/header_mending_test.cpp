@@ -103,7 +103,8 @@ TEST(HeaderMending, DataRowsAndFieldNamesKeepTheirBytesAndEveryLineItsNumber) {
         "END_DATA_FORMAT\nNUMBER_OF_SETS\t3\nBEGIN_DATA\n" +
         rows + "END_DATA\nEND_DATA\n";
     const std::string mended = mendHeaders(text);
-    const std::vector<CgatsLine> before = cgatsLines(withLfLineEnds(text));
+    const std::string lfText = withLfLineEnds(text);  // the lines view it: it must outlive them
+    const std::vector<CgatsLine> before = cgatsLines(lfText);
     const std::vector<CgatsLine> after = cgatsLines(mended);
     ASSERT_EQ(after.size(), before.size());
     int kept = 0;
