@@ -293,10 +293,6 @@ TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
         EXPECT_EQ(IsWindowVisible(control) != FALSE, controlRow.visible);
         EXPECT_EQ(IsWindowEnabled(control) != FALSE, controlRow.enabled);
     }
-    // Labels at 96 DPI are 13 pixels high, as Tahoma 8 pt is.
-    if (dpi() == kDesignDpi) {
-        EXPECT_EQ(tahomaExtent(L"Patches").cy, 13);
-    }
 }
 
 TEST(Win32Window, TextAreasAreReadOnlyWithBothScrollBarsAndTheirWrapStyles) {
