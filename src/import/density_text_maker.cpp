@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "input/density_file_markers.h"
 
@@ -21,6 +23,10 @@ void appendFixed(std::string& line, double value, int decimals) {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) {
+        // The import refuses such readings first; a cut number must never reach the text.
+        throw std::length_error("a reading too long to write: " + std::to_string(value));
+    }
     line.append(buffer.data(), result.ptr);
 }
 

@@ -292,11 +292,16 @@ std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32
     return ramp;
 }
 
-// Readings too large for a double (a reflectance near the largest double, say) end the import
-// here rather than as "inf" in the density text.
+// Densities of prints stay under 5; a reading beyond this is no density, and far below it every
+// reading is written whole into the density text and read back from it.
+constexpr double kLargestDensity = 1e6;
+
+// Readings too large to be densities (a reflectance near the largest double, say, or a reading
+// of 124 digits) end the import here rather than as "inf" or a cut number in the density text.
 void checkFinite(const std::vector<Readings>& ramp, Ink ink) {
     for (const Readings& readings : ramp) {
-        if (!std::ranges::all_of(readings, [](double d) { return std::isfinite(d); })) {
+        if (!std::ranges::all_of(readings,
+                                 [](double d) { return std::abs(d) < kLargestDensity; })) {
             throw MeasurementFileError(std::string(inkWord(ink)) +
                                        " ramp: readings too large to be densities");
         }
