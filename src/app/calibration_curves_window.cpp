@@ -92,11 +92,15 @@ void TfCalibrationCurves::loadDensityFile(const std::string& path) {
         Result<TextList> densityText;
         std::string importHint;
     };
-    std::optional<Read> read = readInBackground<Read>(platform_, [path, encoding = state_.Encoding,
-                                                                  charset =
-                                                                      platform_.locale().charset] {
-        return Read{readDensityFile(path, encoding, charset, Blocking::Never), importHintFor(path)};
-    });
+    const std::string charset = platform_.locale().charset;
+    std::optional<Read> read =
+        readInBackground<Read>(platform_, [path, encoding = state_.Encoding, charset] {
+            Result<std::string> bytes = readDensityFileBytes(path, Blocking::Never);
+            if (!bytes) {
+                return Read{bytes.problem(), {}};
+            }
+            return Read{readDensityText(*bytes, encoding, charset), importHintOf(*bytes)};
+        });
     if (!read) {
         return;  // the window was closed meanwhile
     }

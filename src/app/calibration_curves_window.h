@@ -76,9 +76,9 @@ class TfCalibrationCurves {
                     const std::string& name);
     /// Whether every one of `paths` is a measurement file this build can import.
     static bool allMeasurementFiles(const std::vector<std::string>& paths);
-    /// What the reason of an error box about the file at `path` adds when the file looks like a
+    /// What the reason of an error box about a file of these `bytes` adds when they look like a
     /// measurement file: how to import it. Empty otherwise.
-    static std::string importHintFor(const std::string& path);
+    static std::string importHintOf(std::string_view bytes);
     void setBuiltCurves(std::optional<BuiltCurves> curves);
 
     Platform& platform_;

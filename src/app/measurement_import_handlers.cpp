@@ -6,6 +6,7 @@
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "import/measurement_file_read.h"
 #include "import/measurement_sniff.h"
 #include "import/print_average.h"
 #include "text/file_error.h"
@@ -51,12 +52,8 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
     const std::string name = shownFileName(path);
     ImportedMeasurements imported;
     try {
-        const std::optional<std::string> bytes = readInBackground<std::string>(platform_, [path] {
-            if (!fileExists(path)) {
-                throw std::runtime_error("no file at \"" + path + "\"");
-            }
-            return readFileBytes(path);
-        });
+        const std::optional<std::string> bytes = readInBackground<std::string>(
+            platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
         if (!bytes) {
             return;  // the window was closed meanwhile
         }
@@ -74,17 +71,14 @@ void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths
     std::string names;
     ImportedMeasurements imported;
     try {
-        const std::optional<std::vector<PrintFile>> prints =
-            readInBackground<std::vector<PrintFile>>(platform_, [paths] {
-                std::vector<PrintFile> read;
-                for (const std::string& path : paths) {
-                    if (!fileExists(path)) {
-                        throw MeasurementFileError("no file at \"" + path + "\"");
-                    }
-                    read.push_back({shownFileName(path), readFileBytes(path)});
-                }
-                return read;
-            });
+        const std::optional<std::vector<PrintFile>> prints = readInBackground<
+            std::vector<PrintFile>>(platform_, [paths] {
+            std::vector<PrintFile> read;
+            for (const std::string& path : paths) {
+                read.push_back({shownFileName(path), readMeasurementFile(path, Blocking::Never)});
+            }
+            return read;
+        });
         if (!prints) {
             return;  // the window was closed meanwhile
         }
@@ -126,10 +120,8 @@ bool TfCalibrationCurves::allMeasurementFiles(const std::vector<std::string>& pa
     return true;
 }
 
-std::string TfCalibrationCurves::importHintFor(const std::string& path) {
-    const std::optional<std::string> bytes =
-        importAvailable() ? bytesIfReadable(path) : std::nullopt;
-    return bytes && looksLikeMeasurementFile(*bytes) ? kImportHint : "";
+std::string TfCalibrationCurves::importHintOf(std::string_view bytes) {
+    return importAvailable() && looksLikeMeasurementFile(bytes) ? kImportHint : "";
 }
 
 void TfCalibrationCurves::saveDensityFileClick() {

@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "cli/console_report.h"
 #include "cli/print_import.h"
+#include "import/measurement_file_read.h"
 #include "import/print_average.h"
 #include "input/density_file.h"
 #include "input/patch_count.h"
@@ -66,14 +67,11 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
         return OpenedInput{std::move(imported->densityText), std::move(imported->measuredLevels),
                            printSpreadLines(imported->summary), densityNoteOf(imported->summary)};
     }
-    if (request.input != kStandardInputPath && !fileExists(request.input)) {
-        report(request.input, messages::kMeasurementFileError,
-               "no file at \"" + request.input + "\"");
-        return std::nullopt;
-    }
     try {
-        ImportedMeasurements imported =
-            importMeasurements(inputBytes(request.input), *request.import);
+        const std::string bytes = request.input == kStandardInputPath
+                                      ? readStandardInput()
+                                      : readMeasurementFile(request.input, Blocking::Allowed);
+        ImportedMeasurements imported = importMeasurements(bytes, *request.import);
         return OpenedInput{std::move(imported.densityText),
                            std::move(imported.measuredLevels),
                            {},

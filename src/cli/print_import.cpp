@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "cli/console_report.h"
+#include "import/measurement_file_read.h"
 #include "import/print_average.h"
 #include "text/text_file.h"
 
@@ -13,15 +14,11 @@ std::optional<ImportedMeasurements> importPrints(const std::vector<std::string>&
                                                  const ImportOptions& options) {
     std::vector<PrintFile> files;
     for (const std::string& print : prints) {
-        if (print != kStandardInputPath && !fileExists(print)) {
-            report(print, messages::kMeasurementFileError, "no file at \"" + print + "\"");
-            return std::nullopt;
-        }
         try {
-            files.push_back(
-                {std::string(inputName(print)), print == kStandardInputPath
-                                                    ? readStandardInput()
-                                                    : readFileBytes(print, Blocking::Allowed)});
+            files.push_back({std::string(inputName(print)),
+                             print == kStandardInputPath
+                                 ? readStandardInput()
+                                 : readMeasurementFile(print, Blocking::Allowed)});
         } catch (const std::runtime_error& error) {
             report(print, messages::kMeasurementFileError, error.what());
             return std::nullopt;

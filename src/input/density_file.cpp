@@ -28,19 +28,25 @@ Result<TextList> readDensityText(std::string_view bytes, std::optional<TextEncod
     }
 }
 
-Result<TextList> readDensityFile(const std::string& path, std::optional<TextEncoding> chosen,
-                                 std::string_view charset, Blocking blocking) {
+Result<std::string> readDensityFileBytes(const std::string& path, Blocking blocking) {
     // No look before the open: Windows finds no pipe or device that way, and the open's own
     // reason is the same for a missing file or a folder.
-    std::string bytes;
     try {
-        bytes = readFileBytes(path, blocking);
+        return readFileBytes(path, blocking);
     } catch (const FileError& error) {
         return unreadable(error.what());
     } catch (const std::runtime_error& error) {
         return unexpected(error.what());
     }
-    return readDensityText(bytes, chosen, charset);
+}
+
+Result<TextList> readDensityFile(const std::string& path, std::optional<TextEncoding> chosen,
+                                 std::string_view charset, Blocking blocking) {
+    Result<std::string> bytes = readDensityFileBytes(path, blocking);
+    if (!bytes) {
+        return bytes.problem();
+    }
+    return readDensityText(*bytes, chosen, charset);
 }
 
 }  // namespace quendal

@@ -17,6 +17,10 @@ namespace quendal {
 Result<TextList> readDensityText(std::string_view bytes, std::optional<TextEncoding> chosen,
                                  std::string_view charset);
 
+/// The bytes of the density file at `path`, or the problem readDensityFile gives when it
+/// cannot be read.
+Result<std::string> readDensityFileBytes(const std::string& path, Blocking blocking);
+
 /// The lines of the density file at `path`. A missing file, or one the system will not let be
 /// read, is "Density (input) file error." with the system's reason, and the build button keeps
 /// its state.

@@ -45,10 +45,15 @@ const ReadPath kReadPaths[] = {
      }},
 };
 
-TEST(BackgroundReads, EveryReadRunsInTheBackgroundAndItsResultArrives) {
+// A good density file for every read path to read.
+class BackgroundReads : public testing::Test {
+  protected:
     const test::TempDir dir;
     const std::string path =
         dir.write("ramps.den.txt", test::joinLines(test::densityText(68), "\r\n"));
+};
+
+TEST_F(BackgroundReads, EveryReadRunsInTheBackgroundAndItsResultArrives) {
     for (const ReadPath& readPath : kReadPaths) {
         SCOPED_TRACE(readPath.what);
         FakePlatform platform;
@@ -59,10 +64,7 @@ TEST(BackgroundReads, EveryReadRunsInTheBackgroundAndItsResultArrives) {
     }
 }
 
-TEST(BackgroundReads, AWindowClosedWhileAReadHangsDropsTheRead) {
-    const test::TempDir dir;
-    const std::string path =
-        dir.write("ramps.den.txt", test::joinLines(test::densityText(68), "\r\n"));
+TEST_F(BackgroundReads, AWindowClosedWhileAReadHangsDropsTheRead) {
     for (const ReadPath& readPath : kReadPaths) {
         SCOPED_TRACE(readPath.what);
         FakePlatform platform;

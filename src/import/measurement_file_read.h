@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "text/native_file.h"
+
+namespace quendal {
+
+/// The bytes of the measurement file at `path`. A missing file is a MeasurementFileError
+/// ("no file at ..."); any other failure to read is the system's FileError with its reason.
+std::string readMeasurementFile(const std::string& path, Blocking blocking);
+
+}  // namespace quendal
