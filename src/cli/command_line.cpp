@@ -66,6 +66,14 @@ void describeImport(CLI::App& app, Options& options) {
         ->needs(import);
 }
 
+/// Choices as the help shows a value (A|B|C), which the bash completion offers at a Tab.
+std::string joinedChoices(const std::vector<std::string>& choices) {
+    std::string joined;
+    for (const std::string& choice : choices)
+        joined += (joined.empty() ? "" : "|") + choice;
+    return joined;
+}
+
 // --make-chart and its choices.
 void describeChart(CLI::App& app, Options& options) {
     CLI::Option* make =
@@ -85,15 +93,15 @@ void describeChart(CLI::App& app, Options& options) {
     }
     app.add_option("--instrument", options.chart.instrument, described)
         ->check(CLI::IsMember(names, CLI::ignore_case))
-        ->option_text("NAME")
+        ->option_text(joinedChoices(names))
         ->needs(make);
+    const std::vector<std::string> papers(std::begin(chart::kPaperNames),
+                                          std::end(chart::kPaperNames));
     app.add_option("--paper", options.chart.paper,
                    "With --make-chart: the paper (default: Letter where the locale's paper is "
                    "Letter, otherwise A4)")
-        ->check(CLI::IsMember(
-            std::vector<std::string>(std::begin(chart::kPaperNames), std::end(chart::kPaperNames)),
-            CLI::ignore_case))
-        ->option_text("A4|Letter|A3")
+        ->check(CLI::IsMember(papers, CLI::ignore_case))
+        ->option_text(joinedChoices(papers))
         ->needs(make);
     app.add_option("--seed", options.chart.seed,
                    "With --make-chart: the seed of the patches' order; the same seed makes the "
