@@ -8,7 +8,7 @@
 #include "curves/ramp_comparison.h"
 #include "output/curves_file.h"
 #include "output/ramp_report_text.h"
-#include "output/step_ladder.h"
+#include "curves/step_ladder.h"
 #include "text/text_list.h"
 
 namespace quendal {

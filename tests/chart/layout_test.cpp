@@ -9,7 +9,7 @@
 
 #include "chart/chart_requests.h"
 #include "input/patch_count.h"
-#include "output/step_ladder.h"
+#include "curves/step_ladder.h"
 
 namespace quendal::chart {
 namespace {
