@@ -165,7 +165,8 @@ TEST(ChartReadback, RefusesATemplateThatIsNone) {
     const std::vector<std::pair<std::string, const char*>> cases = {
         {badSteps, "chart template \"t.cgats\": STEPS \"20\" is not one of 17, 33"},
         {overprint, "prints more than one ink"},
-        {"CGATS.17\nNUMBER_OF_FIELDS\t4\nBEGIN_DATA_FORMAT\nCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\nEND_DATA_FORMAT\n"
+        {"CGATS.17\nNUMBER_OF_FIELDS\t4\nBEGIN_DATA_FORMAT\n"
+         "CMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\nEND_DATA_FORMAT\n"
          "NUMBER_OF_SETS\t1\nBEGIN_DATA\n0\t0\t0\t0\nEND_DATA\n",
          "neither a SAMPLE_ID nor a SAMPLE_LOC"},
     };
