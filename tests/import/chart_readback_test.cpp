@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_requests.h"
 #include "chart/chart_template.h"
 #include "chart/layout.h"
 #include "curves/step_ladder.h"
@@ -17,14 +18,7 @@ namespace quendal::test {
 namespace {
 
 chart::ChartLayout layout(std::int32_t steps, std::uint64_t seed = 7) {
-    chart::ChartRequest request;
-    request.steps = steps;
-    request.instrument = *chart::instrumentNamed("strip-8mm");
-    request.paper = *chart::paperNamed("A4");
-    request.seed = seed;
-    request.date = "2026-01-31";
-    request.product = "Quendal Test";
-    return chart::layOutChart(request);
+    return chart::layOutChart(chart::testRequest("strip-8mm", "A4", steps, seed));
 }
 
 ChartTemplate templateOf(const chart::ChartLayout& chartLayout) {
