@@ -75,6 +75,8 @@ TEST(ChartReadback, EveryStepComesBackAsMeasured) {
         {"CMYK from 8-bit levels, template", ChartColumns::IdEightBitCmyk, true, 129},
         {"exact CMYK, no template", ChartColumns::ExactCmyk, false, 33},
         {"CMYK from 8-bit levels, no template", ChartColumns::EightBitCmyk, false, 49},
+        // Steps one device value apart; 50% is written 50.20, 0.196% off.
+        {"8-bit levels, steps a device value apart", ChartColumns::EightBitCmyk, false, 145},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
