@@ -12,8 +12,8 @@ namespace quendal {
 /// How far a measured level may lie from a step's coverage and still be that step. Coverages
 /// read from a template are exact; one written as an 8-bit level (level * 100 / 255, two
 /// decimals) is off by half a level, 0.196 %, and the rounding of the decimals, 0.005 %, at most.
-/// Steps lie 100 / 256 = 0.39 % apart at least: where a neighbour's level comes as near, the
-/// nearest level is the step's, and no level is two steps'.
+/// Steps lie 100 / 256 = 0.39 % apart at least; the nearest level is the step's, and no level is
+/// two steps'.
 inline constexpr double kLadderSlack = 0.21;
 
 /// The coverages in percent of the steps of the ladder of `steps` patches, as the curves file

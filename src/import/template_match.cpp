@@ -119,6 +119,17 @@ class Matcher {
         }
     }
 
+    // Whether every row's value in `field` is a location of the template.
+    bool allLocations(std::size_t field) const {
+        for (int row = 0; row < table_.rowCount(); ++row) {
+            const std::string key(table_.value(row, field).value_or(""));
+            if (wholeNumber(key) || !byLocation_.contains(upperAscii(key))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
   private:
     std::optional<std::size_t> find(const std::string& key) const {
         if (const std::optional<long> id = wholeNumber(key)) {
@@ -138,13 +149,18 @@ class Matcher {
     PerInk<std::optional<std::size_t>> deviceFields_{};
 };
 
-std::optional<std::size_t> keyField(const CgatsTable& table) {
-    for (const std::string_view name : {"SAMPLE_LOC", "SAMPLE_ID", "SAMPLE_NAME"}) {
-        if (const std::optional<std::size_t> field = table.findField(name)) {
-            return field;
-        }
+// SAMPLE_LOC, else SAMPLE_NAME where it holds the template's locations (beside an instrument's
+// own count in SAMPLE_ID), else SAMPLE_ID, else SAMPLE_NAME.
+std::optional<std::size_t> keyField(const CgatsTable& table, const Matcher& matcher) {
+    if (const std::optional<std::size_t> location = table.findField("SAMPLE_LOC")) {
+        return location;
     }
-    return std::nullopt;
+    const std::optional<std::size_t> name = table.findField("SAMPLE_NAME");
+    const std::optional<std::size_t> id = table.findField("SAMPLE_ID");
+    if (name && (!id || matcher.allLocations(*name))) {
+        return name;
+    }
+    return id ? id : name;
 }
 
 }  // namespace
@@ -152,11 +168,11 @@ std::optional<std::size_t> keyField(const CgatsTable& table) {
 std::optional<std::vector<RampPatch>> templatePatches(const CgatsTable& table,
                                                       const ChartTemplate& chart,
                                                       std::string_view fileName) {
-    const std::optional<std::size_t> key = keyField(table);
+    const Matcher matcher(table, chart, fileName);
+    const std::optional<std::size_t> key = keyField(table, matcher);
     if (!key) {
         return std::nullopt;
     }
-    const Matcher matcher(table, chart, fileName);
     std::vector<RampPatch> patches;
     std::set<const TemplatePatch*> measured;
     for (int row = 0; row < table.rowCount(); ++row) {

@@ -21,8 +21,9 @@ struct RampPatch {
 inline constexpr double kRoundedDeviceValue = 0.5;
 
 /// The file's patches as the chart template prints them, with the template's exact coverages.
-/// Each row is found by its SAMPLE_LOC, else its SAMPLE_ID, else its SAMPLE_NAME: a whole number
-/// is the template's SAMPLE_ID, any other word its SAMPLE_LOC (any letter case). None when the
+/// Each row is found by its SAMPLE_LOC, else its SAMPLE_NAME where every row's is one of the
+/// template's locations, else its SAMPLE_ID, else its SAMPLE_NAME: a whole number is the
+/// template's SAMPLE_ID, any other word its SAMPLE_LOC (any letter case). None when the
 /// file has none of these fields. Throws MeasurementFileError naming the file (`fileName`, when
 /// given), the patch and the template when a row is not on the template, when its CMYK values
 /// stray from the template's by more than kRoundedDeviceValue, or when a level of the template

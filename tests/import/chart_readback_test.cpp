@@ -71,12 +71,12 @@ TEST(ChartReadback, EveryStepComesBackAsMeasured) {
         {"SAMPLE_ID only", ChartColumns::Id, true, 33},
         {"SAMPLE_LOC only", ChartColumns::Location, true, 17},
         {"SAMPLE_NAME holding the location", ChartColumns::NameAsLocation, true, 33},
+        {"the instrument's own SAMPLE_ID beside the location", ChartColumns::OwnIdsAndNames, true,
+         17},
         {"CMYK in whole percents", ChartColumns::IdRoundedCmyk, true, 65},
         {"CMYK from 8-bit levels, template", ChartColumns::IdEightBitCmyk, true, 129},
         {"exact CMYK, no template", ChartColumns::ExactCmyk, false, 33},
         {"CMYK from 8-bit levels, no template", ChartColumns::EightBitCmyk, false, 49},
-        // Steps one device value apart; 50% is written 50.20, 0.196% off.
-        {"8-bit levels, steps a device value apart", ChartColumns::EightBitCmyk, false, 145},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,21 +101,34 @@ TEST(ChartReadback, TheTemplatesStepsAndAnExplicitCountDecide) {
     EXPECT_FALSE(more.summary.stepsCopied);
 }
 
-// The measured levels of one ink moved off a step's coverage: resampled, as any other file.
-TEST(ChartReadback, OneLevelOffTheLadderIsResampled) {
-    const chart::ChartLayout chartLayout = layout(33);
-    std::string measured = chartMeasurement(chartLayout, ChartColumns::ExactCmyk);
+// Levels off the ladder are resampled, as any other file's: one level moved, or 8-bit levels
+// of steps one device value apart, where two steps fall on one level (128 / 256 and 129 / 256
+// are both written 50.20).
+TEST(ChartReadback, LevelsOffTheLadderAreResampled) {
+    std::string moved = chartMeasurement(layout(33), ChartColumns::ExactCmyk);
     // Cyan's 50.390625% (device value 127) becomes 51%.
-    const std::size_t at = measured.find("\n50.390625\t0\t0\t0\t");
+    const std::size_t at = moved.find("\n50.390625\t0\t0\t0\t");
     ASSERT_NE(at, std::string::npos);
-    measured.replace(at + 1, 9, "51");
-    const ImportedMeasurements imported = importMeasurements(measured, {});
-    EXPECT_FALSE(imported.summary.stepsCopied);
-    EXPECT_EQ(imported.summary.steps, 49);  // 34 levels with paper
-    EXPECT_NE(indexOfLine(imported.densityText,
-                          "DESCRIPTOR\t\"Four ink ramps, 49 patches each, "
-                          "resampled from measurements\""),
-              -1);
+    moved.replace(at + 1, 9, "51");
+    const struct {
+        const char* name;
+        std::string measured;
+        std::int32_t steps;
+    } cases[] = {
+        {"one level moved", moved, 49},  // 34 levels with paper
+        {"8-bit levels a device value apart",
+         chartMeasurement(layout(145), ChartColumns::EightBitCmyk), 145},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedMeasurements imported = importMeasurements(c.measured, {});
+        EXPECT_FALSE(imported.summary.stepsCopied);
+        EXPECT_EQ(imported.summary.steps, c.steps);
+        EXPECT_NE(indexOfLine(imported.densityText,
+                              "DESCRIPTOR\t\"Four ink ramps, " + std::to_string(c.steps) +
+                                  " patches each, resampled from measurements\""),
+                  -1);
+    }
 }
 
 TEST(ChartReadback, RefusesWhatTheTemplateDoesNotPrint) {

@@ -19,6 +19,7 @@ enum class ChartColumns {
     Id,              // SAMPLE_ID only
     Location,        // SAMPLE_LOC only
     NameAsLocation,  // SAMPLE_NAME holding the location
+    OwnIdsAndNames,  // SAMPLE_ID an instrument's own count, backwards; SAMPLE_NAME the location
     IdRoundedCmyk,   // SAMPLE_ID and CMYK in whole percents
     IdEightBitCmyk,  // SAMPLE_ID and CMYK from 8-bit levels, two decimals
     ExactCmyk,       // CMYK exactly as the template writes them, no identifier
@@ -80,18 +81,49 @@ inline std::string deviceValue(double percent, ChartColumns columns) {
     }
 }
 
+// The identifier fields' names and a patch's values in them, each followed by a tab.
+inline std::string identifierFields(ChartColumns columns) {
+    switch (columns) {
+        case ChartColumns::Id:
+        case ChartColumns::IdRoundedCmyk:
+        case ChartColumns::IdEightBitCmyk:
+            return "SAMPLE_ID\t";
+        case ChartColumns::Location:
+            return "SAMPLE_LOC\t";
+        case ChartColumns::NameAsLocation:
+            return "SAMPLE_NAME\t";
+        case ChartColumns::OwnIdsAndNames:
+            return "SAMPLE_ID\tSAMPLE_NAME\t";
+        default:
+            return "";
+    }
+}
+
+inline std::string identifiers(const chart::PlacedPatch& placed, std::size_t patches,
+                               ChartColumns columns) {
+    switch (columns) {
+        case ChartColumns::Id:
+        case ChartColumns::IdRoundedCmyk:
+        case ChartColumns::IdEightBitCmyk:
+            return std::to_string(placed.sampleId) + "\t";
+        case ChartColumns::Location:
+        case ChartColumns::NameAsLocation:
+            return placed.location + "\t";
+        case ChartColumns::OwnIdsAndNames:
+            return std::to_string(patches + 1 - static_cast<std::size_t>(placed.sampleId)) + "\t" +
+                   placed.location + "\t";
+        default:
+            return "";
+    }
+}
+
 /// A measurement file of `layout`'s chart in its reading order, each patch reading
 /// chartReadings, with the columns asked for.
 inline std::string chartMeasurement(const chart::ChartLayout& layout, ChartColumns columns) {
     const bool cmyk = columns >= ChartColumns::IdRoundedCmyk;
-    const bool id = columns == ChartColumns::Id || columns == ChartColumns::IdRoundedCmyk ||
-                    columns == ChartColumns::IdEightBitCmyk;
-    std::string format = id                                        ? "SAMPLE_ID\t"
-                         : columns == ChartColumns::Location       ? "SAMPLE_LOC\t"
-                         : columns == ChartColumns::NameAsLocation ? "SAMPLE_NAME\t"
-                                                                   : "";
-    format += cmyk ? "CMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\t" : "";
-    format += "D_RED\tD_GREEN\tD_BLUE\tD_VIS";
+    const std::string format = identifierFields(columns) +
+                               (cmyk ? "CMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K\t" : "") +
+                               "D_RED\tD_GREEN\tD_BLUE\tD_VIS";
     const auto fields = 1 + std::ranges::count(format, '\t');
     std::string text = "CGATS.17\nORIGINATOR\t\"Strip reader\"\nNUMBER_OF_FIELDS\t" +
                        std::to_string(fields) + "\nBEGIN_DATA_FORMAT\n" + format +
@@ -99,10 +131,7 @@ inline std::string chartMeasurement(const chart::ChartLayout& layout, ChartColum
                        std::to_string(layout.patches.size()) + "\nBEGIN_DATA\n";
     for (const chart::PlacedPatch& placed : layout.patches) {
         const std::optional<Ink> ink = inkOf(placed.patch.ink);
-        text += id ? std::to_string(placed.sampleId) + "\t"
-                : columns == ChartColumns::Location || columns == ChartColumns::NameAsLocation
-                    ? placed.location + "\t"
-                    : "";
+        text += identifiers(placed, layout.patches.size(), columns);
         if (cmyk) {
             for (const Ink each : {Ink::Cyan, Ink::Magenta, Ink::Yellow, Ink::Black}) {
                 text += deviceValue(ink == each ? placed.patch.percent : 0.0, columns) + "\t";
