@@ -359,7 +359,18 @@ std::vector<RampPatch> patchesOf(const CgatsTable& table, std::string_view bytes
             return std::move(*found);
         }
     }
-    return rampPatches(table, deviceChannels(table, inkNamesOfHeader(bytes)));
+    try {
+        return rampPatches(table, deviceChannels(table, inkNamesOfHeader(bytes)));
+    } catch (const MeasurementFileError& error) {
+        const bool named = table.findField("SAMPLE_ID") || table.findField("SAMPLE_LOC") ||
+                           table.findField("SAMPLE_NAME");
+        if (!named || options.chartTemplate) {
+            throw;
+        }
+        throw MeasurementFileError(std::string(error.what()) +
+                                   "; the patches are named, so the chart's template can tell "
+                                   "their inks and coverages");
+    }
 }
 
 double rowDensity(const Readings& readings) {

@@ -157,6 +157,10 @@ TEST(ChartReadback, RefusesWhatTheTemplateDoesNotPrint) {
         {"template of another order", chartMeasurement(chart33, ChartColumns::IdRoundedCmyk),
          layout(33, 8), "where the chart template \"chart.cgats\" prints"},
     };
+    expectRefused([&] { importMeasurements(idOnly, {}, "m.txt"); },
+                  "no CMYK_K field: the device values CMYK_C, CMYK_M, CMYK_Y and CMYK_K (or "
+                  "nCLR_1 ... nCLR_n with the inks named) tell the inks apart; the patches are "
+                  "named, so the chart's template can tell their inks and coverages");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectRefused(
