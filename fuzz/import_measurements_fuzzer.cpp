@@ -4,15 +4,18 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "curves/density_extraction.h"
 #include "fuzz_support.h"
+#include "import/chart_template.h"
 #include "import/import_measurements.h"
 #include "input/patch_count.h"
 #include "output/conversion.h"
 
 // Selector bits 0-1: no status, Status T or Status E (3: T); bits 2-5: steps (0: the default,
-// else the n-th of 17, 33, ... 241).
+// else the n-th of 17, 33, ... 241); bit 6: a chart template, the bytes before the first form
+// feed (all of them when there is none), read back against the bytes after it (or the same).
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quendal;
     const fuzz::Input input = fuzz::splitInput(data, size);
@@ -23,9 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const unsigned step = (input.selector >> 2) & 0x0f; step > 0) {
         options.steps = kPatchesPerInkCandidates[step - 1];
     }
+    std::string_view measured = input.bytes;
     ImportedMeasurements imported;
     try {
-        imported = importMeasurements(input.bytes, options);
+        if ((input.selector & 0x40) != 0) {
+            const std::size_t feed = input.bytes.find('\f');
+            options.chartTemplate = readChartTemplate(input.bytes.substr(0, feed), "t.cgats");
+            measured = feed == std::string_view::npos ? input.bytes : input.bytes.substr(feed + 1);
+        }
+        imported = importMeasurements(measured, options);
     } catch (const std::runtime_error& error) {
         // The window and the converter show any runtime_error as a measurement file error.
         QUENDAL_FUZZ_CHECK(std::string(error.what()).size() > 0);
@@ -38,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was made converts as a density file of that many patches per ink.
     const std::int32_t steps = imported.summary.steps;
     QUENDAL_FUZZ_CHECK(!options.steps || *options.steps == steps);
+    QUENDAL_FUZZ_CHECK(options.steps || !options.chartTemplate || !options.chartTemplate->steps ||
+                       *options.chartTemplate->steps == steps);
     const Result<std::int32_t> patchCount = detectPatchCount(imported.densityText);
     QUENDAL_FUZZ_CHECK(patchCount.ok() && *patchCount == 4 * steps);
     const Result<std::int64_t> dataStart = findDataStart(imported.densityText);

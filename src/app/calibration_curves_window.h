@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,10 @@ class TfCalibrationCurves {
     void importPrintFiles(const std::vector<std::string>& paths);
     void holdImport(ImportedMeasurements imported, const std::string& path,
                     const std::string& name);
+    /// The import's options for files of these `bytes`: with the chart's template, asked for,
+    /// when one of them names its patches without device values. Nothing when the user cancels
+    /// (or the window closes); throws as the template's reading does.
+    std::optional<ImportOptions> importOptionsFor(const std::vector<std::string_view>& bytes);
     /// Whether every one of `paths` is a measurement file this build can import.
     static bool allMeasurementFiles(const std::vector<std::string>& paths);
     /// What the reason of an error box about a file of these `bytes` adds when they look like a

@@ -1,4 +1,5 @@
 // The window's import of measurement files and the saving of the density text.
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -6,6 +7,7 @@
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "import/chart_template.h"
 #include "import/measurement_file_read.h"
 #include "import/measurement_sniff.h"
 #include "import/print_average.h"
@@ -57,7 +59,11 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
         if (!bytes) {
             return;  // the window was closed meanwhile
         }
-        imported = importMeasurements(*bytes, state_.importOptions, name);
+        const std::optional<ImportOptions> options = importOptionsFor({*bytes});
+        if (!options) {
+            return;
+        }
+        imported = importMeasurements(*bytes, *options, name);
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
         showError(messages::kMeasurementFileError, error.what());
@@ -85,7 +91,15 @@ void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths
         for (const PrintFile& print : *prints) {
             names += (names.empty() ? "" : ", ") + print.name;
         }
-        imported = importAveraged(*prints, state_.importOptions);
+        std::vector<std::string_view> bytes;
+        for (const PrintFile& print : *prints) {
+            bytes.push_back(print.bytes);
+        }
+        const std::optional<ImportOptions> options = importOptionsFor(bytes);
+        if (!options) {
+            return;
+        }
+        imported = importAveraged(*prints, *options);
     } catch (const std::runtime_error& error) {
         // A print's error names its file; a read failure gives the system's say.
         showError(messages::kMeasurementFileError, error.what());
@@ -105,6 +119,26 @@ void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::s
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
     }
+}
+
+std::optional<ImportOptions> TfCalibrationCurves::importOptionsFor(
+    const std::vector<std::string_view>& bytes) {
+    ImportOptions options = state_.importOptions;
+    if (std::ranges::none_of(bytes, needsChartTemplate)) {
+        return options;
+    }
+    const OpenDialogResult choice = platform_.openChartTemplateDialog();
+    if (!choice.accepted) {
+        return std::nullopt;
+    }
+    const std::string path = choice.path;
+    const std::optional<std::string> templateBytes = readInBackground<std::string>(
+        platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
+    if (!templateBytes) {
+        return std::nullopt;  // the window was closed meanwhile
+    }
+    options.chartTemplate = readChartTemplate(*templateBytes, shownFileName(path));
+    return options;
 }
 
 bool TfCalibrationCurves::allMeasurementFiles(const std::vector<std::string>& paths) {

@@ -47,6 +47,9 @@ class Platform {
     /// The "Import Measurements..." dialog (measurement files: *.txt *.cgats *.it8 *.ti3, or
     /// all files), where several files may be chosen. A front without one answers "cancelled".
     virtual OpenDialogResult openMeasurementFileDialog() { return {}; }
+    /// The open dialog for the template of the chart a measurement file measured ("Chart
+    /// templates (*.cgats)", or all files). A front without one answers "cancelled".
+    virtual OpenDialogResult openChartTemplateDialog() { return {}; }
     /// The "Save Density File..." dialog for a `.den.txt`. A front without one answers
     /// "cancelled".
     virtual SaveDialogResult saveDensityFileDialog() { return {}; }

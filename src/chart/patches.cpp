@@ -3,7 +3,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "output/step_ladder.h"
+#include "curves/step_ladder.h"
 
 namespace quendal::chart {
 namespace {

@@ -59,6 +59,12 @@ void describeImport(CLI::App& app, Options& options) {
                  "output; patches that spread more than 0.05 D between prints are listed with "
                  "--report")
         ->needs(import);
+    app.add_option("--template", options.chartTemplate,
+                   "The template (.cgats) of the chart measured, as --make-chart wrote it: "
+                   "patches the measurement file names by SAMPLE_ID, SAMPLE_LOC or SAMPLE_NAME "
+                   "take their inks and coverages from it, and its STEPS are the steps made")
+        ->option_text("FILE")
+        ->needs(import);
     app.add_option("--density-text", options.densityText,
                    "Also write the density file made from the (single, or --average) imported "
                    "input")

@@ -23,7 +23,8 @@ struct Options {
     std::vector<std::string> inputs;  // the density files
     bool import = false;              // the inputs are measurement files to import
     bool average = false;             // --average: the inputs are prints, imported as one
-    ImportOptions importOptions;      // --status and --steps
+    ImportOptions importOptions;      // --status and --steps; the template is read later
+    std::string chartTemplate;        // --template: the measured chart's template, or empty
     std::string densityText;          // --density-text: where the imported density text goes
     bool outputGiven = false;         // -o was on the command line
     bool directoryGiven = false;      // -d was on the command line

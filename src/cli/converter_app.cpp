@@ -7,9 +7,11 @@
 #include <new>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
 #include "cli/chart_writer_loading.h"
 #include "cli/command_line.h"
 #include "cli/compare_and_plot.h"
@@ -19,6 +21,8 @@
 #include "cli/make_chart.h"
 #include "cli/output_naming.h"
 #include "cli/repeated_outputs.h"
+#include "import/chart_template.h"
+#include "import/measurement_file_read.h"
 #include "text/native_path.h"
 
 namespace quendal::cli {
@@ -195,6 +199,22 @@ int convertAll(const Options& options, const LocaleSettings& locale, PageWriter*
     return status;
 }
 
+// --template's file, read once for every input; false, said under its name, when it is none.
+bool readTemplate(Options& options) {
+    if (options.chartTemplate.empty()) {
+        return true;
+    }
+    try {
+        options.importOptions.chartTemplate =
+            readChartTemplate(readMeasurementFile(options.chartTemplate, Blocking::Allowed),
+                              inputName(options.chartTemplate));
+        return true;
+    } catch (const std::runtime_error& error) {
+        report(options.chartTemplate, messages::kMeasurementFileError, error.what());
+        return false;
+    }
+}
+
 int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {
     const LocaleSettings locale = LocaleSettings::fromUserLocale();
     Options options;
@@ -213,6 +233,9 @@ int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {
     }
     if (!options.chart.path.empty()) {
         return makeChart(options.chart);
+    }
+    if (!readTemplate(options)) {
+        return kExitSomeFailed;
     }
     return convertAll(options, locale, pageWriter);
 }

@@ -32,9 +32,9 @@ void appendFixed(std::string& line, double value, int decimals) {
 
 // The patch's name: the ink letter and its coverage in percent, e.g. K6.25; one word, so the
 // readings keep their places.
-std::string sampleName(Ink ink, std::size_t step, std::size_t steps) {
+std::string sampleName(Ink ink, double percent) {
     std::string name(1, kInkLetters[ink]);
-    appendFixed(name, 100.0 * static_cast<double>(step) / static_cast<double>(steps - 1), 2);
+    appendFixed(name, percent, 2);
     while (name.back() == '0') {
         name.pop_back();
     }
@@ -46,13 +46,14 @@ std::string sampleName(Ink ink, std::size_t step, std::size_t steps) {
 
 }  // namespace
 
-TextList makeDensityText(const PerInk<std::vector<Readings>>& ramps) {
+TextList makeDensityText(const PerInk<std::vector<Readings>>& ramps,
+                         const std::vector<double>& percents, std::string_view madeHow) {
     const std::size_t steps = ramps[Ink::Black].size();
     const std::string rows = std::to_string(steps * kInkCount);
     TextList text{"CGATS.17",
                   "ORIGINATOR\t\"Quendal Linearization\"",
-                  "DESCRIPTOR\t\"Four ink ramps, " + std::to_string(steps) +
-                      " patches each, resampled from measurements\"",
+                  "DESCRIPTOR\t\"Four ink ramps, " + std::to_string(steps) + " patches each, " +
+                      std::string(madeHow) + "\"",
                   "NUMBER_OF_FIELDS\t6",
                   "BEGIN_DATA_FORMAT",
                   std::string(kColumnHeaderLine),
@@ -63,7 +64,7 @@ TextList makeDensityText(const PerInk<std::vector<Readings>>& ramps) {
     std::string line;
     for (const Ink ink : kDensityFileInks) {
         for (std::size_t step = 0; step < steps; ++step) {
-            line = std::to_string(++id) + '\t' + sampleName(ink, step, steps);
+            line = std::to_string(++id) + '\t' + sampleName(ink, percents[step]);
             for (const double reading : ramps[ink][step]) {
                 line += '\t';
                 appendFixed(line, reading, 4);

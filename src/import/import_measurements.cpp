@@ -10,9 +10,11 @@
 #include "import/density_text_maker.h"
 #include "import/ink_channels.h"
 #include "import/ink_ramps.h"
+#include "import/ladder_levels.h"
 #include "import/measured_print.h"
 #include "import/raw_header.h"
 #include "import/reflectance_density.h"
+#include "import/template_match.h"
 #include "input/patch_count.h"
 #include "text/text_encoding.h"
 #include "text/unicode.h"
@@ -20,8 +22,6 @@
 namespace quendal {
 namespace {
 
-// Each ink's device value, in percent.
-constexpr PerInk<std::string_view> kDeviceFields = {{"CMYK_K", "CMYK_C", "CMYK_M", "CMYK_Y"}};
 constexpr std::array<std::string_view, 4> kDensityFields = {"D_RED", "D_GREEN", "D_BLUE", "D_VIS"};
 // A file whose largest reflectance is above this holds percent, not fractions: paper reflects
 // at most a little over 1 (with brighteners), never twice as much.
@@ -196,20 +196,13 @@ class ReadingSource {
     std::optional<ColorimetricReadings> colorimetry_;
 };
 
-// A patch of one ink at a coverage in percent, or paper (no ink).
-struct Patch {
-    int row = 0;
-    std::optional<Ink> ink;
-    double percent = 0.0;
-};
-
 // Patches with exactly one nonzero device value of black, cyan, magenta or yellow, and paper;
 // overprints and patches of other inks are left out.
-std::vector<Patch> rampPatches(const CgatsTable& table,
-                               const std::vector<DeviceChannel>& channels) {
-    std::vector<Patch> patches;
+std::vector<RampPatch> rampPatches(const CgatsTable& table,
+                                   const std::vector<DeviceChannel>& channels) {
+    std::vector<RampPatch> patches;
     for (int row = 0; row < table.rowCount(); ++row) {
-        Patch patch{row, std::nullopt, 0.0};
+        RampPatch patch{row, std::nullopt, 0.0};
         std::size_t inked = 0;
         bool otherInk = false;
         for (const DeviceChannel& channel : channels) {
@@ -252,7 +245,7 @@ void checkRamp(const InkRamps& ramps, Ink ink, std::string_view fileName) {
     }
 }
 
-std::int32_t stepsFor(const ImportOptions& options, std::size_t mostLevels) {
+std::int32_t stepsFor(const ImportOptions& options, const PerInk<std::vector<RampLevel>>& levels) {
     if (options.steps) {
         if (std::ranges::find(kPatchesPerInkCandidates, *options.steps) ==
             kPatchesPerInkCandidates.end()) {
@@ -260,6 +253,16 @@ std::int32_t stepsFor(const ImportOptions& options, std::size_t mostLevels) {
                                        std::to_string(*options.steps));
         }
         return *options.steps;
+    }
+    if (options.chartTemplate && options.chartTemplate->steps) {
+        return *options.chartTemplate->steps;
+    }
+    if (const std::optional<std::int32_t> ladder = measuredLadder(levels)) {
+        return *ladder;
+    }
+    std::size_t mostLevels = 0;
+    for (const Ink ink : kDensityFileInks) {
+        mostLevels = std::max(mostLevels, levels[ink].size());
     }
     for (const std::int32_t candidate : kPatchesPerInkCandidates) {
         if (static_cast<std::size_t>(candidate) >= mostLevels) {
@@ -269,6 +272,15 @@ std::int32_t stepsFor(const ImportOptions& options, std::size_t mostLevels) {
     return kPatchesPerInkCandidates.back();
 }
 
+// `steps` evenly spaced coverages from 0 to 100 percent.
+std::vector<double> evenPercents(std::int32_t steps) {
+    std::vector<double> percents;
+    for (std::int32_t i = 0; i < steps; ++i) {
+        percents.push_back(kFullCoverage * static_cast<double>(i) / static_cast<double>(steps - 1));
+    }
+    return percents;
+}
+
 // One ink's ramp at `steps` evenly spaced coverages, each reading through every measured level.
 std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32_t steps) {
     std::vector<double> xs;
@@ -276,8 +288,8 @@ std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32
     for (const RampLevel& level : levels) {
         xs.push_back(level.percent / kFullCoverage);
     }
-    for (std::int32_t i = 0; i < steps; ++i) {
-        at.push_back(static_cast<double>(i) / static_cast<double>(steps - 1));
+    for (const double percent : evenPercents(steps)) {
+        at.push_back(percent / kFullCoverage);
     }
     std::vector<Readings> ramp(static_cast<std::size_t>(steps));
     std::vector<double> ys(levels.size());
@@ -318,6 +330,49 @@ std::string instrumentOf(const CgatsTable& table) {
     return {};
 }
 
+// Every ink's readings at the steps, copied from the levels measured at their coverages; none
+// when an ink did not measure every step's coverage.
+std::optional<PerInk<std::vector<Readings>>> copiedSteps(
+    const PerInk<std::vector<RampLevel>>& levels, std::int32_t steps) {
+    PerInk<std::vector<Readings>> ramps;
+    for (const Ink ink : kDensityFileInks) {
+        const std::optional<std::vector<std::size_t>> found = ladderLevels(levels[ink], steps);
+        if (!found) {
+            return std::nullopt;
+        }
+        for (const std::size_t index : *found) {
+            ramps[ink].push_back(levels[ink][index].readings);
+        }
+    }
+    return ramps;
+}
+
+// The file's ramp patches: found on the chart template when one is given and the file names its
+// patches, else by their device values.
+std::vector<RampPatch> patchesOf(const CgatsTable& table, std::string_view bytes,
+                                 const ImportOptions& options, std::string_view fileName,
+                                 MeasuredPrint& print) {
+    if (options.chartTemplate) {
+        if (std::optional<std::vector<RampPatch>> found =
+                templatePatches(table, *options.chartTemplate, fileName)) {
+            print.chartTemplate = options.chartTemplate->name;
+            return std::move(*found);
+        }
+    }
+    try {
+        return rampPatches(table, deviceChannels(table, inkNamesOfHeader(bytes)));
+    } catch (const MeasurementFileError& error) {
+        const bool named = table.findField("SAMPLE_ID") || table.findField("SAMPLE_LOC") ||
+                           table.findField("SAMPLE_NAME");
+        if (!named || options.chartTemplate) {
+            throw;
+        }
+        throw MeasurementFileError(std::string(error.what()) +
+                                   "; the patches are named, so the chart's template can tell "
+                                   "their inks and coverages");
+    }
+}
+
 double rowDensity(const Readings& readings) {
     return (readings[0] + readings[1] + readings[2] + readings[3]) / 4.0;
 }
@@ -326,19 +381,18 @@ double rowDensity(const Readings& readings) {
 
 MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
                            std::string_view fileName) {
-    const CgatsTable table = CgatsTable::load(parserReadable(bytes), kDeviceFields[Ink::Black]);
+    const CgatsTable table = CgatsTable::load(parserReadable(bytes), kCmykFields[Ink::Black]);
     ReadingSource source(table, options);
-    const std::vector<DeviceChannel> channels = deviceChannels(table, inkNamesOfHeader(bytes));
-    const std::vector<Patch> patches = rampPatches(table, channels);
+    MeasuredPrint print;
+    const std::vector<RampPatch> patches = patchesOf(table, bytes, options, fileName, print);
     std::vector<int> rows;
-    std::ranges::transform(patches, std::back_inserter(rows), &Patch::row);
+    std::ranges::transform(patches, std::back_inserter(rows), &RampPatch::row);
     source.takeScaleFrom(rows);
 
     InkRamps ramps;
-    for (const Patch& patch : patches) {
+    for (const RampPatch& patch : patches) {
         ramps.add(patch.ink, patch.percent, source.readingsOf(patch.row, patch.ink));
     }
-    MeasuredPrint print;
     for (const Ink ink : kDensityFileInks) {
         checkRamp(ramps, ink, fileName);
         print.levels[ink] = ramps.levels(ink);
@@ -353,23 +407,24 @@ MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
 
 ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOptions& options) {
     ImportedMeasurements result;
-    std::size_t mostLevels = 0;
     for (const Ink ink : kDensityFileInks) {
         result.summary.levelsPerInk[ink] = print.levels[ink].size();
-        mostLevels = std::max(mostLevels, print.levels[ink].size());
     }
-    const std::int32_t steps = stepsFor(options, mostLevels);
+    const std::int32_t steps = stepsFor(options, print.levels);
+    const std::optional<PerInk<std::vector<Readings>>> copied = copiedSteps(print.levels, steps);
     PerInk<std::vector<Readings>> made;
     for (const Ink ink : kDensityFileInks) {
         const std::vector<RampLevel>& levels = print.levels[ink];
-        made[ink] = resampled(levels, steps);
+        made[ink] = copied ? (*copied)[ink] : resampled(levels, steps);
         checkFinite(made[ink], ink);
         for (const RampLevel& level : levels) {
             result.measuredLevels[ink].push_back(
                 {level.percent / kFullCoverage, rowDensity(level.readings)});
         }
     }
-    result.densityText = makeDensityText(made);
+    result.densityText =
+        copied ? makeDensityText(made, ladderPercents(steps), "each step a measured patch")
+               : makeDensityText(made, evenPercents(steps), "resampled from measurements");
     if (print.densitiesEstimated) {
         // A comment line, which the density reader skips with the other lines before the header.
         result.densityText.insert(result.densityText.begin() + 1,
@@ -380,6 +435,8 @@ ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOption
     result.summary.densitiesEstimated = print.densitiesEstimated;
     result.summary.repeatsAveraged = print.repeatsAveraged;
     result.summary.steps = steps;
+    result.summary.stepsCopied = copied.has_value();
+    result.summary.chartTemplate = print.chartTemplate;
     result.summary.decimalComma = print.decimalComma;
     return result;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "curves/ink_densities.h"
+#include "import/chart_template.h"
 #include "import/measurement_file_error.h"
 #include "text/text_list.h"
 
@@ -19,9 +20,13 @@ enum class DensityStatus { T, E };
 struct ImportOptions {
     /// None: the file's own density readings when it has them, else Status T from its spectra.
     std::optional<DensityStatus> status;
-    /// Patches per ink of the density text (17, 33, ... 241); none: the smallest that is not
-    /// below the number of levels of the ink with most levels.
+    /// Patches per ink of the density text (17, 33, ... 241); none: the template's STEPS, else
+    /// the step count whose coverages are exactly the measured levels, else the smallest that is
+    /// not below the number of levels of the ink with most levels.
     std::optional<std::int32_t> steps;
+    /// The template of the chart measured: the file's patches are found on it by their sample
+    /// ID or location and take its coverages (templatePatches, template_match.h).
+    std::optional<ChartTemplate> chartTemplate = std::nullopt;
 };
 
 /// A patch whose prints differ: the spread (largest less smallest) of its four-reading mean
@@ -41,6 +46,8 @@ struct ImportSummary {
     PerInk<std::size_t> levelsPerInk;
     std::size_t repeatsAveraged = 0;   // patches folded into a level measured before
     std::int32_t steps = 0;            // patches per ink made
+    bool stepsCopied = false;          // each step a measured level's readings, not resampled
+    std::string chartTemplate;         // the template the patches were found on, if any
     bool decimalComma = false;         // the file's numbers were written with decimal commas
     std::vector<std::string> prints;   // the files averaged; empty for a single file
     std::vector<PrintSpread> spreads;  // patches that spread more than kLargestPrintSpread
@@ -56,7 +63,8 @@ struct ImportedMeasurements {
 inline constexpr double kLargestPrintSpread = 0.05;
 
 /// Turns the bytes of a CGATS.17 / IT8.7 measurement file of any layout into a density text of
-/// four ramps of `steps` patches, resampled through every measured level. Throws
+/// four ramps of `steps` patches: where every ink measured the coverages of those steps, each
+/// step is that level's readings; otherwise resampled through every measured level. Throws
 /// MeasurementFileError with the reason (naming ink, patch or field) when it cannot; a ramp
 /// without 0% or 100% is named with `fileName` when one is given.
 ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options,

@@ -19,7 +19,11 @@ TextList importSummaryLines(const ImportSummary& summary, std::string_view sourc
     }
     lines.push_back(levels);
     lines.push_back("Repeated patches averaged: " + std::to_string(summary.repeatsAveraged));
-    lines.push_back("Steps made: " + std::to_string(summary.steps) + " per ink");
+    if (!summary.chartTemplate.empty()) {
+        lines.push_back("Chart template: " + summary.chartTemplate);
+    }
+    lines.push_back("Steps made: " + std::to_string(summary.steps) + " per ink" +
+                    (summary.stepsCopied ? ", each the readings of its measured patch" : ""));
     for (const std::string_view line : printSpreadLines(summary)) {
         lines.push_back(line);
     }

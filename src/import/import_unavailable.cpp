@@ -13,6 +13,10 @@ ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints, const 
                          "importing measurement files is not available in this build");
 }
 
+ChartTemplate readChartTemplate(std::string_view, std::string_view) {
+    throw MeasurementFileError("importing measurement files is not available in this build");
+}
+
 bool importAvailable() {
     return false;
 }

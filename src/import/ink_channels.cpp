@@ -9,8 +9,6 @@
 namespace quendal {
 namespace {
 
-constexpr PerInk<std::string_view> kCmykFields = {{"CMYK_K", "CMYK_C", "CMYK_M", "CMYK_Y"}};
-
 // A field nCLR_k of the table, by its channel k.
 struct NumberedField {
     std::size_t field = 0;

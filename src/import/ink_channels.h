@@ -3,12 +3,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/cgats_table.h"
 #include "input/ink.h"
 
 namespace quendal {
+
+/// The fields of each ink's device value, in percent, as CGATS names them.
+inline constexpr PerInk<std::string_view> kCmykFields = {{"CMYK_K", "CMYK_C", "CMYK_M", "CMYK_Y"}};
 
 /// A field of device values (percent) and the ink it prints, none for an ink other than black,
 /// cyan, magenta and yellow (an orange, a light cyan).

@@ -14,6 +14,7 @@ struct MeasuredPrint {
     PerInk<std::vector<RampLevel>> levels;
     std::string instrument;
     std::string densitySource;
+    std::string chartTemplate;  // the template its patches were found on, empty for none
     std::size_t repeatsAveraged = 0;
     bool decimalComma = false;        // its numbers were written with decimal commas
     bool densitiesEstimated = false;  // from colorimetry, for want of densities and spectra

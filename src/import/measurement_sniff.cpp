@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace quendal {
 namespace {
@@ -31,11 +32,11 @@ bool isDeviceField(const std::string& field) {
            digits(std::string_view(field).substr(clr + 4));
 }
 
-}  // namespace
-
-bool looksLikeMeasurementFile(std::string_view bytes) {
+// The field names of the header's data format, in capitals; empty when it has none.
+std::vector<std::string> formatFields(std::string_view bytes) {
     bytes = bytes.substr(0, kHeaderBytes);
     bool inFormat = false;
+    std::vector<std::string> fields;
     std::size_t at = 0;
     while (at < bytes.size()) {
         const std::size_t start = bytes.find_first_not_of(" \t\r\n\"", at);
@@ -43,19 +44,33 @@ bool looksLikeMeasurementFile(std::string_view bytes) {
             break;
         }
         const std::size_t end = std::min(bytes.find_first_of(" \t\r\n\"", start), bytes.size());
-        const std::string word = upper(bytes.substr(start, end - start));
+        std::string word = upper(bytes.substr(start, end - start));
         if (word == "BEGIN_DATA_FORMAT") {
             inFormat = true;
         } else if (word == "END_DATA_FORMAT" || word == "BEGIN_DATA") {
             if (inFormat) {
-                return false;
+                break;
             }
-        } else if (inFormat && isDeviceField(word)) {
-            return true;
+        } else if (inFormat) {
+            fields.push_back(std::move(word));
         }
         at = end;
     }
-    return false;
+    return fields;
+}
+
+}  // namespace
+
+bool looksLikeMeasurementFile(std::string_view bytes) {
+    return std::ranges::any_of(formatFields(bytes), isDeviceField);
+}
+
+bool needsChartTemplate(std::string_view bytes) {
+    const std::vector<std::string> fields = formatFields(bytes);
+    const bool named = std::ranges::any_of(fields, [](const std::string& field) {
+        return field == "SAMPLE_ID" || field == "SAMPLE_LOC" || field == "SAMPLE_NAME";
+    });
+    return named && std::ranges::none_of(fields, isDeviceField);
 }
 
 }  // namespace quendal

@@ -9,4 +9,8 @@ namespace quendal {
 /// density file never has. Only the beginning of the bytes is looked at.
 bool looksLikeMeasurementFile(std::string_view bytes);
 
+/// Whether a measurement file names its patches (SAMPLE_ID, SAMPLE_LOC or SAMPLE_NAME) but gives
+/// no device values, so that only the chart's template tells what each patch printed.
+bool needsChartTemplate(std::string_view bytes);
+
 }  // namespace quendal

@@ -116,6 +116,7 @@ ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints,
     }
     averaged.instrument = joinedDistinct(measuredPrints, &MeasuredPrint::instrument);
     averaged.densitySource = joinedDistinct(measuredPrints, &MeasuredPrint::densitySource);
+    averaged.chartTemplate = joinedDistinct(measuredPrints, &MeasuredPrint::chartTemplate);
     for (const MeasuredPrint& m : measuredPrints) {
         averaged.repeatsAveraged += m.repeatsAveraged;
         averaged.decimalComma = averaged.decimalComma || m.decimalComma;

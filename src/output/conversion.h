@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "curves/ink_densities.h"
+#include "curves/step_ladder.h"
 #include "input/problem.h"
-#include "output/step_ladder.h"
 #include "text/locale_settings.h"
 #include "text/text_encoding.h"
 #include "text/text_list.h"

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "output/step_ladder.h"
+#include "curves/step_ladder.h"
 #include "text/number_text.h"
 
 namespace quendal {

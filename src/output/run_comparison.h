@@ -6,9 +6,9 @@
 
 #include "curves/ink_densities.h"
 #include "curves/ramp_comparison.h"
+#include "curves/step_ladder.h"
 #include "output/curves_file.h"
 #include "output/ramp_report_text.h"
-#include "output/step_ladder.h"
 #include "text/text_list.h"
 
 namespace quendal {

@@ -23,7 +23,7 @@ namespace {
 // Each dialog is made on its first use; see LazyFileDialog.
 FileDialogMakers fileDialogMakers() {
     return {createOpenDensityFileDialog, createSaveCalibrationCurvesDialog,
-            createImportMeasurementsDialog, createSaveDensityFileDialog};
+            createImportMeasurementsDialog, createSaveDensityFileDialog, createChartTemplateDialog};
 }
 
 // The no-entry cursor shows over the window for anything but one file.

@@ -51,6 +51,15 @@ QFileDialog* createImportMeasurementsDialog(QWidget& owner) {
     return dialog;
 }
 
+QFileDialog* createChartTemplateDialog(QWidget& owner) {
+    QFileDialog* dialog = createDialog(owner, kChartTemplateDialogName, QFileDialog::AcceptOpen);
+    dialog->setWindowTitle(fromUtf8(kChartTemplateTitle));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters(QStringList{kChartTemplatesFilter, kImportAllFilesFilter});
+    dialog->selectNameFilter(kChartTemplatesFilter);
+    return dialog;
+}
+
 QFileDialog* createSaveDensityFileDialog(QWidget& owner) {
     QFileDialog* dialog = createDialog(owner, kSaveDensityDialogName, QFileDialog::AcceptSave);
     dialog->setNameFilters(QStringList{kDensitySaveFilter, kImportAllFilesFilter});

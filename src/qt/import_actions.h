@@ -20,6 +20,9 @@ inline constexpr char kSaveDensityDialogName[] = "dlgSaveDensityFile";
 inline constexpr char kMeasurementFilesFilter[] = "Measurement files (*.txt *.cgats *.it8 *.ti3)";
 inline constexpr char kImportAllFilesFilter[] = "All files (*)";
 inline constexpr char kDensitySaveFilter[] = "Density files (*.den.txt)";
+inline constexpr char kChartTemplateDialogName[] = "dlgOpenChartTemplate";
+inline constexpr char kChartTemplateTitle[] = "Open the Template of the Chart Measured";
+inline constexpr char kChartTemplatesFilter[] = "Chart templates (*.cgats)";
 
 /// "Import Measurements..." with Ctrl+I live anywhere in `window`, and "Save Density File...":
 /// window actions, reached from the text areas' context menus and the keyboard.
@@ -29,6 +32,9 @@ QAction* createSaveDensityFileAction(QWidget& window);
 /// The import's open dialog: measurement files first, then all files; several may be chosen.
 /// Owned by `owner`.
 QFileDialog* createImportMeasurementsDialog(QWidget& owner);
+/// The open dialog for the template of the chart measured, asked for when a measurement file
+/// names its patches without their device values. Owned by `owner`.
+QFileDialog* createChartTemplateDialog(QWidget& owner);
 /// The save dialog for the density text: adds ".den.txt" to a name without an extension.
 QFileDialog* createSaveDensityFileDialog(QWidget& owner);
 

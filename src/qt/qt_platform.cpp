@@ -20,6 +20,7 @@ QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMa
       saveDialog_(owner, dialogs.saveCalibrationCurves),
       importDialog_(owner, dialogs.openMeasurementFile),
       densitySaveDialog_(owner, dialogs.saveDensityFile),
+      templateDialog_(owner, dialogs.openChartTemplate),
       seams_(std::move(seams)),
       beforeModal_(std::move(beforeModal)) {}
 
@@ -97,6 +98,14 @@ SaveDialogResult QtPlatform::saveDensityFileDialog() {
         return {};
     }
     return {true, path};
+}
+
+OpenDialogResult QtPlatform::openChartTemplateDialog() {
+    const std::string path = runForPath(templateDialog_);
+    if (path.empty()) {
+        return {};
+    }
+    return {true, path, 0, {}};
 }
 
 void QtPlatform::errorBox(const std::string& message, const std::string& reason) {

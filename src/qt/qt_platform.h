@@ -22,6 +22,7 @@ struct FileDialogMakers {
     LazyFileDialog::Maker saveCalibrationCurves;
     LazyFileDialog::Maker openMeasurementFile;
     LazyFileDialog::Maker saveDensityFile;
+    LazyFileDialog::Maker openChartTemplate;
 };
 
 /// The handlers' surroundings on the desktop: the window's own file dialogs, its message boxes
@@ -38,6 +39,7 @@ class QtPlatform : public Platform {
     void openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
+    OpenDialogResult openChartTemplateDialog() override;
     bool runInBackground(std::function<void()> work) override;
 
     /// Where this platform's dialogs and boxes leave the event loop.
@@ -59,6 +61,7 @@ class QtPlatform : public Platform {
     LazyFileDialog saveDialog_;
     LazyFileDialog importDialog_;
     LazyFileDialog densitySaveDialog_;
+    LazyFileDialog templateDialog_;
     ModalSeams seams_;
     std::function<void()> beforeModal_;
     std::map<const QFileDialog*, std::string>

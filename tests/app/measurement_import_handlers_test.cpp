@@ -2,6 +2,10 @@
 
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "chart/chart_requests.h"
+#include "chart/chart_template.h"
+#include "import/chart_template.h"
+#include "support/chart_measurements.h"
 #include "support/fake_platform.h"
 #include "support/measurement_files.h"
 #include "support/temp_dir.h"
@@ -164,6 +168,44 @@ TEST_F(MeasurementImport, SavingTheDensityTextNeedsOneAndSaysWhyItFailed) {
     EXPECT_EQ(platform.errorFirstLines()[1], std::string(messages::kDensityFileSaveError));
     EXPECT_FALSE(platform.errorReasons[1].empty());
     EXPECT_TRUE(state().buildEnabled);
+}
+
+// A file of sample IDs and readings only: the chart's template is asked for and read the
+// patches by; cancelled, nothing is imported; a template of another chart is refused.
+TEST_F(MeasurementImport, AFileOfSampleIdsAsksForTheChartsTemplate) {
+    const chart::ChartLayout layout = chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17));
+    const std::string measured = test::chartMeasurement(layout, test::ChartColumns::Id);
+    const std::string path = file("ids.txt", measured);
+    const std::string chartTemplate = file("chart.cgats", chart::templateText(layout));
+    const std::string other =
+        file("other.cgats",
+             chart::templateText(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 33))));
+
+    import(path);
+    EXPECT_EQ(platform.templateDialogs, 1);
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoDensity, TextList{std::string(kDensityTextInitial)});
+
+    platform.willChooseTemplate(chartTemplate);
+    import(path);
+    EXPECT_TRUE(platform.errorBoxes.empty()) << ::testing::PrintToString(platform.errorReasons);
+    ImportOptions options;
+    options.chartTemplate = readChartTemplate(chart::templateText(layout), "chart.cgats");
+    EXPECT_EQ(state().MemoDensity, importMeasurements(measured, options).densityText);
+    EXPECT_EQ(state().patchCount, 68);
+
+    platform.willChooseTemplate(other);
+    import(path);
+    ASSERT_EQ(platform.errorBoxes.size(), 1U);
+    EXPECT_EQ(platform.errorFirstLines().front(), kMeasurementError);
+    EXPECT_NE(platform.errorReasons.front().find("the chart template \"other.cgats\" prints"),
+              std::string::npos)
+        << platform.errorReasons.front();
+    EXPECT_FALSE(state().buildEnabled);
+
+    // A file with device values needs none.
+    import(file("chart.txt", smallChart()));
+    EXPECT_EQ(platform.templateDialogs, 3);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "chart/chart_requests.h"
+#include "curves/step_ladder.h"
 #include "input/patch_count.h"
-#include "output/step_ladder.h"
 
 namespace quendal::chart {
 namespace {

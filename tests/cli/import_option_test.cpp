@@ -2,7 +2,13 @@
 
 #include <filesystem>
 
+#include "chart/chart_requests.h"
+#include "chart/chart_template.h"
 #include "cli/converter_process.h"
+#include "import/chart_template.h"
+#include "import/import_measurements.h"
+#include "support/chart_measurements.h"
+#include "support/density_text.h"
 #include "support/measurement_files.h"
 #include "support/temp_dir.h"
 
@@ -90,6 +96,45 @@ TEST_F(ConverterImport, ReportsARefusedFileWithItsReason) {
     EXPECT_TRUE(fs::is_regular_file(work.path() / "out" / "chart_calibrationCurves"));
 }
 
+// A chart's template and a measurement file naming its patches by SAMPLE_ID only, read back
+// alone and as two prints; a template of another chart is refused under its own reason.
+TEST_F(ConverterImport, TemplateFindsThePatchesOfAFileOfSampleIds) {
+    const chart::ChartLayout layout = chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17));
+    const std::string measured = chartMeasurement(layout, ChartColumns::Id);
+    writeBytes(work.path() / "ids.txt", measured);
+    writeBytes(work.path() / "chart.cgats", chart::templateText(layout));
+    writeBytes(work.path() / "other.cgats",
+               chart::templateText(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 33))));
+    ImportOptions options;
+    options.chartTemplate = readChartTemplate(chart::templateText(layout), "chart.cgats");
+    const std::string expected =
+        joinLines(importMeasurements(measured, options).densityText, "\r\n");
+    for (const Lines& args :
+         {Lines{"--import", "--template", "chart.cgats", "--density-text", "one.den.txt", "-o",
+                "one", "ids.txt"},
+          Lines{"--import", "--average", "--template", "chart.cgats", "--density-text",
+                "two.den.txt", "-o", "two", "ids.txt", "ids.txt"}}) {
+        const ConverterRun run = runConverter(args, work.path());
+        EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+        const std::string made =
+            readBytes(work.path() / (args[1] == "--average" ? "two.den.txt" : "one.den.txt"));
+        EXPECT_EQ(made.substr(0, made.find("END_DATA")),
+                  expected.substr(0, expected.find("END_DATA")));
+    }
+    const ConverterRun other = runConverter(
+        {"--import", "--template", "other.cgats", "-o", "other", "ids.txt"}, work.path());
+    EXPECT_EQ(other.exitStatus, 1);
+    EXPECT_NE(other.standardError.find("ids.txt: Measurement file error. (the chart template "
+                                       "\"other.cgats\" prints"),
+              std::string::npos)
+        << other.standardError;
+    const ConverterRun missing = runConverter(
+        {"--import", "--template", "none.cgats", "-o", "none", "ids.txt"}, work.path());
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_NE(missing.standardError.find("none.cgats"), std::string::npos) << missing.standardError;
+    EXPECT_FALSE(fs::exists(work.path() / "other") || fs::exists(work.path() / "none"));
+}
+
 TEST_F(ConverterImport, UsageErrorsExitWithTwo) {
     const std::vector<Lines> cases = {
         {"--status", "T", "chart.txt"},
@@ -100,6 +145,7 @@ TEST_F(ConverterImport, UsageErrorsExitWithTwo) {
         {"--import", "--density-text", "x.den.txt", "-d", "out", "chart.txt", "chart.txt"},
         {"--import", "--density-text", "-", "-o", "-", "chart.txt"},
         {"--average", "chart.txt", "chart.txt"},
+        {"--template", "chart.cgats", "chart.txt"},
     };
     for (const auto& args : cases) {
         const ConverterRun run = runConverter(args, work.path());

@@ -43,5 +43,27 @@ TEST(MeasurementSniff, DeviceValueFieldsInTheDataFormatMakeAMeasurementFile) {
     }
 }
 
+TEST(MeasurementSniff, PatchesNamedWithoutDeviceValuesNeedTheChartsTemplate) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool needs;
+    } cases[] = {
+        {"SAMPLE_ID and readings", "BEGIN_DATA_FORMAT\nSAMPLE_ID D_RED D_VIS\nEND_DATA_FORMAT\n",
+         true},
+        {"SAMPLE_LOC and spectra",
+         "BEGIN_DATA_FORMAT\nsample_loc SPECTRAL_NM380\nEND_DATA_FORMAT\n", true},
+        {"SAMPLE_NAME and Lab", "BEGIN_DATA_FORMAT\nSAMPLE_NAME LAB_L\nEND_DATA_FORMAT\n", true},
+        {"device values too", test::rampStripFile({}), false},
+        {"no patch names", "BEGIN_DATA_FORMAT\nD_RED D_VIS\nEND_DATA_FORMAT\n", false},
+        {"names outside the format", "SAMPLE_ID\nBEGIN_DATA_FORMAT\nD_RED\nEND_DATA_FORMAT\n",
+         false},
+        {"nothing", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(needsChartTemplate(c.bytes), c.needs) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quendal

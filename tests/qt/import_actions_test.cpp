@@ -14,9 +14,12 @@
 #include <QScatterSeries>
 #include <QTest>
 
+#include "chart/chart_requests.h"
+#include "chart/chart_template.h"
 #include "import/import_measurements.h"
 #include "import/print_average.h"
 #include "qt/curves_window.h"
+#include "support/chart_measurements.h"
 #include "support/measurement_files.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
@@ -102,6 +105,37 @@ class ImportActionsTest : public QObject {
             driver.window().findChild<QFileDialog*>(quendal::qt::kImportDialogName);
         QCOMPARE(dialog->nameFilters(),
                  QStringList({"Measurement files (*.txt *.cgats *.it8 *.ti3)", "All files (*)"}));
+    }
+
+    void aFileOfSampleIdsAsksForTheChartsTemplate() {
+        TempDir dir;
+        const quendal::chart::ChartLayout layout =
+            quendal::chart::layOutChart(quendal::chart::testRequest("strip-8mm", "A4", 17));
+        const std::string measured =
+            quendal::test::chartMeasurement(layout, quendal::test::ChartColumns::Location);
+        quendal::test::writeBytes(dir.file("locations.txt"), measured);
+        quendal::test::writeBytes(dir.file("chart.cgats"), quendal::chart::templateText(layout));
+        WindowDriver driver;
+        QString title;
+        QStringList filters;
+        driver.script.onEveryModal([&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog);
+                files != nullptr && files->objectName() == quendal::qt::kChartTemplateDialogName) {
+                title = files->windowTitle();
+                filters = files->nameFilters();
+            }
+        });
+        driver.script.choose(QString::fromStdString(dir.file("locations.txt")));
+        driver.script.choose(QString::fromStdString(dir.file("chart.cgats")));
+        action(driver, quendal::qt::kImportMeasurementsName)->trigger();
+        QCOMPARE(driver.script.fileDialogs,
+                 QStringList({"dlgImportMeasurements", "dlgOpenChartTemplate"}));
+        QVERIFY(driver.script.boxes.empty());
+        QCOMPARE(title, QString("Open the Template of the Chart Measured"));
+        QCOMPARE(filters, QStringList({"Chart templates (*.cgats)", "All files (*)"}));
+        QCOMPARE(driver.labelText("LabelNumberOFPatches"), QString("Measured Patches: 68"));
+        QVERIFY(
+            linesOf(driver.memoText("MemoCalibration")).contains("Chart template: chart.cgats"));
     }
 
     void severalFilesChosenAreAveragedPrints() {

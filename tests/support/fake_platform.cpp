@@ -58,6 +58,15 @@ SaveDialogResult FakePlatform::saveDensityFileDialog() {
     return nextAnswer(densitySaveAnswers_);
 }
 
+OpenDialogResult FakePlatform::openChartTemplateDialog() {
+    ++templateDialogs;
+    return nextAnswer(templateAnswers_);
+}
+
+void FakePlatform::willChooseTemplate(const std::string& path) {
+    templateAnswers_.push_back({true, path, 0, {}});
+}
+
 void FakePlatform::willImport(const std::string& path) {
     importAnswers_.push_back({true, path, 0, {}});
 }

@@ -20,6 +20,7 @@ class FakePlatform : public Platform {
     void openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
+    OpenDialogResult openChartTemplateDialog() override;
     /// Counts the run; with `closeDuringBackgroundWork` set the work is left unrun and the
     /// window counts as closed meanwhile, as when a read hangs and the user closes the window.
     bool runInBackground(std::function<void()> work) override;
@@ -33,6 +34,8 @@ class FakePlatform : public Platform {
     /// Several files chosen in the import dialog at once.
     void willImportPrints(const std::vector<std::string>& paths);
     void willSaveDensity(const std::string& path);
+    /// The chart template chosen when asked for one.
+    void willChooseTemplate(const std::string& path);
 
     /// First lines of the error boxes shown so far.
     std::vector<std::string> errorFirstLines() const;
@@ -44,6 +47,7 @@ class FakePlatform : public Platform {
     int saveDialogs = 0;
     int importDialogs = 0;
     int densitySaveDialogs = 0;
+    int templateDialogs = 0;
     int backgroundRuns = 0;
     bool closeDuringBackgroundWork = false;
 
@@ -52,6 +56,7 @@ class FakePlatform : public Platform {
     std::deque<SaveDialogResult> saveAnswers_;
     std::deque<OpenDialogResult> importAnswers_;
     std::deque<SaveDialogResult> densitySaveAnswers_;
+    std::deque<OpenDialogResult> templateAnswers_;
 };
 
 }  // namespace quendal::test

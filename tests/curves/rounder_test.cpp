@@ -1,4 +1,4 @@
-#include "output/rounder.h"
+#include "curves/rounder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "output/step_ladder.h"
+#include "curves/step_ladder.h"
 
 #include <algorithm>
 
-#include "output/rounder.h"
+#include "curves/rounder.h"
 
 namespace quendal {
 

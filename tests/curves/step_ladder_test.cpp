@@ -1,4 +1,4 @@
-#include "output/step_ladder.h"
+#include "curves/step_ladder.h"
 
 #include <gtest/gtest.h>
 

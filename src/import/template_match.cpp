@@ -1,0 +1,188 @@
+#include "import/template_match.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "import/ink_channels.h"
+#include "import/measurement_file_error.h"
+
+namespace quendal {
+namespace {
+
+// Rounding of the values written must not refuse a value at exactly the limit.
+constexpr double kSlack = 1e-9;
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::optional<long> wholeNumber(std::string_view text) {
+    long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::string upperAscii(std::string text) {
+    std::ranges::transform(text, text.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return text;
+}
+
+std::string levelName(const TemplatePatch& patch) {
+    if (!patch.ink) {
+        return "paper";
+    }
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), patch.percent);
+    return std::string(inkWord(*patch.ink)) + " " + std::string(buffer.data(), result.ptr) + "%";
+}
+
+std::string patchOf(const TemplatePatch& patch) {
+    return "patch " + quoted(patch.location.empty() ? patch.id : patch.location);
+}
+
+class Matcher {
+  public:
+    Matcher(const CgatsTable& table, const ChartTemplate& chart, std::string_view fileName)
+        : table_(table),
+          chart_(chart),
+          in_(fileName.empty() ? "" : " in " + quoted(fileName)),
+          file_(fileName.empty() ? "the file" : quoted(fileName)) {
+        for (std::size_t i = 0; i < chart.patches.size(); ++i) {
+            if (const std::optional<long> id = wholeNumber(chart.patches[i].id)) {
+                byId_.emplace(*id, i);
+            }
+            if (!chart.patches[i].location.empty()) {
+                byLocation_.emplace(upperAscii(chart.patches[i].location), i);
+            }
+        }
+        for (const Ink ink : kDensityFileInks) {
+            deviceFields_[ink] = table.findField(kCmykFields[ink]);
+        }
+    }
+
+    const TemplatePatch& patchOfRow(int row, std::size_t keyField) const {
+        const std::string key(table_.value(row, keyField).value_or(""));
+        const std::optional<std::size_t> found = find(key);
+        if (!found) {
+            throw MeasurementFileError("patch " + quoted(table_.patchName(row)) + in_ + ": " +
+                                       table_.fields()[keyField] + " " + quoted(key) +
+                                       " is not on the chart template " + quoted(chart_.name));
+        }
+        return chart_.patches[*found];
+    }
+
+    // The device values the file gives, where it gives them, round to the template's.
+    void checkDeviceValues(int row, const TemplatePatch& patch) const {
+        for (const Ink ink : kDensityFileInks) {
+            const std::optional<std::size_t> field = deviceFields_[ink];
+            const std::optional<std::string_view> text =
+                field ? table_.value(row, *field) : std::nullopt;
+            double value = 0.0;
+            if (!text || std::from_chars(text->data(), text->data() + text->size(), value).ec !=
+                             std::errc()) {
+                continue;
+            }
+            const double expected = patch.ink == ink ? patch.percent : 0.0;
+            if (std::abs(value - expected) > kRoundedDeviceValue + kSlack) {
+                throw MeasurementFileError("patch " + quoted(table_.patchName(row)) + in_ + ": " +
+                                           table_.fields()[*field] + " " + std::string(*text) +
+                                           " where the chart template " + quoted(chart_.name) +
+                                           " prints " + levelName(patch) + " (" + patchOf(patch) +
+                                           "); the template is for another chart");
+            }
+        }
+    }
+
+    // Every level the template prints is measured by one of its patches, at least.
+    void checkEveryLevelMeasured(const std::set<const TemplatePatch*>& measured) const {
+        std::set<std::string> levels;
+        for (const TemplatePatch* patch : measured) {
+            levels.insert(levelName(*patch));
+        }
+        for (const TemplatePatch& patch : chart_.patches) {
+            if (!levels.contains(levelName(patch))) {
+                throw MeasurementFileError("the chart template " + quoted(chart_.name) +
+                                           " prints " + levelName(patch) + " (" + patchOf(patch) +
+                                           "), which " + file_ +
+                                           " does not measure; the template is for another chart");
+            }
+        }
+    }
+
+    // Whether every row's value in `field` is a location of the template.
+    bool allLocations(std::size_t field) const {
+        for (int row = 0; row < table_.rowCount(); ++row) {
+            const std::string key(table_.value(row, field).value_or(""));
+            if (wholeNumber(key) || !byLocation_.contains(upperAscii(key))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    std::optional<std::size_t> find(const std::string& key) const {
+        if (const std::optional<long> id = wholeNumber(key)) {
+            const auto found = byId_.find(*id);
+            return found == byId_.end() ? std::nullopt : std::optional(found->second);
+        }
+        const auto found = byLocation_.find(upperAscii(key));
+        return found == byLocation_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    const CgatsTable& table_;
+    const ChartTemplate& chart_;
+    std::string in_;
+    std::string file_;
+    std::map<long, std::size_t> byId_;
+    std::map<std::string, std::size_t> byLocation_;
+    PerInk<std::optional<std::size_t>> deviceFields_{};
+};
+
+// SAMPLE_LOC, else SAMPLE_NAME where it holds the template's locations (beside an instrument's
+// own count in SAMPLE_ID), else SAMPLE_ID, else SAMPLE_NAME.
+std::optional<std::size_t> keyField(const CgatsTable& table, const Matcher& matcher) {
+    if (const std::optional<std::size_t> location = table.findField("SAMPLE_LOC")) {
+        return location;
+    }
+    const std::optional<std::size_t> name = table.findField("SAMPLE_NAME");
+    const std::optional<std::size_t> id = table.findField("SAMPLE_ID");
+    if (name && (!id || matcher.allLocations(*name))) {
+        return name;
+    }
+    return id ? id : name;
+}
+
+}  // namespace
+
+std::optional<std::vector<RampPatch>> templatePatches(const CgatsTable& table,
+                                                      const ChartTemplate& chart,
+                                                      std::string_view fileName) {
+    const Matcher matcher(table, chart, fileName);
+    const std::optional<std::size_t> key = keyField(table, matcher);
+    if (!key) {
+        return std::nullopt;
+    }
+    std::vector<RampPatch> patches;
+    std::set<const TemplatePatch*> measured;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const TemplatePatch& patch = matcher.patchOfRow(row, *key);
+        matcher.checkDeviceValues(row, patch);
+        measured.insert(&patch);
+        patches.push_back({row, patch.ink, patch.percent});
+    }
+    matcher.checkEveryLevelMeasured(measured);
+    return patches;
+}
+
+}  // namespace quendal
