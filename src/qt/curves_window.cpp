@@ -116,6 +116,10 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     report_->setFocusPolicy(Qt::StrongFocus);
     report_->setMinimumHeight(kReportLeastHeight);
+    // The style draws no focus on a text view's frame, and a caret alone is easily missed.
+    report_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit:focus { border: 1px solid "
+                       "palette(highlight); }"));
     openContextMenuOnShiftF10(*report_);
     report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

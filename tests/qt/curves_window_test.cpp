@@ -275,6 +275,15 @@ class CurvesWindowTest : public QObject {
             stops.append(focused->objectName());
             QTest::keyClick(focused, Qt::Key_Tab);
         }
+        // The style draws no focus on a text view's frame: the report draws its own.
+        auto* report = shown.window.findChild<QPlainTextEdit*>(quendal::qt::kRampReportName);
+        const auto frameColour = [report] {
+            return report->grab().toImage().pixelColor(0, report->height() / 2);
+        };
+        const QColor highlight = report->palette().color(QPalette::Highlight);
+        QVERIFY(frameColour() != highlight);
+        report->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(frameColour(), highlight);
         // Clear Comparison is disabled; the chart is no tab stop, the report is.
         QCOMPARE(stops, QStringList({quendal::qt::kCompareWithName, quendal::qt::kExportName,
                                      quendal::qt::kPrintName, quendal::qt::kRampReportName,
