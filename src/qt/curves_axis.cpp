@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QValueAxis>
+#include <algorithm>
 #include <array>
 #include <cmath>
 

@@ -119,8 +119,10 @@ void clearRamps(const CurvesChart& chart) {
     applyAxisScale(*chart.density, densityScale(kLeastDensityTop));
 }
 
-void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltCurves* earlier) {
-    clearRamps(chart);
+namespace {
+
+// The ramps as written in solid lines, each measured ramp auto-correction moved dashed.
+void drawCurrentRamps(const CurvesChart& chart, const BuiltCurves& curves) {
     bool anyMeasured = false;
     for (const Ink ink : kCurvesFileInks) {
         const QString name = fromUtf8(inkWord(ink));
@@ -142,20 +144,31 @@ void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltC
         addChartSeries(
             chart, rampSeries(fromUtf8(kMeasuredKey), {}, {}, keyPen(Qt::DashLine), true), true);
     }
-    if (earlier != nullptr) {
-        for (const Ink ink : kCurvesFileInks) {
-            QColor paler = inkColour(inkWord(ink));
-            paler.setAlpha(kEarlierAlpha);
-            addChartSeries(
-                chart,
-                rampSeries(fromUtf8(inkWord(ink)) + kEarlierSuffix, earlier->ladder,
-                           earlier->asBuilt[ink], QPen(paler, kLineWidth, Qt::DashLine), false),
-                false);
-        }
+}
+
+void drawEarlierRamps(const CurvesChart& chart, const BuiltCurves& earlier) {
+    for (const Ink ink : kCurvesFileInks) {
+        QColor paler = inkColour(inkWord(ink));
+        paler.setAlpha(kEarlierAlpha);
         addChartSeries(
             chart,
-            rampSeries(fromUtf8(kEarlierKey), {}, {}, keyPen(Qt::DashLine, kEarlierAlpha), false),
-            true);
+            rampSeries(fromUtf8(inkWord(ink)) + kEarlierSuffix, earlier.ladder,
+                       earlier.asBuilt[ink], QPen(paler, kLineWidth, Qt::DashLine), false),
+            false);
+    }
+    addChartSeries(
+        chart,
+        rampSeries(fromUtf8(kEarlierKey), {}, {}, keyPen(Qt::DashLine, kEarlierAlpha), false),
+        true);
+}
+
+}  // namespace
+
+void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltCurves* earlier) {
+    clearRamps(chart);
+    drawCurrentRamps(chart, curves);
+    if (earlier != nullptr) {
+        drawEarlierRamps(chart, *earlier);
     }
     addMeasuredLevelMarks(chart, curves, inkColour);
     applyAxisScale(*chart.density, densityScale(highestDensity(curves, earlier)));
