@@ -2,32 +2,40 @@
 
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "qt/curves_axis.h"
 #include "qt/level_mark_series.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
 namespace {
 
-constexpr int kCoverageTicks = 11;    // every tenth of full coverage
-constexpr double kDensityGrid = 0.5;  // the density axis ends on the next half above the top
+constexpr int kMostCoverageSteps = 10;  // every tenth of full coverage
+constexpr int kMostDensitySteps = 8;
+constexpr double kLeastDensityTop = 0.5;
 constexpr qreal kLineWidth = 2.0;
 constexpr qreal kMarkerSize = 5.0;
+constexpr qreal kPlotLeastWidth = 300.0;  // with the density axis's labels and title
+// Qt Charts gives a legend beside the plot at most 1 - 0.618 of the width inside the margins.
+constexpr qreal kLegendShare = 0.38;
 constexpr int kEarlierAlpha = 150;  // earlier ramps sit behind the current ones
 
 constexpr char kCoverageTitle[] = "Coverage fraction";
 constexpr char kDensityTitle[] = "Density";
 constexpr char kMeasuredSuffix[] = " (measured)";
 constexpr char kEarlierSuffix[] = " (earlier)";
+// The legend names each ink once and each kind of line once, so that it fits in one row.
+constexpr char kMeasuredKey[] = "as measured";
+constexpr char kEarlierKey[] = "earlier";
 
-double densityAxisTop(const BuiltCurves& curves, const BuiltCurves* earlier) {
-    double top = 0.0;
+double highestDensity(const BuiltCurves& curves, const BuiltCurves* earlier) {
+    double top = kLeastDensityTop;
     std::vector<const InkDensities*> all = {&curves.measured, &curves.asBuilt};
     if (earlier != nullptr) {
         all.push_back(&earlier->asBuilt);
@@ -39,7 +47,7 @@ double densityAxisTop(const BuiltCurves& curves, const BuiltCurves* earlier) {
             }
         }
     }
-    return std::max(kDensityGrid, std::ceil(top / kDensityGrid) * kDensityGrid);
+    return top;
 }
 
 QLineSeries* rampSeries(const QString& name, const std::vector<LadderStep>& ladder,
@@ -55,13 +63,26 @@ QLineSeries* rampSeries(const QString& name, const std::vector<LadderStep>& ladd
     return series;
 }
 
-void addSeries(const CurvesChart& chart, QLineSeries* series) {
-    chart.chart->addSeries(series);
-    series->attachAxis(chart.coverage);
-    series->attachAxis(chart.density);
+QPen keyPen(Qt::PenStyle style, int alpha = 255) {
+    QColor grey = kLegendKeyColour;
+    grey.setAlpha(alpha);
+    return {grey, kLineWidth, style};
+}
+
+AxisScale densityScale(double highest) {
+    return roundAxisScale(std::max(highest, kLeastDensityTop), kMostDensitySteps);
 }
 
 }  // namespace
+
+void addChartSeries(const CurvesChart& chart, QAbstractSeries* series, bool inLegend) {
+    chart.chart->addSeries(series);
+    series->attachAxis(chart.coverage);
+    series->attachAxis(chart.density);
+    for (QLegendMarker* marker : chart.chart->legend()->markers(series)) {
+        marker->setVisible(inLegend);
+    }
+}
 
 QColor inkColour(std::string_view ink) {
     // Print colours, darkened where the pure ink would vanish on white.
@@ -80,47 +101,90 @@ QColor inkColour(std::string_view ink) {
 CurvesChart createCurvesChart() {
     CurvesChart made{new QChart, new QValueAxis, new QValueAxis};
     made.coverage->setTitleText(fromUtf8(kCoverageTitle));
-    made.coverage->setRange(0.0, 1.0);
-    made.coverage->setTickCount(kCoverageTicks);
-    made.coverage->setLabelFormat(QStringLiteral("%.1f"));
+    applyAxisScale(*made.coverage, roundAxisScale(1.0, kMostCoverageSteps));
     made.density->setTitleText(fromUtf8(kDensityTitle));
-    made.density->setRange(0.0, kDensityGrid);
+    applyAxisScale(*made.density, roundAxisScale(kLeastDensityTop, kMostDensitySteps));
     made.chart->addAxis(made.coverage, Qt::AlignBottom);
     made.chart->addAxis(made.density, Qt::AlignLeft);
     made.chart->legend()->setVisible(true);
-    made.chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot, where each entry takes its own line: a row under it would shorten the
+    // entries' texts once they no longer fit across.
+    made.chart->legend()->setAlignment(Qt::AlignRight);
+    made.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return made;
 }
 
 void clearRamps(const CurvesChart& chart) {
     chart.chart->removeAllSeries();
-    chart.density->setRange(0.0, kDensityGrid);
+    applyAxisScale(*chart.density, densityScale(kLeastDensityTop));
 }
 
-void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltCurves* earlier) {
-    clearRamps(chart);
+namespace {
+
+// The ramps as written in solid lines, each measured ramp auto-correction moved dashed.
+void drawCurrentRamps(const CurvesChart& chart, const BuiltCurves& curves) {
+    bool anyMeasured = false;
     for (const Ink ink : kCurvesFileInks) {
         const QString name = fromUtf8(inkWord(ink));
         const QColor colour = inkColour(inkWord(ink));
-        addSeries(chart, rampSeries(name, curves.ladder, curves.asBuilt[ink],
-                                    QPen(colour, kLineWidth, Qt::SolidLine), true));
+        addChartSeries(chart,
+                       rampSeries(name, curves.ladder, curves.asBuilt[ink],
+                                  QPen(colour, kLineWidth, Qt::SolidLine), true),
+                       true);
         // Where auto-correction moved a ramp, the readings it started from stay in sight.
         if (curves.measured[ink] != curves.asBuilt[ink]) {
-            addSeries(chart, rampSeries(name + kMeasuredSuffix, curves.ladder, curves.measured[ink],
-                                        QPen(colour, kLineWidth, Qt::DashLine), true));
+            anyMeasured = true;
+            addChartSeries(chart,
+                           rampSeries(name + kMeasuredSuffix, curves.ladder, curves.measured[ink],
+                                      QPen(colour, kLineWidth, Qt::DashLine), true),
+                           false);
         }
     }
+    if (anyMeasured) {
+        addChartSeries(
+            chart, rampSeries(fromUtf8(kMeasuredKey), {}, {}, keyPen(Qt::DashLine), true), true);
+    }
+}
+
+void drawEarlierRamps(const CurvesChart& chart, const BuiltCurves& earlier) {
+    for (const Ink ink : kCurvesFileInks) {
+        QColor paler = inkColour(inkWord(ink));
+        paler.setAlpha(kEarlierAlpha);
+        addChartSeries(
+            chart,
+            rampSeries(fromUtf8(inkWord(ink)) + kEarlierSuffix, earlier.ladder,
+                       earlier.asBuilt[ink], QPen(paler, kLineWidth, Qt::DashLine), false),
+            false);
+    }
+    addChartSeries(
+        chart,
+        rampSeries(fromUtf8(kEarlierKey), {}, {}, keyPen(Qt::DashLine, kEarlierAlpha), false),
+        true);
+}
+
+}  // namespace
+
+void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltCurves* earlier) {
+    clearRamps(chart);
+    drawCurrentRamps(chart, curves);
     if (earlier != nullptr) {
-        for (const Ink ink : kCurvesFileInks) {
-            QColor paler = inkColour(inkWord(ink));
-            paler.setAlpha(kEarlierAlpha);
-            addSeries(chart, rampSeries(fromUtf8(inkWord(ink)) + kEarlierSuffix, earlier->ladder,
-                                        earlier->asBuilt[ink],
-                                        QPen(paler, kLineWidth, Qt::DashLine), false));
-        }
+        drawEarlierRamps(chart, *earlier);
     }
-    addMeasuredLevelMarks(*chart.chart, *chart.coverage, *chart.density, curves, inkColour);
-    chart.density->setRange(0.0, densityAxisTop(curves, earlier));
+    addMeasuredLevelMarks(chart, curves, inkColour);
+    applyAxisScale(*chart.density, densityScale(highestDensity(curves, earlier)));
+}
+
+qreal leastChartWidth(const CurvesChart& chart) {
+    const QLegend& legend = *chart.chart->legend();
+    qreal left = 0;
+    qreal top = 0;
+    qreal right = 0;
+    qreal bottom = 0;
+    chart.chart->getContentsMargins(&left, &top, &right, &bottom);
+    const QMargins around = chart.chart->margins();
+    const qreal entries = legend.effectiveSizeHint(Qt::PreferredSize).width();
+    return std::max(kPlotLeastWidth + entries, entries / kLegendShare) + left + right +
+           around.left() + around.right();
 }
 
 }  // namespace quendal::qt

@@ -3,16 +3,21 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include "app/page_writer.h"
+#include "qt/curves_window_keys.h"
+#include "qt/curves_window_size.h"
 #include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
 #include "text/number_text.h"
@@ -25,6 +30,13 @@ constexpr int kWindowHeight = 620;
 // The report opens with room for its table and the first steps that do not rise: title, column
 // heads, four inks, the steps' heading and column heads, three steps.
 constexpr int kReportLinesShown = 11;
+// The plot keeps room for its points and labels however small the window is made.
+constexpr int kChartLeastHeight = 260;
+constexpr int kReportLeastHeight = 60;
+
+constexpr char kChartAccessibleName[] = "Curves chart";
+constexpr char kReportAccessibleName[] = "Ramp report";
+constexpr char kExportDialogTitle[] = "Export the Curves Page";
 
 constexpr char kNoCurvesYet[] = "Build a Quendal file to see its curves and ramp report here.";
 
@@ -38,15 +50,23 @@ QPushButton* button(QWidget& parent, const char* text, const char* name) {
 QFileDialog* createExportDialog(QWidget& owner) {
     auto* dialog = new QFileDialog(&owner);
     dialog->setObjectName(kExportDialogName);
+    dialog->setWindowTitle(fromUtf8(kExportDialogTitle));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilters({QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
                             QStringLiteral("PNG (*.png)")});
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    // A name typed without an extension takes the one of the chosen file type.
+    // A name typed without an extension takes the one of the chosen file type; a name offered
+    // with one of the three follows the type chosen.
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-        dialog->setDefaultSuffix(filter.section(QStringLiteral("*."), 1).chopped(1));
+        const QString suffix = exportFilterSuffix(filter);
+        dialog->setDefaultSuffix(suffix);
+        const QStringList typed = dialog->selectedFiles();
+        if (typed.size() == 1 && pageFormatOf(toFileName(typed.first()))) {
+            const QFileInfo name(typed.first());
+            dialog->selectFile(name.completeBaseName() + QLatin1Char('.') + suffix);
+        }
     });
     return dialog;
 }
@@ -68,6 +88,10 @@ int reportHeight(const QPlainTextEdit& report) {
 
 }  // namespace
 
+QString exportFilterSuffix(const QString& nameFilter) {
+    return nameFilter.section(QStringLiteral("*."), 1).chopped(1);
+}
+
 CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams seams)
     : QWidget(&owner, Qt::Window),
       chart_(createCurvesChart()),
@@ -79,12 +103,24 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
                 [] {}) {
     setObjectName(kCurvesWindowName);
     setWindowTitle(fromUtf8(kCurvesWindowTitle));
-    resize(kWindowWidth, kWindowHeight);
     chartView_->setObjectName(kCurvesChartName);
     chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setAccessibleName(fromUtf8(kChartAccessibleName));
+    chartView_->setMinimumHeight(kChartLeastHeight);
+    // Nothing in the chart answers keys; its text alternative is the report, a tab stop.
+    chartView_->setFocusPolicy(Qt::NoFocus);
 
     report_->setObjectName(kRampReportName);
+    report_->setAccessibleName(fromUtf8(kReportAccessibleName));
     report_->setReadOnly(true);
+    report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    report_->setFocusPolicy(Qt::StrongFocus);
+    report_->setMinimumHeight(kReportLeastHeight);
+    // The style draws no focus on a text view's frame, and a caret alone is easily missed.
+    report_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit:focus { border: 1px solid "
+                       "palette(highlight); }"));
+    openContextMenuOnShiftF10(*report_);
     report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     report_->setPlaceholderText(fromUtf8(kNoCurvesYet));
@@ -102,7 +138,30 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
     auto* layout = new QVBoxLayout(this);
     addButtons(*layout);
     layout->addWidget(splitter);
+    closeOnEscapeAndCtrlW(*this);
     updateButtons();
+    QScreen* screen = owner.screen();
+    resize(firstWindowSize(QSize(kWindowWidth, kWindowHeight), minimumSizeHint(),
+                           screen != nullptr ? screen->availableGeometry() : QRect()));
+}
+
+void CurvesWindow::showEvent(QShowEvent* event) {
+    // Set once shown, as in the main window: the focus shows before Tab is first pressed.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (focusWidget() == nullptr) {
+        focusFirstControl();
+    }
+    QWidget::showEvent(event);
+}
+
+void CurvesWindow::focusFirstControl() {
+    for (QWidget* control : {static_cast<QWidget*>(compareWith_), static_cast<QWidget*>(export_),
+                             static_cast<QWidget*>(report_)}) {
+        if (control->isEnabled()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void CurvesWindow::addButtons(QBoxLayout& layout) {
@@ -138,6 +197,7 @@ void CurvesWindow::showCurves(const WindowState& state) {
     shownGeneration_ = state.builtCurvesGeneration;
     curves_ = state.builtCurves;
     inputName_ = state.labelDensityFileName;
+    inputPath_ = state.labelRealFileName;
     redraw();
 }
 
@@ -151,13 +211,16 @@ void CurvesWindow::redraw() {
         drawRamps(chart_, *curves_, earlier ? &earlier->curves : nullptr);
         report_->setPlainText(joinedLines(curvesReportLines(*curves_, earlier, formatter())));
     }
+    // The legend never shortens its entries: the window is never narrower than it needs.
+    chartView_->setMinimumWidth(qCeil(leastChartWidth(chart_)));
+    chartView_->setAccessibleDescription(report_->toPlainText());
     updateButtons();
 }
 
 void CurvesWindow::updateButtons() {
     const bool shown = curves_.has_value();
     compareWith_->setEnabled(shown);
-    clearComparison_->setEnabled(earlier_.has_value());
+    clearComparison_->setEnabled(shown && earlier_.has_value());
     export_->setEnabled(shown);
     print_->setEnabled(shown);
 }

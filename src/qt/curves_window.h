@@ -34,6 +34,9 @@ inline constexpr char kPrintName[] = "buttonPrint";
 inline constexpr char kCompareDialogName[] = "dlgCompareDensityFile";
 inline constexpr char kExportDialogName[] = "dlgExportCurves";
 
+/// The extension a name filter of the export dialog stands for: "pdf" for "PDF (*.pdf)".
+QString exportFilterSuffix(const QString& nameFilter);
+
 /// The ramps of the last build drawn against their coverage fractions, with the ramp report
 /// under them: a window of its own, owned by the main window and never modal. It shows nothing
 /// until a build has laid out curves. It can compare them with an earlier density file (drawn
@@ -64,7 +67,12 @@ class CurvesWindow : public QWidget {
     CurvesPage page() const;
     bool hasComparison() const { return earlier_.has_value(); }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
+    void focusFirstControl();
+    void suggestExportName(QFileDialog& dialog);
     void redraw();
     void updateButtons();
     void addButtons(QBoxLayout& layout);
@@ -81,8 +89,10 @@ class CurvesWindow : public QWidget {
     ModalSeams seams_;
     QtPlatform platform_;
     std::optional<std::uint32_t> shownGeneration_;
-    std::optional<BuiltCurves> curves_;  // those shown
-    std::string inputName_;              // their density file
+    std::optional<BuiltCurves> curves_;        // those shown
+    std::string inputName_;                    // their density file
+    std::string inputPath_;                    // its full path
+    std::optional<std::string> suggestedFor_;  // the density file the export name was made for
     std::optional<EarlierRun> earlier_;
 };
 

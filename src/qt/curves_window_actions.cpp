@@ -1,6 +1,7 @@
 // What the Curves window's buttons do: compare with an earlier file, export and print the page.
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
@@ -22,15 +23,13 @@ namespace {
 
 constexpr char kPageNotWritten[] = "The curves page could not be written.";
 constexpr char kPageNotPrinted[] = "The curves page could not be printed.";
+constexpr char kPageTypeRefused[] = "The curves page can be written as PNG, PDF or SVG only.";
+constexpr char kPageTypeReason[] =
+    ": end the name with .png, .pdf or .svg, or with no extension "
+    "to take the chosen file type's";
 
-// The format the chosen name asks for, or else the chosen file type's, its extension added.
-std::optional<PageFormat> formatOfChoice(QString& path, const QFileDialog& dialog) {
-    if (const std::optional<PageFormat> format = pageFormatOf(toFileName(path))) {
-        return format;
-    }
-    const QString suffix = dialog.selectedNameFilter().section(QStringLiteral("*."), 1).chopped(1);
-    path += QLatin1Char('.') + suffix;
-    return pageFormatOf(toFileName(path));
+QString chosenFilterSuffix(const QFileDialog& dialog) {
+    return exportFilterSuffix(dialog.selectedNameFilter());
 }
 
 }  // namespace
@@ -77,21 +76,38 @@ void CurvesWindow::exportPage() {
         return;
     }
     QFileDialog& dialog = exportDialog_.get();
+    suggestExportName(dialog);
     if (seams_.runModal(dialog) != QDialog::Accepted) {
         return;
     }
-    QString path = chosenPath(dialog);
-    const std::optional<PageFormat> format = formatOfChoice(path, dialog);
-    if (path.isEmpty() || !format) {
+    const QString chosen = chosenPath(dialog);
+    if (chosen.isEmpty()) {
         return;
     }
-    offerAgain(dialog, path);
+    const std::optional<QString> path = pageFileName(chosen, chosenFilterSuffix(dialog));
+    if (!path) {
+        platform_.errorBox(messages::errorBoxText(kPageTypeRefused),
+                           toFileName(QFileInfo(chosen).fileName()) + kPageTypeReason);
+        return;
+    }
+    offerAgain(dialog, *path);
     try {
-        writePageFile(path, *format, page(), pageSizeFor(QLocale::system()));
+        writePageFile(*path, *pageFormatOf(toFileName(*path)), page(),
+                      pageSizeFor(QLocale::system()));
     } catch (const std::runtime_error& error) {
         platform_.errorBox(messages::errorBoxText(kPageNotWritten),
-                           toFileName(path) + ": " + error.what());
+                           toFileName(*path) + ": " + error.what());
     }
+}
+
+// Each density file is first offered a page named after it, in its folder; after that, the
+// user's own choice for it.
+void CurvesWindow::suggestExportName(QFileDialog& dialog) {
+    if (suggestedFor_ == inputPath_) {
+        return;
+    }
+    suggestedFor_ = inputPath_;
+    offerAgain(dialog, suggestedPageName(fromFileName(inputPath_), chosenFilterSuffix(dialog)));
 }
 
 void CurvesWindow::printPage() {

@@ -14,10 +14,15 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyleOption>
 #include <QTest>
 
+#include "output/earlier_run.h"
+#include "qt/curves_window_size.h"
 #include "qt/show_curves_action.h"
 #include "window_driver.h"
 
@@ -42,12 +47,15 @@ QString reportText(WindowDriver& driver) {
     return driver.window().findChild<QPlainTextEdit*>(quendal::qt::kRampReportName)->toPlainText();
 }
 
-// Each series as "name:points".
+// Each series as "name:points", but the legend's entries for kinds of line, which have none.
 QStringList seriesShown(WindowDriver& driver) {
     QStringList shown;
     for (QAbstractSeries* series : curvesChart(driver)->series()) {
         const auto* line = qobject_cast<QLineSeries*>(series);
-        shown.append(series->name() + ":" + QString::number(line != nullptr ? line->count() : -1));
+        if (line == nullptr || line->count() > 0) {
+            shown.append(series->name() + ":" +
+                         QString::number(line != nullptr ? line->count() : -1));
+        }
     }
     return shown;
 }
@@ -59,6 +67,40 @@ void buildWithoutSaving(WindowDriver& driver) {
 
 QAction* showCurvesAction(WindowDriver& driver) {
     return driver.window().findChild<QAction*>(quendal::qt::kShowCurvesName);
+}
+
+quendal::EarlierRun runOf(const QString& path) {
+    return *quendal::readEarlierRun(path.toStdString(), {}, quendal::Blocking::Never);
+}
+
+// A Curves window of its own showing the build of `path`, or nothing when it is empty.
+struct ShownCurves {
+    explicit ShownCurves(const QString& path = {}) {
+        if (!path.isEmpty()) {
+            show(path);
+        }
+    }
+    void show(const QString& path) {
+        quendal::WindowState state;
+        if (!path.isEmpty()) {
+            state.builtCurves = runOf(path).curves;
+            state.labelDensityFileName = "shown.den.txt";
+        }
+        state.builtCurvesGeneration = ++generation;
+        window.showCurves(state);
+    }
+    QPushButton* button(const char* name) { return window.findChild<QPushButton*>(name); }
+
+    QWidget owner;
+    quendal::qt::CurvesWindow window{owner, quendal::LocaleSettings{}};
+    std::uint32_t generation = 0;
+};
+
+bool showsKeyboardFocus(const QWidget& widget) {
+    QStyleOption option;
+    option.initFrom(&widget);
+    return option.state.testFlag(QStyle::State_HasFocus) &&
+           option.state.testFlag(QStyle::State_KeyboardFocusChange);
 }
 
 }  // namespace
@@ -201,6 +243,138 @@ class CurvesWindowTest : public QObject {
             shown->close();
             QVERIFY2(curvesWindow(driver)->isVisible(), memo);
         }
+    }
+
+    void escapeAndCtrlWCloseIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+
+    void escapeAndCtrlWCloseIt() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        ShownCurves shown(kExample);
+        shown.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!shown.window.isVisible());
+    }
+
+    void theFirstButtonHasTheFocusAndEveryTabStopShowsIt() {
+        ShownCurves shown(kExample);
+        shown.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        QTRY_COMPARE(QApplication::focusWidget(), shown.button(quendal::qt::kCompareWithName));
+        QStringList stops;
+        for (int tab = 0; tab < 5; ++tab) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(showsKeyboardFocus(*focused), qPrintable(focused->objectName()));
+            stops.append(focused->objectName());
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        // The style draws no focus on a text view's frame: the report draws its own.
+        auto* report = shown.window.findChild<QPlainTextEdit*>(quendal::qt::kRampReportName);
+        const auto frameColour = [report] {
+            return report->grab().toImage().pixelColor(0, report->height() / 2);
+        };
+        const QColor highlight = report->palette().color(QPalette::Highlight);
+        QVERIFY(frameColour() != highlight);
+        report->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(frameColour(), highlight);
+        // Clear Comparison is disabled; the chart is no tab stop, the report is.
+        QCOMPARE(stops, QStringList({quendal::qt::kCompareWithName, quendal::qt::kExportName,
+                                     quendal::qt::kPrintName, quendal::qt::kRampReportName,
+                                     quendal::qt::kCompareWithName}));
+    }
+
+    void shiftF10OpensTheReportsMenu() {
+        ShownCurves shown(kExample);
+        shown.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+        auto* report = shown.window.findChild<QPlainTextEdit*>(quendal::qt::kRampReportName);
+        report->setFocus();
+        QTest::keyClick(report, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts.append(action->text().section('\t', 0, 0).remove('&'));
+        }
+        QVERIFY2(texts.contains("Copy") && texts.contains("Select All"),
+                 qPrintable(texts.join(',')));
+        menu->close();
+    }
+
+    void chartAndReportHaveNamesAndTheChartATextAlternative() {
+        ShownCurves shown(kExample);
+        auto* chart = shown.window.findChild<QChartView*>(quendal::qt::kCurvesChartName);
+        auto* report = shown.window.findChild<QPlainTextEdit*>(quendal::qt::kRampReportName);
+        QCOMPARE(chart->accessibleName(), QString("Curves chart"));
+        QCOMPARE(report->accessibleName(), QString("Ramp report"));
+        QVERIFY(report->toPlainText().startsWith("Ramps as measured, 17 steps each"));
+        QCOMPARE(chart->accessibleDescription(), report->toPlainText());
+        shown.show({});
+        QCOMPARE(chart->accessibleDescription(), QString());
+    }
+
+    void clearComparisonOnlyWhileAComparisonIsShown() {
+        ShownCurves shown;
+        QPushButton* clear = shown.button(quendal::qt::kClearComparisonName);
+        QVERIFY(!clear->isEnabled());
+        shown.show(kExample);
+        QVERIFY(!clear->isEnabled());
+        shown.window.compareWith(runOf(kRamps33));
+        QVERIFY(clear->isEnabled());
+        shown.show({});  // a failed build or a new open empties the window
+        QVERIFY(!clear->isEnabled());
+        shown.show(kExample);  // the comparison stays for the next build
+        QVERIFY(shown.window.hasComparison());
+        QVERIFY(clear->isEnabled());
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QVERIFY(!clear->isEnabled());
+    }
+
+    void theFirstSizeFitsTheAvailableArea_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("expected");
+        // A 1,920 x 1,000 pixel screen with a 40 pixel panel, at scale factors 1 and 2.
+        QTest::newRow("scale 1") << QRect(0, 0, 1920, 960) << QSize(640, 620);
+        QTest::newRow("scale 2") << QRect(0, 0, 960, 480) << QSize(640, 480 - 48);
+        QTest::newRow("narrow") << QRect(0, 0, 500, 960) << QSize(500 - 16, 620);
+    }
+
+    void theFirstSizeFitsTheAvailableArea() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, expected);
+        QCOMPARE(quendal::qt::firstWindowSize(QSize(640, 620), QSize(400, 300), available),
+                 expected);
+        // Wider than wanted when its controls need it, and never beyond the screen.
+        const QSize least(700, 200);
+        QCOMPARE(quendal::qt::firstWindowSize(QSize(640, 620), least, available).width(),
+                 std::min(700, available.width() - 16));
+    }
+
+    // Run again under QT_SCALE_FACTOR=2 on a screen 1,000 pixels tall (see CMakeLists.txt).
+    void theWindowOpensWithinTheScreen() {
+        WindowDriver driver;
+        driver.open(kExample);
+        buildWithoutSaving(driver);
+        driver.window().showCurves();
+        QWidget* curves = curvesWindow(driver);
+        QVERIFY(QTest::qWaitForWindowExposed(curves));
+        const QRect available = curves->screen()->availableGeometry();
+        QVERIFY2(curves->frameGeometry().height() <= available.height() &&
+                     curves->frameGeometry().width() <= available.width(),
+                 qPrintable(QStringLiteral("%1 x %2 on %3 x %4 at scale %5")
+                                .arg(curves->frameGeometry().width())
+                                .arg(curves->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())
+                                .arg(curves->devicePixelRatioF())));
+        QVERIFY(curves->size().expandedTo(curves->minimumSize()) == curves->size());
     }
 
     void theClientAreaKeepsItsThirteenComponents() {

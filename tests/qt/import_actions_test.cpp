@@ -190,7 +190,10 @@ class ImportActionsTest : public QObject {
         QVERIFY(view != nullptr);
         int marked = 0;
         for (QAbstractSeries* series : view->chart()->series()) {
-            if (auto* points = qobject_cast<QScatterSeries*>(series)) {
+            auto* points = qobject_cast<QScatterSeries*>(series);
+            if (points != nullptr && points->count() == 0) {
+                QCOMPARE(points->name(), QString("measured levels"));  // the legend's entry
+            } else if (points != nullptr) {
                 QVERIFY(points->name().endsWith(" (measured levels)"));
                 QCOMPARE(points->count(), 9);
                 ++marked;

@@ -1,6 +1,8 @@
 // The curves page as PDF, SVG and PNG, from the Curves window, its printer and the converter:
 // each a whole page that shows the four ramps in their ink colours.
 
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -206,6 +208,99 @@ class PageExportTest : public QObject {
         QVERIFY(!curves->findChild<QPlainTextEdit*>(quendal::qt::kRampReportName)
                      ->toPlainText()
                      .contains("Compared with"));
+    }
+
+    void exportNames_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");  // empty: refused
+        QTest::newRow("PDF") << "/d/page.pdf"
+                             << "svg"
+                             << "/d/page.pdf";
+        QTest::newRow("SVG in capitals") << "/d/page.SVG"
+                                         << "pdf"
+                                         << "/d/page.SVG";
+        QTest::newRow("PNG") << "/d/page.png"
+                             << "png"
+                             << "/d/page.png";
+        QTest::newRow("no extension") << "/d/page"
+                                      << "png"
+                                      << "/d/page.png";
+        QTest::newRow("JPEG") << "/d/page.jpg"
+                              << "svg"
+                              << "";
+        QTest::newRow("long JPEG") << "/d/page.jpeg"
+                                   << "pdf"
+                                   << "";
+        QTest::newRow("the density file's") << "/d/ramps.den.txt"
+                                            << "pdf"
+                                            << "";
+        QTest::newRow("a dot before digits") << "/d/run.2026"
+                                             << "pdf"
+                                             << "/d/run.2026.pdf";
+        QTest::newRow("a dot in a name") << "/d/proof v1.2"
+                                         << "svg"
+                                         << "/d/proof v1.2.svg";
+        QTest::newRow("a dot in the folder") << "/d.x/page"
+                                             << "png"
+                                             << "/d.x/page.png";
+    }
+
+    void exportNames() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        const std::optional<QString> name = quendal::qt::pageFileName(chosen, filter);
+        QCOMPARE(name.value_or(QString()), written);
+    }
+
+    void theSuggestedNameFollowsTheDensityFile_data() {
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("density file") << "/d/ramps-17.den.txt"
+                                      << "/d/ramps-17_curves.pdf";
+        QTest::newRow("in capitals") << "/d/RAMPS.DEN.TXT"
+                                     << "/d/RAMPS_curves.pdf";
+        QTest::newRow("other extension") << "/d/run.txt"
+                                         << "/d/run_curves.pdf";
+        QTest::newRow("no extension") << "/d/run.2026"
+                                      << "/d/run.2026_curves.pdf";
+    }
+
+    void theSuggestedNameFollowsTheDensityFile() {
+        QFETCH(QString, density);
+        QFETCH(QString, suggested);
+        QCOMPARE(quendal::qt::suggestedPageName(density, "pdf"), suggested);
+    }
+
+    void theExportDialogOffersANameAndRefusesTypesItCannotWrite() {
+        QTemporaryDir dir;
+        const QString density = dir.filePath("press run.den.txt");
+        QVERIFY(QFile::copy(quendal::qt::fromFileName(kRamps17), density));
+        WindowDriver driver;
+        quendal::qt::CurvesWindow* curves =
+            curvesOfABuild(driver, quendal::qt::toFileName(density));
+        QStringList offered;
+        driver.script.onEveryModal([&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                offered.append(files->windowTitle());
+                offered.append(files->selectedFiles());
+            }
+        });
+        auto* exportButton = curves->findChild<QPushButton*>(quendal::qt::kExportName);
+        driver.script.choose(dir.filePath("page.jpg"));
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(offered,
+                 QStringList({"Export the Curves Page", dir.filePath("press run_curves.pdf")}));
+        QCOMPARE(driver.script.boxFirstLines(),
+                 QStringList({"The curves page can be written as PNG, PDF or SVG only."}));
+        QVERIFY(driver.script.boxes.front().detailedText.startsWith("page.jpg: "));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"press run.den.txt"}));
+
+        // The user's choice for this density file is offered again, the type it asked for kept.
+        driver.script.cancel();
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QCOMPARE(offered.last(), dir.filePath("page.jpg"));
     }
 
     void anEarlierFileThatFailsIsShownInABoxOverTheCurvesWindow() {

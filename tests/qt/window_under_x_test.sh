@@ -6,6 +6,8 @@
 #     "Build Quendal File" reaches the button (and opens the save dialog).
 #  2. With a very long density file name loaded, the Help button is drawn exactly as with a short
 #     one, and a click at its centre reaches it (the help page is handed to the browser).
+#  3. The Curves window's context menu opens from the Menu key and Shift+F10; Escape and Ctrl+W
+#     close the window.
 # Usage: window_under_x_test.sh PROGRAM DENSITY_FILE
 # Exits 77 (skipped) when the X tools are missing.
 set -euo pipefail
@@ -156,3 +158,32 @@ grep -q '/quendal-linearization.html$' "$work/opened-address" 2>/dev/null ||
   fail "a click at the centre of Help did not reach it"
 stop
 echo "passed: the Help button is drawn whole and clickable with a long density file name"
+
+# 3. The Curves window from the keyboard alone: the Menu key and Shift+F10 open the report's
+#    menu (the report has the first focus while nothing is built), Escape and Ctrl+W close it.
+fewer_windows_than() {  # COUNT
+  [ "$(visible_windows)" -lt "$1" ]
+}
+open_curves() {
+  xdotool key --window "$window" ctrl+k
+  wait_for_dialog Curves "Ctrl+K never showed the Curves window"
+}
+menu_opens_and_closes() {  # KEY
+  local before
+  before=$(visible_windows)
+  xdotool key "$1"
+  wait_for more_windows_than "$before" || fail "$1 opened no menu in the Curves window"
+  xdotool key Escape
+  wait_for fewer_windows_than "$((before + 1))" || fail "Escape did not close the menu $1 opened"
+}
+start "$work/short.den.txt"
+open_curves
+menu_opens_and_closes Menu
+menu_opens_and_closes shift+F10
+xdotool key Escape
+wait_until_gone Curves
+open_curves
+xdotool key ctrl+w
+wait_until_gone Curves
+stop
+echo "passed: the Curves window's menu opens from the keyboard, Escape and Ctrl+W close it"

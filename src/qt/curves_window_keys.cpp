@@ -1,0 +1,53 @@
+#include "qt/curves_window_keys.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace quendal::qt {
+namespace {
+
+// Sends the area a keyboard context menu request at its input cursor.
+class ShiftF10Filter : public QObject {
+  public:
+    explicit ShiftF10Filter(QAbstractScrollArea& area) : QObject(&area), area_(area) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier) {
+            return QObject::eventFilter(watched, event);
+        }
+        QWidget* viewport = area_.viewport();
+        const QPoint at = area_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &request);
+        return true;
+    }
+
+  private:
+    QAbstractScrollArea& area_;
+};
+
+}  // namespace
+
+void closeOnEscapeAndCtrlW(QWidget& window) {
+    auto* close = new QAction(&window);
+    close->setObjectName(kCloseCurvesName);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(close);
+}
+
+void openContextMenuOnShiftF10(QAbstractScrollArea& area) {
+    area.installEventFilter(new ShiftF10Filter(area));
+}
+
+}  // namespace quendal::qt

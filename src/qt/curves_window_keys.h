@@ -1,0 +1,17 @@
+#pragma once
+
+class QAbstractScrollArea;
+class QWidget;
+
+namespace quendal::qt {
+
+inline constexpr char kCloseCurvesName[] = "actionCloseCurves";
+
+/// Escape and Ctrl+W close `window` (a window of its own, not a dialog, so Qt gives it neither).
+void closeOnEscapeAndCtrlW(QWidget& window);
+
+/// Shift+F10 opens `area`'s context menu as the Menu key does, at its text cursor rather than
+/// wherever the mouse happens to be.
+void openContextMenuOnShiftF10(QAbstractScrollArea& area);
+
+}  // namespace quendal::qt
