@@ -9,6 +9,7 @@
 #include "app/encoding_entries.h"
 #include "app/messages.h"
 #include "app/product_info.h"
+#include "chart/chart_writer_loading.h"
 #include "curves/auto_correction.h"
 #include "curves/density_extraction.h"
 #include "input/density_file.h"
@@ -32,6 +33,7 @@ std::string shownFileName(const std::string& path) {
 
 void TfCalibrationCurves::FormCreate() {
     state_.LabelNumberOFPatches.clear();
+    state_.makeChartEnabled = chart::chartFilesAvailable();
 }
 
 void TfCalibrationCurves::resetForOpen() {

@@ -47,6 +47,10 @@ class TfCalibrationCurves {
     void importMeasurementsClick();
     /// "Save Density File...": saves the density text (imported or opened) as a density file.
     void saveDensityFileClick();
+    /// "Make Target Chart...": asks for the chart's choices, then where to save it, and writes
+    /// the chart and its template beside it as the converter's --make-chart does; the summary
+    /// says where both went.
+    void makeTargetChartClick();
 
     /// The patch count of the loaded density text, or 0 after telling the user why not.
     std::int32_t findNumberOfPatches();

@@ -20,6 +20,8 @@ class FakePlatform : public Platform {
     void openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
+    ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
+    SaveDialogResult saveTargetChartDialog() override;
     /// Counts the run; with `closeDuringBackgroundWork` set the work is left unrun and the
     /// window counts as closed meanwhile, as when a read hangs and the user closes the window.
     bool runInBackground(std::function<void()> work) override;
@@ -33,6 +35,11 @@ class FakePlatform : public Platform {
     /// Several files chosen in the import dialog at once.
     void willImportPrints(const std::vector<std::string>& paths);
     void willSaveDensity(const std::string& path);
+    /// The chart dialog's answer: `choices` (its path is not asked there), or cancelled.
+    void willChooseChart(const chart::ChartChoices& choices);
+    void willCancelChart();
+    /// The chart's save dialog: `path`, chosen with the filter at `filterIndex`.
+    void willSaveChart(const std::string& path, std::size_t filterIndex = 0);
 
     /// First lines of the error boxes shown so far.
     std::vector<std::string> errorFirstLines() const;
@@ -44,6 +51,8 @@ class FakePlatform : public Platform {
     int saveDialogs = 0;
     int importDialogs = 0;
     int densitySaveDialogs = 0;
+    std::vector<chart::ChartChoices> chartOffers;  // what each chart dialog was offered
+    int chartSaveDialogs = 0;
     int backgroundRuns = 0;
     bool closeDuringBackgroundWork = false;
 
@@ -52,6 +61,8 @@ class FakePlatform : public Platform {
     std::deque<SaveDialogResult> saveAnswers_;
     std::deque<OpenDialogResult> importAnswers_;
     std::deque<SaveDialogResult> densitySaveAnswers_;
+    std::deque<ChartDialogResult> chartAnswers_;
+    std::deque<SaveDialogResult> chartSaveAnswers_;
 };
 
 }  // namespace quendal::test
