@@ -63,24 +63,30 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
     }
     // Even asking whether a file is a folder, or what it holds, hangs on a stalled mount.
     struct Dropped {
-        bool measurementFiles = false;
-        bool oneFolder = false;
+        std::optional<std::string> notMeasurements;  // the first; none when all are
+        std::optional<std::string> folder;           // the first
     };
     const std::optional<Dropped> dropped = readInBackground<Dropped>(platform_, [paths] {
-        std::error_code ec;
-        return Dropped{
-            allMeasurementFiles(paths),
-            paths.size() == 1 && std::filesystem::is_directory(nativePath(paths.front()), ec)};
+        Dropped found{firstNotMeasurements(paths), std::nullopt};
+        for (const std::string& path : paths) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(nativePath(path), ec)) {
+                found.folder = path;
+                break;
+            }
+        }
+        return found;
     });
     if (!dropped) {
         return true;  // the window was closed meanwhile
     }
-    if (dropped->measurementFiles) {
+    if (!dropped->notMeasurements) {
         resetForOpen();
         importMeasurementFiles(paths);
         return true;
     }
-    if (paths.size() != 1 || dropped->oneFolder) {
+    if (paths.size() != 1 || dropped->folder) {
+        refuseDrop(dropped->folder, *dropped->notMeasurements);
         return false;
     }
     resetForOpen();

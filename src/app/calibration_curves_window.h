@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,8 @@ class TfCalibrationCurves {
     /// Opens a file dropped on the window (or named at start) as "Open Density File" opens the
     /// file chosen in its dialog; measurement files (one, or several prints) are imported as
     /// "Import Measurements..." imports them. Other drops of several files, or a folder, are
-    /// refused, leaving the window as it was; returns whether the drop was taken.
+    /// refused with a box saying why, leaving the window as it was; returns whether the drop was
+    /// taken.
     bool FormDropFiles(const std::vector<std::string>& paths);
     /// "Import Measurements...": turns the chosen measurement file into a density text that the
     /// window then holds as if that density file had been opened, and shows a summary of the
@@ -78,8 +80,11 @@ class TfCalibrationCurves {
     void importPrintFiles(const std::vector<std::string>& paths);
     void holdImport(ImportedMeasurements imported, const std::string& path,
                     const std::string& name);
-    /// Whether every one of `paths` is a measurement file this build can import.
-    static bool allMeasurementFiles(const std::vector<std::string>& paths);
+    /// The first of `paths` that is no measurement file this build can import; none when all
+    /// are.
+    static std::optional<std::string> firstNotMeasurements(const std::vector<std::string>& paths);
+    /// Tells why a drop of several files, or of `folder`, was refused.
+    void refuseDrop(const std::optional<std::string>& folder, const std::string& notMeasurements);
     /// What the reason of an error box about a file of these `bytes` adds when they look like a
     /// measurement file: how to import it. Empty otherwise.
     static std::string importHintOf(std::string_view bytes);

@@ -26,9 +26,9 @@ FileDialogMakers fileDialogMakers() {
             createImportMeasurementsDialog, createSaveDensityFileDialog};
 }
 
-// The no-entry cursor shows over the window for anything but one file.
-void takeOnlyASingleFile(QDropEvent& event) {
-    if (singleDroppedFile(*event.mimeData())) {
+// The no-entry cursor shows over the window for anything but local files.
+void takeOnlyFiles(QDropEvent& event) {
+    if (droppedFiles(*event.mimeData())) {
         event.acceptProposedAction();
     } else {
         event.ignore();
@@ -139,24 +139,24 @@ void TfCalibrationCurves::showState() {
 }
 
 void TfCalibrationCurves::dragEnterEvent(QDragEnterEvent* event) {
-    takeOnlyASingleFile(*event);
+    takeOnlyFiles(*event);
 }
 
 void TfCalibrationCurves::dragMoveEvent(QDragMoveEvent* event) {
-    takeOnlyASingleFile(*event);
+    takeOnlyFiles(*event);
 }
 
 void TfCalibrationCurves::dropEvent(QDropEvent* event) {
-    const std::optional<std::string> path = singleDroppedFile(*event->mimeData());
-    if (!path) {
+    std::optional<std::vector<std::string>> paths = droppedFiles(*event->mimeData());
+    if (!paths) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    // Opened once the drop has returned: the program the file came from waits for it, and the
+    // Opened once the drop has returned: the program the files came from waits for it, and the
     // open may show an error box.
     QMetaObject::invokeMethod(
-        this, [this, file = *path] { openFiles({file}); }, Qt::QueuedConnection);
+        this, [this, files = std::move(*paths)] { openFiles(files); }, Qt::QueuedConnection);
 }
 
 void TfCalibrationCurves::resizeEvent(QResizeEvent* event) {

@@ -36,13 +36,13 @@ std::vector<std::string> QtPlatform::runForPaths(LazyFileDialog& lazyDialog) {
     QFileDialog& dialog = lazyDialog.get();
     std::string& last = lastChosen_[&dialog];
     if (seams_.askDesktop) {
-        if (std::optional<std::string> chosen = seams_.askDesktop(dialog, last)) {
-            if (chosen->empty()) {
+        if (std::optional<std::vector<std::string>> chosen = seams_.askDesktop(dialog, last)) {
+            if (chosen->empty() || chosen->front().empty()) {
                 return {};
             }
-            last = *chosen;
+            last = chosen->front();
             offerAgain(dialog, fromFileName(last));
-            return {*chosen};
+            return std::move(*chosen);
         }
     }
     if (seams_.runModal(dialog) != QDialog::Accepted) {

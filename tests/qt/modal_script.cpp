@@ -41,8 +41,9 @@ ModalSeams ModalScript::seams() {
         openedUrls.push_back(url);
         return addressesOpen_;
     };
-    seams.askDesktop = [this](QFileDialog& dialog,
-                              const std::string& lastChosen) -> std::optional<std::string> {
+    seams.askDesktop =
+        [this](QFileDialog& dialog,
+               const std::string& lastChosen) -> std::optional<std::vector<std::string>> {
         if (!desktop) {
             return std::nullopt;
         }

@@ -51,7 +51,8 @@ class ModalScript {
     QStringList unansweredDialogs;  // dialogs that found the script empty (and were cancelled)
     std::vector<QUrl> openedUrls;
     /// When set, asked before each file dialog as the desktop's file chooser would be.
-    std::function<std::optional<std::string>(QFileDialog&, const std::string&)> desktop;
+    std::function<std::optional<std::vector<std::string>>(QFileDialog&, const std::string&)>
+        desktop;
 
     /// First lines of the boxes shown so far.
     QStringList boxFirstLines() const;
