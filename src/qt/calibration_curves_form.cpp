@@ -15,6 +15,7 @@
 #include "qt/import_actions.h"
 #include "qt/qt_text.h"
 #include "qt/show_curves_action.h"
+#include "qt/target_chart_dialog.h"
 #include "qt/window_look.h"
 
 namespace quendal::qt {
@@ -23,7 +24,8 @@ namespace {
 // Each dialog is made on its first use; see LazyFileDialog.
 FileDialogMakers fileDialogMakers() {
     return {createOpenDensityFileDialog, createSaveCalibrationCurvesDialog,
-            createImportMeasurementsDialog, createSaveDensityFileDialog};
+            createImportMeasurementsDialog, createSaveDensityFileDialog,
+            createSaveTargetChartDialog};
 }
 
 // The no-entry cursor shows over the window for anything but local files.
@@ -62,6 +64,8 @@ void TfCalibrationCurves::connectEvents() {
             [this] { handle(&quendal::TfCalibrationCurves::buttonBuildQuendalCalibrationClick); });
     connect(controls_.btnHelp, &QPushButton::clicked, this,
             [this] { handle(&quendal::TfCalibrationCurves::btnHelpClick); });
+    connect(controls_.btnMakeTargetChart, &QPushButton::clicked, this,
+            [this] { handle(&quendal::TfCalibrationCurves::makeTargetChartClick); });
     // The box is hidden, but should it ever be shown the handlers must see what it shows.
     connect(controls_.cbAutoCorrect, &QCheckBox::toggled, this,
             [this](bool checked) { handlers_.state().cbAutoCorrect = checked; });

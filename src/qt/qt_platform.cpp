@@ -9,6 +9,7 @@
 #include "qt/file_dialogs.h"
 #include "qt/message_boxes.h"
 #include "qt/qt_text.h"
+#include "qt/target_chart_dialog.h"
 
 namespace quendal::qt {
 
@@ -20,6 +21,7 @@ QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMa
       saveDialog_(owner, dialogs.saveCalibrationCurves),
       importDialog_(owner, dialogs.openMeasurementFile),
       densitySaveDialog_(owner, dialogs.saveDensityFile),
+      chartSaveDialog_(owner, dialogs.saveTargetChart),
       seams_(std::move(seams)),
       beforeModal_(std::move(beforeModal)) {}
 
@@ -97,6 +99,25 @@ SaveDialogResult QtPlatform::saveDensityFileDialog() {
         return {};
     }
     return {true, path};
+}
+
+ChartDialogResult QtPlatform::targetChartDialog(const chart::ChartChoices& offered) {
+    beforeModal_();
+    TargetChartDialog dialog(owner_, offered);
+    if (seams_.runModal(dialog) != QDialog::Accepted) {
+        return {};
+    }
+    return {true, dialog.choices()};
+}
+
+SaveDialogResult QtPlatform::saveTargetChartDialog() {
+    const std::string path = runForPath(chartSaveDialog_);
+    if (path.empty()) {
+        return {};
+    }
+    const QFileDialog& dialog = chartSaveDialog_.get();
+    const qsizetype filter = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return {true, path, filter > 0 ? static_cast<std::size_t>(filter) : 0};
 }
 
 void QtPlatform::errorBox(const std::string& message, const std::string& reason) {

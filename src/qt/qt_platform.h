@@ -22,6 +22,7 @@ struct FileDialogMakers {
     LazyFileDialog::Maker saveCalibrationCurves;
     LazyFileDialog::Maker openMeasurementFile;
     LazyFileDialog::Maker saveDensityFile;
+    LazyFileDialog::Maker saveTargetChart;
 };
 
 /// The handlers' surroundings on the desktop: the window's own file dialogs, its message boxes
@@ -38,6 +39,8 @@ class QtPlatform : public Platform {
     void openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
+    ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
+    SaveDialogResult saveTargetChartDialog() override;
     bool runInBackground(std::function<void()> work) override;
 
     /// Where this platform's dialogs and boxes leave the event loop.
@@ -59,6 +62,7 @@ class QtPlatform : public Platform {
     LazyFileDialog saveDialog_;
     LazyFileDialog importDialog_;
     LazyFileDialog densitySaveDialog_;
+    LazyFileDialog chartSaveDialog_;
     ModalSeams seams_;
     std::function<void()> beforeModal_;
     std::map<const QFileDialog*, std::string>

@@ -291,7 +291,10 @@ TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
         EXPECT_EQ(place.right - place.left, size.cx);
         EXPECT_EQ(place.bottom - place.top, size.cy);
         EXPECT_EQ(IsWindowVisible(control) != FALSE, controlRow.visible);
-        EXPECT_EQ(IsWindowEnabled(control) != FALSE, controlRow.enabled);
+        // FormCreate disables the chart's button: this build writes no charts.
+        const bool enabled =
+            controlRow.enabled && controlRow.control != Control::btnMakeTargetChart;
+        EXPECT_EQ(IsWindowEnabled(control) != FALSE, enabled);
     }
 }
 
