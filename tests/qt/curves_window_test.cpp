@@ -203,7 +203,7 @@ class CurvesWindowTest : public QObject {
         }
     }
 
-    void theClientAreaKeepsItsThirteenComponents() {
+    void theClientAreaKeepsItsFourteenComponents() {
         WindowDriver driver;
         // The file dialogs are made on their first use.
         driver.open(kExample);
@@ -222,7 +222,8 @@ class CurvesWindowTest : public QObject {
                                         "MemoDensity",
                                         "MemoCalibration",
                                         "dlgOpenDensity_File",
-                                        "dlgSaveCalibrationCurves"};
+                                        "dlgSaveCalibrationCurves",
+                                        "btnMakeTargetChart"};
         QStringList inside;
         for (const QWidget* child :
              driver.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
