@@ -10,6 +10,7 @@
 
 #include "app/messages.h"
 #include "app/product_info.h"
+#include "import/import_measurements.h"
 #include "support/density_text.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -397,7 +398,9 @@ TEST_F(CalibrationCurvesWindow, SeveralFilesOrAFolderDroppedAreRefusedWithNoChan
     } refused[] = {
         {{}, ""},
         {{folder}, "\"" + shownFileName(folder) + "\" is a folder"},
-        {{other, other}, "\"other.den.txt\" is no measurement file"},
+        {{other, other},
+         importAvailable() ? "\"other.den.txt\" is no measurement file"
+                           : "Only one density file opens at a time."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.reason);
