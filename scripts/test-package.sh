@@ -66,6 +66,8 @@ LC_ALL=C quendal-convert -o - - <examples/ramps-33.den.txt | cmp - tests/fixture
 grep -q "^SEED" "$work/chart.cgats" || fail "quendal-convert --make-chart wrote no template"
 ! ldd /usr/bin/quendal-convert | grep -qE 'libtiff|libhpdf' ||
   fail "quendal-convert maps the chart writers' libraries at start"
+! ldd /usr/bin/quendal-linearization | grep -qE 'libtiff|libhpdf' ||
+  fail "quendal-linearization maps the chart writers' libraries at start"
 quendal-convert --version
 
 echo "== manual pages, completion and documentation"

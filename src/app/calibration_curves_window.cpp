@@ -9,6 +9,7 @@
 #include "app/encoding_entries.h"
 #include "app/messages.h"
 #include "app/product_info.h"
+#include "chart/chart_writer_loading.h"
 #include "curves/auto_correction.h"
 #include "curves/density_extraction.h"
 #include "input/density_file.h"
@@ -32,6 +33,7 @@ std::string shownFileName(const std::string& path) {
 
 void TfCalibrationCurves::FormCreate() {
     state_.LabelNumberOFPatches.clear();
+    state_.makeChartEnabled = chart::chartFilesAvailable();
 }
 
 void TfCalibrationCurves::resetForOpen() {
@@ -61,24 +63,30 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
     }
     // Even asking whether a file is a folder, or what it holds, hangs on a stalled mount.
     struct Dropped {
-        bool measurementFiles = false;
-        bool oneFolder = false;
+        std::optional<std::string> notMeasurements;  // the first; none when all are
+        std::optional<std::string> folder;           // the first
     };
     const std::optional<Dropped> dropped = readInBackground<Dropped>(platform_, [paths] {
-        std::error_code ec;
-        return Dropped{
-            allMeasurementFiles(paths),
-            paths.size() == 1 && std::filesystem::is_directory(nativePath(paths.front()), ec)};
+        Dropped found{firstNotMeasurements(paths), std::nullopt};
+        for (const std::string& path : paths) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(nativePath(path), ec)) {
+                found.folder = path;
+                break;
+            }
+        }
+        return found;
     });
     if (!dropped) {
         return true;  // the window was closed meanwhile
     }
-    if (dropped->measurementFiles) {
+    if (!dropped->notMeasurements) {
         resetForOpen();
         importMeasurementFiles(paths);
         return true;
     }
-    if (paths.size() != 1 || dropped->oneFolder) {
+    if (paths.size() != 1 || dropped->folder) {
+        refuseDrop(dropped->folder, *dropped->notMeasurements);
         return false;
     }
     resetForOpen();

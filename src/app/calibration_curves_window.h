@@ -39,7 +39,8 @@ class TfCalibrationCurves {
     /// Opens a file dropped on the window (or named at start) as "Open Density File" opens the
     /// file chosen in its dialog; measurement files (one, or several prints) are imported as
     /// "Import Measurements..." imports them. Other drops of several files, or a folder, are
-    /// refused, leaving the window as it was; returns whether the drop was taken.
+    /// refused with a box saying why, leaving the window as it was; returns whether the drop was
+    /// taken.
     bool FormDropFiles(const std::vector<std::string>& paths);
     /// "Import Measurements...": turns the chosen measurement file into a density text that the
     /// window then holds as if that density file had been opened, and shows a summary of the
@@ -48,6 +49,10 @@ class TfCalibrationCurves {
     void importMeasurementsClick();
     /// "Save Density File...": saves the density text (imported or opened) as a density file.
     void saveDensityFileClick();
+    /// "Make Target Chart...": asks for the chart's choices, then where to save it, and writes
+    /// the chart and its template beside it as the converter's --make-chart does; the summary
+    /// says where both went.
+    void makeTargetChartClick();
 
     /// The patch count of the loaded density text, or 0 after telling the user why not.
     std::int32_t findNumberOfPatches();
@@ -79,8 +84,11 @@ class TfCalibrationCurves {
     /// when one of them names its patches without device values. Nothing when the user cancels
     /// (or the window closes); throws as the template's reading does.
     std::optional<ImportOptions> importOptionsFor(const std::vector<std::string_view>& bytes);
-    /// Whether every one of `paths` is a measurement file this build can import.
-    static bool allMeasurementFiles(const std::vector<std::string>& paths);
+    /// The first of `paths` that is no measurement file this build can import; none when all
+    /// are.
+    static std::optional<std::string> firstNotMeasurements(const std::vector<std::string>& paths);
+    /// Tells why a drop of several files, or of `folder`, was refused.
+    void refuseDrop(const std::optional<std::string>& folder, const std::string& notMeasurements);
     /// What the reason of an error box about a file of these `bytes` adds when they look like a
     /// measurement file: how to import it. Empty otherwise.
     static std::string importHintOf(std::string_view bytes);

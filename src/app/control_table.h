@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-// The main window as designed: its caption, size and font, and its thirteen components with
+// The main window as designed: its caption, size and font, and its fourteen components with
 // their places at 96 DPI, texts and looks. Every window front draws from this one table, so the
 // fronts cannot drift apart; texts are UTF-8.
 
@@ -58,6 +58,7 @@ enum class Control : std::size_t {
     MemoCalibration,
     dlgOpenDensity_File,
     dlgSaveCalibrationCurves,
+    btnMakeTargetChart,
 };
 
 /// Takes no part in the tab order.
@@ -83,7 +84,7 @@ struct ControlRow {
 };
 
 // clang-format off
-inline constexpr std::array<ControlRow, 13> kControls = {{
+inline constexpr std::array<ControlRow, 14> kControls = {{
     // control, name, kind,
     //   left, top, width, height, anchors, text, tooltip,
     //   bold, blue, visible, enabled, word wrap, tab order
@@ -95,10 +96,10 @@ inline constexpr std::array<ControlRow, 13> kControls = {{
      true, false, true, false, false, 2},
     {Control::btnHelp, "btnHelp", ControlKind::Button,
      599, 8, 44, 25, kAnchorTopRight, "Help", "",
-     true, false, true, true, false, 4},
+     true, false, true, true, false, 5},
     {Control::cbAutoCorrect, "cbAutoCorrect", ControlKind::CheckBox,
      8, 58, 97, 17, kAnchorTopLeft, "Auto Correct", "Correct measurement errors",
-     false, false, false, true, false, 5},
+     false, false, false, true, false, 6},
     {Control::labelDensityFileName, "labelDensityFileName", ControlKind::Label,
      151, 14, 0, 13, kAnchorTopLeft, "", "",
      false, true, true, true, false, kNoTabStop},
@@ -126,6 +127,10 @@ inline constexpr std::array<ControlRow, 13> kControls = {{
     {Control::dlgSaveCalibrationCurves, "dlgSaveCalibrationCurves", ControlKind::SaveDialog,
      0, 0, 0, 0, kAnchorTopLeft, "", "",
      false, false, false, true, false, kNoTabStop},
+    {Control::btnMakeTargetChart, "btnMakeTargetChart", ControlKind::Button,
+     468, 8, 125, 25, kAnchorTopRight, "Make Target Chart...",
+     "Make a chart to print and measure, and its template",
+     true, false, true, true, false, 4},
 }};
 // clang-format on
 
@@ -149,7 +154,7 @@ constexpr bool isPlaced(const ControlRow& entry) {
     return entry.kind != ControlKind::OpenDialog && entry.kind != ControlKind::SaveDialog;
 }
 
-inline constexpr std::size_t kTabStops = 6;
+inline constexpr std::size_t kTabStops = 7;
 
 /// The controls in the order Tab walks them.
 constexpr std::array<Control, kTabStops> tabOrder() {
@@ -181,13 +186,14 @@ static_assert(tabOrderComplete());
 
 inline constexpr std::array<Control, kTabStops> kTabOrder = tabOrder();
 
-/// The smallest client area that keeps the controls apart: Help stays clear of the labels'
-/// design captions beside the buttons, and the text areas keep room for a few lines.
+/// The smallest client area that keeps the controls apart: the buttons at the top right stay
+/// clear of the labels' design captions beside the buttons on the left, and the text areas keep
+/// room for a few lines.
 inline constexpr int kControlGap = 6;
 inline constexpr int kMinimumMemoHeight = 100;
 inline constexpr int kMinimumClientWidth =
     rowOf(Control::labelCalibrationFilename).left + rowOf(Control::labelCalibrationFilename).width +
-    kControlGap + (kClientWidth - rowOf(Control::btnHelp).left);
+    kControlGap + (kClientWidth - rowOf(Control::btnMakeTargetChart).left);
 inline constexpr int kMinimumClientHeight =
     rowOf(Control::MemoDensity).top + kMinimumMemoHeight +
     (kClientHeight - rowOf(Control::MemoDensity).top - rowOf(Control::MemoDensity).height);

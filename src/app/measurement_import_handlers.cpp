@@ -141,17 +141,34 @@ std::optional<ImportOptions> TfCalibrationCurves::importOptionsFor(
     return options;
 }
 
-bool TfCalibrationCurves::allMeasurementFiles(const std::vector<std::string>& paths) {
-    if (!importAvailable()) {
-        return false;
-    }
+std::optional<std::string> TfCalibrationCurves::firstNotMeasurements(
+    const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
+        if (!importAvailable()) {
+            return path;
+        }
         const std::optional<std::string> bytes = bytesIfReadable(path);
         if (!bytes || !looksLikeMeasurementFile(*bytes)) {
-            return false;
+            return path;
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+void TfCalibrationCurves::refuseDrop(const std::optional<std::string>& folder,
+                                     const std::string& notMeasurements) {
+    std::string reason;
+    if (folder) {
+        reason = "\"" + shownFileName(*folder) + "\" is a folder: drop a density file, or " +
+                 "measurement files.";
+    } else if (!importAvailable()) {
+        reason = "Only one density file opens at a time.";
+    } else {
+        reason = "\"" + shownFileName(notMeasurements) +
+                 "\" is no measurement file: a density file is dropped alone; measurement files "
+                 "dropped together are imported as prints of one chart.";
+    }
+    showError(messages::kDroppedFilesError, reason);
 }
 
 std::string TfCalibrationCurves::importHintOf(std::string_view bytes) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chart/chart_making.h"
 #include "text/locale_settings.h"
 #include "text/text_encoding.h"
 
@@ -23,6 +25,14 @@ struct OpenDialogResult {
 struct SaveDialogResult {
     bool accepted = false;
     std::string path;
+    /// The file type chosen where the dialog offers several (an index of its filters).
+    std::size_t filterIndex = 0;
+};
+
+/// What the "Make Target Chart..." dialog chose: every choice but the chart's path.
+struct ChartDialogResult {
+    bool accepted = false;
+    chart::ChartChoices choices;
 };
 
 /// What the window's handlers need of a window: its dialogs, its message box and the shell,
@@ -53,6 +63,15 @@ class Platform {
     /// The "Save Density File..." dialog for a `.den.txt`. A front without one answers
     /// "cancelled".
     virtual SaveDialogResult saveDensityFileDialog() { return {}; }
+    /// The "Make Target Chart..." dialog: steps, instrument, paper and seed, offered as in
+    /// `offered`. A front without one answers "cancelled".
+    virtual ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) {
+        (void)offered;
+        return {};
+    }
+    /// The save dialog for the chart, its filters those of kChartFileTypes. A front without one
+    /// answers "cancelled".
+    virtual SaveDialogResult saveTargetChartDialog() { return {}; }
 
     /// Runs `work` on a thread of its own and returns once it is done; meanwhile the window
     /// repaints and can be closed, but takes no input. A file on a stalled mount hangs in open()

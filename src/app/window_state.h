@@ -31,6 +31,7 @@ struct WindowState {
     bool labelErrorsVisible = false;
     TextList MemoCalibration{std::string(kCalibrationTextInitial)};
     bool buildEnabled = false;             // of buttonBuildQuendalCalibration
+    bool makeChartEnabled = true;          // of btnMakeTargetChart: not where no charts are made
     bool cbAutoCorrect = false;            // the box stays hidden, so only a front option checks it
     std::optional<TextEncoding> Encoding;  // of the last load; none is the ANSI character set
     std::optional<BuiltCurves> builtCurves;   // of the last build; none after an open or a failure

@@ -1,5 +1,5 @@
-// The module quendal-convert loads to write a chart: the TIFF and PDF writers behind the one
-// entry point it exports.
+// The module the converter and the window load to write a chart: the TIFF and PDF writers
+// behind the one entry point it exports.
 
 #include "chart/chart_file_writer.h"
 #include "chart/chart_files.h"

@@ -5,7 +5,8 @@
 #include "chart/drawing.h"
 
 // The chart's file writers are a module of their own (libtiff, libharu, FreeType, fontconfig),
-// loaded by the converter only when it makes a chart. These are the names both sides agree on.
+// loaded by the converter and the window only when they make a chart. These are the names both
+// sides agree on.
 
 /// Marks the module's entry point as the one symbol it exports.
 #define QUENDAL_CHART_WRITER_EXPORT __attribute__((visibility("default")))

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/messages.h"
-#include "cli/chart_writer_loading.h"
+#include "chart/chart_writer_loading.h"
 #include "cli/command_line.h"
 #include "cli/compare_and_plot.h"
 #include "cli/console_report.h"
@@ -70,7 +70,7 @@ std::optional<int> refuseChart(const Options& options) {
     if (options.chart.path.empty()) {
         return std::nullopt;
     }
-    if (!chartFilesAvailable()) {
+    if (!chart::chartFilesAvailable()) {
         return refuseUsage(
             "--make-chart is not available in this build: it was built without libtiff and "
             "libharu, the chart's TIFF and PDF writers");
@@ -84,7 +84,7 @@ std::optional<int> refuseChart(const Options& options) {
         return refuseUsage(
             "--make-chart converts nothing: it takes none of the conversion's options");
     }
-    if (!chartFormatKnown(options.chart.path)) {
+    if (!chart::chartFormatKnown(options.chart.path)) {
         return refuseUsage(
             "--make-chart writes TIFF or PDF: its CHART must end in .tif, .tiff or .pdf");
     }

@@ -22,6 +22,8 @@ inline constexpr std::string_view kCalibrationFileError =
     "Quendal Calibration (output) file error.";
 inline constexpr std::string_view kMeasurementFileError = "Measurement file error.";
 inline constexpr std::string_view kDensityFileSaveError = "Density (output) file error.";
+inline constexpr std::string_view kTargetChartFileError = "Target chart (output) file error.";
+inline constexpr std::string_view kDroppedFilesError = "Dropped files not opened.";
 
 }  // namespace messages
 

@@ -15,6 +15,7 @@
 #include "qt/import_actions.h"
 #include "qt/qt_text.h"
 #include "qt/show_curves_action.h"
+#include "qt/target_chart_dialog.h"
 #include "qt/window_look.h"
 
 namespace quendal::qt {
@@ -23,12 +24,13 @@ namespace {
 // Each dialog is made on its first use; see LazyFileDialog.
 FileDialogMakers fileDialogMakers() {
     return {createOpenDensityFileDialog, createSaveCalibrationCurvesDialog,
-            createImportMeasurementsDialog, createSaveDensityFileDialog, createChartTemplateDialog};
+            createImportMeasurementsDialog, createSaveDensityFileDialog, createChartTemplateDialog,
+            createSaveTargetChartDialog};
 }
 
-// The no-entry cursor shows over the window for anything but one file.
-void takeOnlyASingleFile(QDropEvent& event) {
-    if (singleDroppedFile(*event.mimeData())) {
+// The no-entry cursor shows over the window for anything but local files.
+void takeOnlyFiles(QDropEvent& event) {
+    if (droppedFiles(*event.mimeData())) {
         event.acceptProposedAction();
     } else {
         event.ignore();
@@ -62,6 +64,8 @@ void TfCalibrationCurves::connectEvents() {
             [this] { handle(&quendal::TfCalibrationCurves::buttonBuildQuendalCalibrationClick); });
     connect(controls_.btnHelp, &QPushButton::clicked, this,
             [this] { handle(&quendal::TfCalibrationCurves::btnHelpClick); });
+    connect(controls_.btnMakeTargetChart, &QPushButton::clicked, this,
+            [this] { handle(&quendal::TfCalibrationCurves::makeTargetChartClick); });
     // The box is hidden, but should it ever be shown the handlers must see what it shows.
     connect(controls_.cbAutoCorrect, &QCheckBox::toggled, this,
             [this](bool checked) { handlers_.state().cbAutoCorrect = checked; });
@@ -139,24 +143,24 @@ void TfCalibrationCurves::showState() {
 }
 
 void TfCalibrationCurves::dragEnterEvent(QDragEnterEvent* event) {
-    takeOnlyASingleFile(*event);
+    takeOnlyFiles(*event);
 }
 
 void TfCalibrationCurves::dragMoveEvent(QDragMoveEvent* event) {
-    takeOnlyASingleFile(*event);
+    takeOnlyFiles(*event);
 }
 
 void TfCalibrationCurves::dropEvent(QDropEvent* event) {
-    const std::optional<std::string> path = singleDroppedFile(*event->mimeData());
-    if (!path) {
+    std::optional<std::vector<std::string>> paths = droppedFiles(*event->mimeData());
+    if (!paths) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    // Opened once the drop has returned: the program the file came from waits for it, and the
+    // Opened once the drop has returned: the program the files came from waits for it, and the
     // open may show an error box.
     QMetaObject::invokeMethod(
-        this, [this, file = *path] { openFiles({file}); }, Qt::QueuedConnection);
+        this, [this, files = std::move(*paths)] { openFiles(files); }, Qt::QueuedConnection);
 }
 
 void TfCalibrationCurves::resizeEvent(QResizeEvent* event) {

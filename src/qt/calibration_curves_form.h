@@ -36,7 +36,8 @@ class TfCalibrationCurves : public QWidget, private WindowFront {
     /// What the handlers hold; the controls always show this.
     const WindowState& state() const { return handlers_.state(); }
 
-    /// Opens files dropped on the window, or named when the program starts; false when refused.
+    /// Opens files dropped on the window, or named when the program starts: one density file, or
+    /// measurement files imported together; false when refused (the box has said why).
     bool openFiles(const std::vector<std::string>& paths);
 
     /// Shows the Curves window, creating it the first time, over the main window; a minimised

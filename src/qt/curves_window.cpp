@@ -99,8 +99,8 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
       report_(new QPlainTextEdit(this)),
       exportDialog_(*this, createExportDialog),
       seams_(seams),
-      platform_(std::move(locale), *this, {createCompareDialog, {}, {}, {}, {}}, std::move(seams),
-                [] {}) {
+      platform_(std::move(locale), *this, {createCompareDialog, {}, {}, {}, {}, {}},
+                std::move(seams), [] {}) {
     setObjectName(kCurvesWindowName);
     setWindowTitle(fromUtf8(kCurvesWindowTitle));
     chartView_->setObjectName(kCurvesChartName);

@@ -3,27 +3,31 @@
 #include <QList>
 #include <QMimeData>
 #include <QUrl>
-#include <filesystem>
-#include <system_error>
 
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
 
-std::optional<std::string> singleDroppedFile(const QMimeData& data) {
+std::optional<std::vector<std::string>> droppedFiles(const QMimeData& data) {
     if (!data.hasUrls()) {
         return std::nullopt;
     }
     const QList<QUrl> urls = data.urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile()) {
+    std::vector<std::string> paths;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) {
+            return std::nullopt;
+        }
+        std::string path = fileNameOfUrl(url);
+        if (path.empty()) {
+            return std::nullopt;
+        }
+        paths.push_back(std::move(path));
+    }
+    if (paths.empty()) {
         return std::nullopt;
     }
-    const std::string path = fileNameOfUrl(urls.front());
-    std::error_code ignored;
-    if (path.empty() || std::filesystem::is_directory(path, ignored)) {
-        return std::nullopt;
-    }
-    return path;
+    return paths;
 }
 
 }  // namespace quendal::qt

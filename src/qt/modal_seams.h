@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QFileDialog;
 
@@ -22,8 +23,9 @@ struct ModalSeams {
         return QDesktopServices::openUrl(url);
     };
     /// When set, asked first in place of a file dialog, with the path chosen last in it: the
-    /// chosen path (empty when cancelled), or nothing to show the dialog after all.
-    std::function<std::optional<std::string>(QFileDialog&, const std::string&)> askDesktop;
+    /// chosen paths (none when cancelled), or nothing to show the dialog after all.
+    std::function<std::optional<std::vector<std::string>>(QFileDialog&, const std::string&)>
+        askDesktop;
 };
 
 }  // namespace quendal::qt

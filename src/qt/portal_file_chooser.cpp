@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/encoding_entries.h"
 #include "qt/file_dialogs.h"
@@ -199,6 +200,9 @@ QVariantMap placeOptions(const QFileDialog& dialog, const std::string& lastChose
 QVariantMap optionsFor(const QFileDialog& dialog, const std::string& lastChosen,
                        const QString& token) {
     QVariantMap options{{QStringLiteral("handle_token"), token}, {QStringLiteral("modal"), true}};
+    if (dialog.fileMode() == QFileDialog::ExistingFiles) {
+        options.insert(QStringLiteral("multiple"), true);
+    }
     options.insert(filterOptions(dialog));
     options.insert(encodingOptions(dialog));
     options.insert(placeOptions(dialog, lastChosen));
@@ -321,13 +325,25 @@ void takeEncodingChoice(QFileDialog& dialog, const QVariantMap& results) {
     }
 }
 
-std::string chosenPath(const QVariantMap& results) {
-    const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
-    if (uris.isEmpty()) {
-        return {};
+// Every file chosen; none when one of them is not local, which no file can be read from.
+std::vector<std::string> chosenPaths(const QVariantMap& results) {
+    std::vector<std::string> paths;
+    for (const QString& uri : results.value(QStringLiteral("uris")).toStringList()) {
+        const QUrl url(uri);
+        if (!url.isLocalFile()) {
+            return {};
+        }
+        paths.push_back(fileNameOfUrl(url));
     }
-    const QUrl url(uris.first());
-    return url.isLocalFile() ? fileNameOfUrl(url) : std::string();
+    return paths;
+}
+
+// The filter the user left chosen, so that a name without an extension gets its type's.
+void takeFilterChoice(QFileDialog& dialog, const QVariantMap& results) {
+    const QVariant filter = results.value(QStringLiteral("current_filter"));
+    if (filter.canConvert<QDBusArgument>()) {
+        dialog.selectNameFilter(qdbus_cast<Filter>(filter).title);
+    }
 }
 
 // The owner takes no clicks while the desktop's dialog is up, as under a modal dialog of ours.
@@ -363,7 +379,8 @@ bool desktopPortalRequested(const char* platformTheme) {
            theme == QLatin1String("snap");
 }
 
-std::optional<std::string> askDesktopPortal(QFileDialog& dialog, const std::string& lastChosen) {
+std::optional<std::vector<std::string>> askDesktopPortal(QFileDialog& dialog,
+                                                         const std::string& lastChosen) {
     using namespace portal;
     registerTypes();
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -385,10 +402,11 @@ std::optional<std::string> askDesktopPortal(QFileDialog& dialog, const std::stri
         return std::nullopt;
     }
     if (request.code() != kChosen) {
-        return std::string();
+        return std::vector<std::string>();
     }
     takeEncodingChoice(dialog, request.results());
-    return chosenPath(request.results());
+    takeFilterChoice(dialog, request.results());
+    return chosenPaths(request.results());
 }
 
 }  // namespace quendal::qt

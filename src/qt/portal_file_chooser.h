@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QFileDialog;
 
@@ -14,8 +15,10 @@ bool desktopPortalRequested(const char* platformTheme);
 /// Asks the desktop's file chooser through the XDG desktop portal what `dialog` would ask: open
 /// or save, its title, filters and encoding selector, in the folder of `lastChosen`. Unlike Qt's
 /// own dialog it lists and returns names that are not UTF-8, with their bytes intact.
-/// The chosen path (empty when cancelled), the encoding choice set on the dialog's selector;
-/// nothing when no portal answers, so that the caller can show `dialog` itself.
-std::optional<std::string> askDesktopPortal(QFileDialog& dialog, const std::string& lastChosen);
+/// A dialog for several existing files lets several be chosen. The chosen paths (none when
+/// cancelled), the encoding choice set on the dialog's selector and the chosen filter on the
+/// dialog; nothing when no portal answers, so that the caller can show `dialog` itself.
+std::optional<std::vector<std::string>> askDesktopPortal(QFileDialog& dialog,
+                                                         const std::string& lastChosen);
 
 }  // namespace quendal::qt

@@ -9,6 +9,7 @@
 #include "qt/file_dialogs.h"
 #include "qt/message_boxes.h"
 #include "qt/qt_text.h"
+#include "qt/target_chart_dialog.h"
 
 namespace quendal::qt {
 
@@ -21,6 +22,7 @@ QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMa
       importDialog_(owner, dialogs.openMeasurementFile),
       densitySaveDialog_(owner, dialogs.saveDensityFile),
       templateDialog_(owner, dialogs.openChartTemplate),
+      chartSaveDialog_(owner, dialogs.saveTargetChart),
       seams_(std::move(seams)),
       beforeModal_(std::move(beforeModal)) {}
 
@@ -37,13 +39,13 @@ std::vector<std::string> QtPlatform::runForPaths(LazyFileDialog& lazyDialog) {
     QFileDialog& dialog = lazyDialog.get();
     std::string& last = lastChosen_[&dialog];
     if (seams_.askDesktop) {
-        if (std::optional<std::string> chosen = seams_.askDesktop(dialog, last)) {
-            if (chosen->empty()) {
+        if (std::optional<std::vector<std::string>> chosen = seams_.askDesktop(dialog, last)) {
+            if (chosen->empty() || chosen->front().empty()) {
                 return {};
             }
-            last = *chosen;
+            last = chosen->front();
             offerAgain(dialog, fromFileName(last));
-            return {*chosen};
+            return std::move(*chosen);
         }
     }
     if (seams_.runModal(dialog) != QDialog::Accepted) {
@@ -106,6 +108,25 @@ OpenDialogResult QtPlatform::openChartTemplateDialog() {
         return {};
     }
     return {true, path, 0, {}};
+}
+
+ChartDialogResult QtPlatform::targetChartDialog(const chart::ChartChoices& offered) {
+    beforeModal_();
+    TargetChartDialog dialog(owner_, offered);
+    if (seams_.runModal(dialog) != QDialog::Accepted) {
+        return {};
+    }
+    return {true, dialog.choices()};
+}
+
+SaveDialogResult QtPlatform::saveTargetChartDialog() {
+    const std::string path = runForPath(chartSaveDialog_);
+    if (path.empty()) {
+        return {};
+    }
+    const QFileDialog& dialog = chartSaveDialog_.get();
+    const qsizetype filter = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return {true, path, filter > 0 ? static_cast<std::size_t>(filter) : 0};
 }
 
 void QtPlatform::errorBox(const std::string& message, const std::string& reason) {

@@ -23,6 +23,7 @@ struct FileDialogMakers {
     LazyFileDialog::Maker openMeasurementFile;
     LazyFileDialog::Maker saveDensityFile;
     LazyFileDialog::Maker openChartTemplate;
+    LazyFileDialog::Maker saveTargetChart;
 };
 
 /// The handlers' surroundings on the desktop: the window's own file dialogs, its message boxes
@@ -40,6 +41,8 @@ class QtPlatform : public Platform {
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
     OpenDialogResult openChartTemplateDialog() override;
+    ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
+    SaveDialogResult saveTargetChartDialog() override;
     bool runInBackground(std::function<void()> work) override;
 
     /// Where this platform's dialogs and boxes leave the event loop.
@@ -62,6 +65,7 @@ class QtPlatform : public Platform {
     LazyFileDialog importDialog_;
     LazyFileDialog densitySaveDialog_;
     LazyFileDialog templateDialog_;
+    LazyFileDialog chartSaveDialog_;
     ModalSeams seams_;
     std::function<void()> beforeModal_;
     std::map<const QFileDialog*, std::string>

@@ -78,8 +78,8 @@ void openNamedFiles(quendal::qt::TfCalibrationCurves& window, std::vector<std::s
     QTimer::singleShot(0, &window, [&window, paths = std::move(paths)] {
         if (!window.openFiles(paths)) {
             std::fputs(
-                "quendal-linearization: only one density file can be opened, not a folder "
-                "or several files\n",
+                "quendal-linearization: not opened: a folder, or several files that are not "
+                "all measurement files\n",
                 stderr);
         }
     });

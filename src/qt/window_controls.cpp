@@ -92,6 +92,7 @@ void createButtons(QWidget& window, WindowControls& controls) {
     controls.buttonBuildQuendalCalibration =
         createPushButton(window, controls, Control::buttonBuildQuendalCalibration);
     controls.btnHelp = createPushButton(window, controls, Control::btnHelp);
+    controls.btnMakeTargetChart = createPushButton(window, controls, Control::btnMakeTargetChart);
     controls.cbAutoCorrect = createButton<QCheckBox>(window, controls, Control::cbAutoCorrect);
 }
 
@@ -112,8 +113,8 @@ void createMemos(QWidget& window, WindowControls& controls) {
 // Labels size themselves to their caption and may run under a button; the button stays on top,
 // drawn whole and taking every click.
 void keepButtonsAboveLabels(const WindowControls& controls) {
-    for (QPushButton* button :
-         {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration, controls.btnHelp}) {
+    for (QPushButton* button : {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration,
+                                controls.btnHelp, controls.btnMakeTargetChart}) {
         button->setAutoFillBackground(true);
         button->raise();
     }
@@ -197,6 +198,7 @@ void showWindowState(const WindowControls& controls, const WindowState& state) {
     showCaption(*controls.labelErrors, fromUtf8(state.labelErrors));
     controls.labelErrors->setVisible(state.labelErrorsVisible);
     controls.buttonBuildQuendalCalibration->setEnabled(state.buildEnabled);
+    controls.btnMakeTargetChart->setEnabled(state.makeChartEnabled);
     controls.cbAutoCorrect->setChecked(state.cbAutoCorrect);
     showCutCaptions(controls);
 }

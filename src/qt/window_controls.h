@@ -21,6 +21,7 @@ struct WindowControls {
     QPushButton* buttonCGATS_Open = nullptr;
     QPushButton* buttonBuildQuendalCalibration = nullptr;
     QPushButton* btnHelp = nullptr;
+    QPushButton* btnMakeTargetChart = nullptr;
     QCheckBox* cbAutoCorrect = nullptr;
     QLabel* labelDensityFileName = nullptr;
     QLabel* labelCalibrationFilename = nullptr;

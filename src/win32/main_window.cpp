@@ -359,6 +359,8 @@ void MainWindow::showState() {
     setText(Control::MemoDensity, wideLines(state.MemoDensity));
     setText(Control::MemoCalibration, wideLines(state.MemoCalibration));
     EnableWindow(control(Control::buttonBuildQuendalCalibration), state.buildEnabled);
+    // Disabled where the build writes no charts, as every Windows build does today.
+    EnableWindow(control(Control::btnMakeTargetChart), state.makeChartEnabled);
     SendMessageW(control(Control::cbAutoCorrect), BM_SETCHECK,
                  state.cbAutoCorrect ? BST_CHECKED : BST_UNCHECKED, 0);
 }

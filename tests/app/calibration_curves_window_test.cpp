@@ -10,6 +10,7 @@
 
 #include "app/messages.h"
 #include "app/product_info.h"
+#include "import/import_measurements.h"
 #include "support/density_text.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -390,12 +391,30 @@ TEST_F(CalibrationCurvesWindow, SeveralFilesOrAFolderDroppedAreRefusedWithNoChan
     openValid(132);
     const WindowState before = state();
     const std::string other = densityFile(test::densityText(68), "other.den.txt");
-    const std::vector<std::vector<std::string>> refused = {
-        {}, {dir.path().string()}, {other, other}};
-    for (const auto& paths : refused) {
-        EXPECT_FALSE(window.FormDropFiles(paths));
+    const std::string folder = dir.path().string();
+    const struct {
+        std::vector<std::string> paths;
+        std::string reason;  // none for an empty drop
+    } refused[] = {
+        {{}, ""},
+        {{folder}, "\"" + shownFileName(folder) + "\" is a folder"},
+        {{other, other},
+         importAvailable() ? "\"other.den.txt\" is no measurement file"
+                           : "Only one density file opens at a time."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.reason);
+        platform.errorReasons.clear();
+        EXPECT_FALSE(window.FormDropFiles(c.paths));
+        if (c.reason.empty()) {
+            EXPECT_TRUE(platform.errorReasons.empty());
+        } else {
+            ASSERT_EQ(platform.errorReasons.size(), 1u);
+            EXPECT_EQ(platform.errorReasons[0].rfind(c.reason, 0), 0u) << platform.errorReasons[0];
+        }
     }
-    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(platform.errorFirstLines(),
+              (Lines{"Dropped files not opened.", "Dropped files not opened."}));
     EXPECT_EQ(state().MemoDensity, before.MemoDensity);
     EXPECT_EQ(state().labelRealFileName, before.labelRealFileName);
     EXPECT_EQ(state().patchCount, 132);

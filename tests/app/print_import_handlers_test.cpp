@@ -95,10 +95,24 @@ TEST_F(PrintImport, DroppedMeasurementFilesAreImportedAsIfChosen) {
         EXPECT_EQ(dropped.state().labelDensityFileName, chosen.state().labelDensityFileName);
         EXPECT_TRUE(dropped.state().buildEnabled);
     }
-    // A measurement file with a density file is no set of prints: refused as before.
+}
+
+TEST_F(PrintImport, ADensityFileDroppedWithMeasurementFilesIsRefusedWithABoxAndNoChange) {
     const std::string density = dir.file("d.den.txt");
     test::writeBytes(density, "CGATS.17\n");
-    EXPECT_FALSE(window.FormDropFiles({paths[0], density}));
+    platform.willImport(paths[2]);
+    window.importMeasurementsClick();
+    const WindowState before = state();
+    EXPECT_FALSE(window.FormDropFiles({paths[0], density, paths[1]}));
+    EXPECT_EQ(platform.errorFirstLines(), std::vector<std::string>{"Dropped files not opened."});
+    ASSERT_EQ(platform.errorReasons.size(), 1u);
+    EXPECT_NE(platform.errorReasons[0].find("\"d.den.txt\" is no measurement file"),
+              std::string::npos)
+        << platform.errorReasons[0];
+    EXPECT_EQ(state().MemoDensity, before.MemoDensity);
+    EXPECT_EQ(state().MemoCalibration, before.MemoCalibration);
+    EXPECT_EQ(state().labelDensityFileName, "c.txt");
+    EXPECT_EQ(state().buildEnabled, before.buildEnabled);
 }
 
 TEST_F(PrintImport, OpenedAsADensityFileItFailsAsBeforeAndTheReasonSuggestsTheImport) {

@@ -377,7 +377,7 @@ class CurvesWindowTest : public QObject {
         QVERIFY(curves->size().expandedTo(curves->minimumSize()) == curves->size());
     }
 
-    void theClientAreaKeepsItsThirteenComponents() {
+    void theClientAreaKeepsItsFourteenComponents() {
         WindowDriver driver;
         // The file dialogs are made on their first use.
         driver.open(kExample);
@@ -396,7 +396,8 @@ class CurvesWindowTest : public QObject {
                                         "MemoDensity",
                                         "MemoCalibration",
                                         "dlgOpenDensity_File",
-                                        "dlgSaveCalibrationCurves"};
+                                        "dlgSaveCalibrationCurves",
+                                        "btnMakeTargetChart"};
         QStringList inside;
         for (const QWidget* child :
              driver.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -130,6 +130,7 @@ PortalQuestion questionOf(const QDBusMessage& message) {
     question.currentFolder = options.value(QStringLiteral("current_folder")).toByteArray();
     question.currentFile = options.value(QStringLiteral("current_file")).toByteArray();
     question.currentName = options.value(QStringLiteral("current_name")).toString();
+    question.multiple = options.value(QStringLiteral("multiple")).toBool();
     return question;
 }
 
@@ -160,7 +161,11 @@ FakeDesktopPortal::~FakeDesktopPortal() {
 }
 
 void FakeDesktopPortal::choose(const QByteArray& path, const QString& encodingId) {
-    replies_.push_back({kChosen, path, encodingId});
+    replies_.push_back({kChosen, {path}, encodingId});
+}
+
+void FakeDesktopPortal::chooseSeveral(const QList<QByteArray>& paths) {
+    replies_.push_back({kChosen, paths, {}});
 }
 
 void FakeDesktopPortal::cancel() {
@@ -187,9 +192,11 @@ bool FakeDesktopPortal::handleMessage(const QDBusMessage& message,
     QVariantMap results;
     if (reply.code == kChosen) {
         // As a portal writes it: the name's bytes percent-encoded, whatever they are.
-        results.insert(
-            QStringLiteral("uris"),
-            QStringList{QString::fromLatin1("file://" + reply.path.toPercentEncoding("/"))});
+        QStringList uris;
+        for (const QByteArray& path : reply.paths) {
+            uris.append(QString::fromLatin1("file://" + path.toPercentEncoding("/")));
+        }
+        results.insert(QStringLiteral("uris"), uris);
     }
     if (!reply.encodingId.isEmpty()) {
         results.insert(QStringLiteral("choices"),

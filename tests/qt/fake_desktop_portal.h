@@ -20,6 +20,7 @@ struct PortalQuestion {
     QByteArray currentFolder;  // as sent, with its closing NUL
     QByteArray currentFile;    // as sent, with its closing NUL
     QString currentName;
+    bool multiple = false;  // several files may be chosen
 };
 
 /// The desktop portal's FileChooser as a test plays it, on the session bus of the test (run it
@@ -37,6 +38,8 @@ class FakeDesktopPortal : public QDBusVirtualObject {
     /// The next question is answered with this file, its name as the system's bytes, and the
     /// encoding entry `encodingId` when not empty.
     void choose(const QByteArray& path, const QString& encodingId = {});
+    /// The next question is answered with these files together.
+    void chooseSeveral(const QList<QByteArray>& paths);
     /// The next question is answered as cancelled by the user.
     void cancel();
 
@@ -48,7 +51,7 @@ class FakeDesktopPortal : public QDBusVirtualObject {
   private:
     struct Reply {
         uint code;
-        QByteArray path;
+        QList<QByteArray> paths;
         QString encodingId;
     };
 

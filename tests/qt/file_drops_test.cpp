@@ -1,6 +1,7 @@
 // Files dropped on the main window: one file opens as the open dialog's choice would (a
-// measurement file as the import dialog's), anything else is refused before it lands and changes
-// nothing.
+// measurement file as the import dialog's, several as several chosen there); anything but local
+// files is refused before it lands, and files that do not go together are refused with a box,
+// changing nothing.
 
 #include "qt/file_drops.h"
 
@@ -79,27 +80,29 @@ class FileDropsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void onlyOneLocalFileIsTaken() {
+    void localFilesAreTakenWithoutLookingAtThem() {
         TempDir dir;
         const QString folder = QString::fromStdString(dir.path().string());
         const QString missing = QDir(folder).filePath("missing.den.txt");
-        QCOMPARE(quendal::qt::singleDroppedFile(*filesData({kExample})),
-                 std::optional(kExample.toStdString()));
-        // A missing file is the dialog's case too: opening it reports the file error.
-        QCOMPARE(quendal::qt::singleDroppedFile(*filesData({missing})),
-                 std::optional(missing.toStdString()));
+        using Paths = std::optional<std::vector<std::string>>;
+        // A missing file is the dialog's case too: opening it reports the file error. Whether
+        // the files go together, or a folder, is the handler's to say once dropped.
+        const QStringList taken[] = {{kExample}, {missing}, {kExample, kRamps33}, {folder}};
+        for (const QStringList& paths : taken) {
+            std::vector<std::string> expected;
+            for (const QString& path : paths) {
+                expected.push_back(path.toStdString());
+            }
+            QCOMPARE(quendal::qt::droppedFiles(*filesData(paths)), Paths(expected));
+        }
 
         QMimeData remote;
-        remote.setUrls({QUrl("https://example.com/ramps.den.txt")});
+        remote.setUrls({QUrl::fromLocalFile(kExample), QUrl("https://example.com/ramps.den.txt")});
         QMimeData text;
         text.setText(kExample);
-        for (const QMimeData* refused :
-             {filesData({kExample, kRamps33}).release(), filesData({folder}).release(),
-              filesData({}).release(), &remote, &text}) {
-            QCOMPARE(quendal::qt::singleDroppedFile(*refused), std::nullopt);
-            if (refused != &remote && refused != &text) {
-                delete refused;
-            }
+        const std::unique_ptr<QMimeData> none = filesData({});
+        for (const QMimeData* refused : {none.get(), &remote, &text}) {
+            QCOMPARE(quendal::qt::droppedFiles(*refused), Paths());
         }
     }
 
@@ -147,7 +150,23 @@ class FileDropsTest : public QObject {
         QCOMPARE(viaDrop.script.fileDialogs, QStringList({"dlgOpenDensity_File"}));
     }
 
-    void severalFilesOrAFolderAreRefusedWithNoChange() {
+    void severalMeasurementFilesAreImportedTogether() {
+        TempDir dir;
+        const QString first = QString::fromStdString(dir.file("a.txt"));
+        const QString second = QString::fromStdString(dir.file("b.txt"));
+        for (const QString& print : {first, second}) {
+            quendal::test::writeBytes(print.toStdString(), quendal::test::rampStripFile({}));
+        }
+        WindowDriver driver;
+        const DropOutcome outcome = dropOn(driver.window(), *filesData({first, second}));
+        QVERIFY(outcome.dragAccepted);
+        QVERIFY(outcome.dropAccepted);
+        QVERIFY(driver.script.boxes.empty());
+        QCOMPARE(driver.labelText("labelDensityFileName"), QString("a.txt, b.txt"));
+        QVERIFY(driver.buildEnabled());
+    }
+
+    void severalDensityFilesOrAFolderAreRefusedWithABoxAndNoChange() {
         TempDir dir;
         const QString folder = QString::fromStdString(dir.path().string());
         WindowDriver driver;
@@ -155,16 +174,11 @@ class FileDropsTest : public QObject {
         const QStringList before = shown(driver);
         for (const QStringList& paths : {QStringList{kExample, kRamps33}, QStringList{folder}}) {
             const DropOutcome outcome = dropOn(driver.window(), *filesData(paths));
-            QVERIFY(!outcome.dragAccepted);
-            // Dropped anyway, as a drag that ignored the refusal would.
-            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, filesData(paths).get(), Qt::LeftButton,
-                            Qt::NoModifier);
-            QApplication::sendEvent(&driver.window(), &drop);
-            QCoreApplication::processEvents();
-            QVERIFY(!drop.isAccepted());
+            QVERIFY(outcome.dropAccepted);
         }
         QCOMPARE(shown(driver), before);
-        QVERIFY(driver.script.boxes.empty());
+        QCOMPARE(driver.script.boxFirstLines(),
+                 QStringList({"Dropped files not opened.", "Dropped files not opened."}));
     }
 
     void aNameThatIsNotUtf8OpensFromADropAndTheCommandLine() {
@@ -175,7 +189,7 @@ class FileDropsTest : public QObject {
         QMimeData data;
         data.setUrls({QUrl::fromEncoded("file://" +
                                         QByteArray::fromStdString(path).toPercentEncoding("/"))});
-        QCOMPARE(quendal::qt::singleDroppedFile(data), std::optional(path));
+        QCOMPARE(quendal::qt::droppedFiles(data), std::optional(std::vector<std::string>{path}));
 
         const QString shownName = QStringLiteral("caf\uFFFD.den.txt");  // decoded for display
         WindowDriver viaDrop;

@@ -34,6 +34,10 @@ void ModalScript::cancel() {
     answers_.emplace_back([](QFileDialog&) { return static_cast<int>(QDialog::Rejected); });
 }
 
+void ModalScript::answerDialog(std::function<int(QDialog&)> answer) {
+    dialogAnswers_.push_back(std::move(answer));
+}
+
 ModalSeams ModalScript::seams() {
     ModalSeams seams;
     seams.runModal = [this](QDialog& dialog) { return run(dialog); };
@@ -41,8 +45,9 @@ ModalSeams ModalScript::seams() {
         openedUrls.push_back(url);
         return addressesOpen_;
     };
-    seams.askDesktop = [this](QFileDialog& dialog,
-                              const std::string& lastChosen) -> std::optional<std::string> {
+    seams.askDesktop =
+        [this](QFileDialog& dialog,
+               const std::string& lastChosen) -> std::optional<std::vector<std::string>> {
         if (!desktop) {
             return std::nullopt;
         }
@@ -66,7 +71,13 @@ int ModalScript::run(QDialog& dialog) {
                          box->detailedText()});
         return QMessageBox::Ok;
     }
-    return QDialog::Rejected;
+    otherDialogs.append(dialog.objectName());
+    if (dialogAnswers_.empty()) {
+        return QDialog::Rejected;
+    }
+    const auto next = std::move(dialogAnswers_.front());
+    dialogAnswers_.pop_front();
+    return next(dialog);
 }
 
 int ModalScript::answer(QFileDialog& dialog) {

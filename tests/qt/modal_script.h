@@ -38,6 +38,9 @@ class ModalScript {
     void chooseSeveral(const QString& folder, const QStringList& names);
     /// The next file dialog is cancelled.
     void cancel();
+    /// The next dialog that is neither a file dialog nor a message box is answered by `answer`,
+    /// which returns its result code; such a dialog finding none is cancelled.
+    void answerDialog(std::function<int(QDialog&)> answer);
     /// Runs `look` on every modal dialog or box just before it is answered.
     void onEveryModal(std::function<void(QDialog&)> look) { look_ = std::move(look); }
     /// Makes the shell report failure when asked to open an address.
@@ -48,10 +51,12 @@ class ModalScript {
 
     std::vector<ShownBox> boxes;
     QStringList fileDialogs;        // object names, in the order they were shown
+    QStringList otherDialogs;       // the same, of the dialogs answerDialog answers
     QStringList unansweredDialogs;  // dialogs that found the script empty (and were cancelled)
     std::vector<QUrl> openedUrls;
     /// When set, asked before each file dialog as the desktop's file chooser would be.
-    std::function<std::optional<std::string>(QFileDialog&, const std::string&)> desktop;
+    std::function<std::optional<std::vector<std::string>>(QFileDialog&, const std::string&)>
+        desktop;
 
     /// First lines of the boxes shown so far.
     QStringList boxFirstLines() const;
@@ -61,6 +66,7 @@ class ModalScript {
     int answer(QFileDialog& dialog);
 
     std::deque<std::function<int(QFileDialog&)>> answers_;
+    std::deque<std::function<int(QDialog&)>> dialogAnswers_;
     std::function<void(QDialog&)> look_;
     bool addressesOpen_ = true;
 };

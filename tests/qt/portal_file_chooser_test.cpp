@@ -4,13 +4,18 @@
 
 #include "qt/portal_file_chooser.h"
 
+#include <QAction>
 #include <QDBusConnection>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/calibration_curves_window.h"
 #include "fake_desktop_portal.h"
+#include "qt/import_actions.h"
+#include "support/fake_platform.h"
+#include "support/ramp_strips.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
 
@@ -158,6 +163,38 @@ class PortalFileChooserTest : public QObject {
         QVERIFY(viaPortal->script.boxes.empty());
         QCOMPARE(shownNames(*viaPortal), shownNames(viaDialog));
         QCOMPARE(viaPortal->buildEnabled(), viaDialog.buildEnabled());
+    }
+
+    void severalMeasurementFilesAreChosenTogetherForTheImport() {
+        TempDir dir;
+        const std::string first = dir.file("a.txt");
+        const std::string second = dir.file("caf\xe9.txt");
+        for (const std::string& print : {first, second}) {
+            quendal::test::writeBytes(print, quendal::test::rampStripFile({}));
+        }
+        FakeDesktopPortal portal;
+        const auto viaPortal = portalWindow();
+        portal.chooseSeveral({QByteArray::fromStdString(first), QByteArray::fromStdString(second)});
+        viaPortal->window()
+            .findChild<QAction*>(QString::fromLatin1(quendal::qt::kImportMeasurementsName))
+            ->trigger();
+        // Imported together, as when both are chosen in the window's own dialog.
+        quendal::test::FakePlatform platform;
+        quendal::TfCalibrationCurves chosen(platform);
+        platform.willImportPrints({first, second});
+        chosen.importMeasurementsClick();
+        const quendal::WindowState& imported = viaPortal->window().state();
+        QCOMPARE(imported.labelDensityFileName, std::string("a.txt, caf\xe9.txt"));
+        QCOMPARE(imported.labelDensityFileName, chosen.state().labelDensityFileName);
+        QVERIFY(imported.MemoDensity == chosen.state().MemoDensity);
+        QVERIFY(viaPortal->script.boxes.empty());
+
+        portal.choose(QByteArray::fromStdString(kExample));
+        viaPortal->click("buttonCGATS_Open");
+        QCOMPARE(portal.questions.size(), std::size_t{2});
+        QVERIFY(portal.questions[0].multiple);
+        QVERIFY(!portal.questions[1].multiple);  // a density file is opened alone
+        QVERIFY(viaPortal->script.fileDialogs.isEmpty());
     }
 
     void withoutAPortalTheWindowsOwnDialogOpens() {

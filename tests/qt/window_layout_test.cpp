@@ -24,7 +24,8 @@ namespace {
 
 const QStringList kLabels = {"labelDensityFileName", "labelCalibrationFilename",
                              "LabelNumberOFPatches", "labelErrors", "labelRealFileName"};
-const QStringList kButtons = {"buttonCGATS_Open", "buttonBuildQuendalCalibration", "btnHelp"};
+const QStringList kButtons = {"buttonCGATS_Open", "buttonBuildQuendalCalibration", "btnHelp",
+                              "btnMakeTargetChart"};
 
 bool isLabel(const QString& name) {
     return kLabels.contains(name);
@@ -84,6 +85,9 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("help button") << "btnHelp"
                                      << "QPushButton"
                                      << "Help";
+        QTest::newRow("make target chart") << "btnMakeTargetChart"
+                                           << "QPushButton"
+                                           << "Make Target Chart...";
         QTest::newRow("auto correct") << "cbAutoCorrect"
                                       << "QCheckBox"
                                       << "Auto Correct";
@@ -220,6 +224,7 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("buttonBuildQuendalCalibration")
             << "buttonBuildQuendalCalibration" << QRect(8, 31, 137, 25);
         QTest::newRow("btnHelp") << "btnHelp" << QRect(599, 8, 44, 25);
+        QTest::newRow("btnMakeTargetChart") << "btnMakeTargetChart" << QRect(468, 8, 125, 25);
         QTest::newRow("cbAutoCorrect") << "cbAutoCorrect" << QRect(8, 58, 97, 17);
         QTest::newRow("labelDensityFileName") << "labelDensityFileName" << QRect(151, 14, 0, 0);
         QTest::newRow("labelCalibrationFilename")
@@ -264,6 +269,8 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("shrunk: calibration text")
             << shrunk << "MemoCalibration" << QRect(299, 81, 244, 297);
         QTest::newRow("shrunk: help") << shrunk << "btnHelp" << QRect(499, 8, 44, 25);
+        QTest::newRow("shrunk: the chart's button follows the right edge")
+            << shrunk << "btnMakeTargetChart" << QRect(368, 8, 125, 25);
     }
 
     void anchoringOnResize() {
@@ -287,10 +294,10 @@ class WindowLayoutTest : public QObject {
     void minimumSizeKeepsControlsApart_data() {
         QTest::addColumn<QSize>("asked");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("far below") << QSize(1, 1) << QSize(361, 189);
-        QTest::newRow("narrower only") << QSize(200, 486) << QSize(361, 486);
+        QTest::newRow("far below") << QSize(1, 1) << QSize(492, 189);
+        QTest::newRow("narrower only") << QSize(200, 486) << QSize(492, 486);
         QTest::newRow("lower only") << QSize(651, 100) << QSize(651, 189);
-        QTest::newRow("at the minimum") << QSize(361, 189) << QSize(361, 189);
+        QTest::newRow("at the minimum") << QSize(492, 189) << QSize(492, 189);
     }
 
     void minimumSizeKeepsControlsApart() {
@@ -453,8 +460,9 @@ class WindowLayoutTest : public QObject {
     void tabOrder() {
         WindowDriver driver;
         const QStringList expected = {
-            "buttonCGATS_Open", "MemoDensity", "buttonBuildQuendalCalibration",
-            "MemoCalibration",  "btnHelp",     "cbAutoCorrect"};
+            "buttonCGATS_Open", "MemoDensity",        "buttonBuildQuendalCalibration",
+            "MemoCalibration",  "btnMakeTargetChart", "btnHelp",
+            "cbAutoCorrect"};
         QStringList order;
         QWidget* start = driver.find<QWidget>("buttonCGATS_Open");
         QWidget* next = start;
@@ -469,17 +477,17 @@ class WindowLayoutTest : public QObject {
 
     void tabMovesThroughVisibleControls() {
         WindowDriver driver;
-        // Enabled and visible: open button, density text, calibration text, help.
+        // Enabled and visible: open button, density text, calibration text, chart, help.
         QWidget* open = driver.find<QWidget>("buttonCGATS_Open");
         open->setFocus();
         QTRY_VERIFY(open->hasFocus());
         QStringList visited;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(visited,
-                 QStringList({"MemoDensity", "MemoCalibration", "btnHelp", "buttonCGATS_Open"}));
+        QCOMPARE(visited, QStringList({"MemoDensity", "MemoCalibration", "btnMakeTargetChart",
+                                       "btnHelp", "buttonCGATS_Open"}));
     }
 
     void autoCorrectToolTip() {

@@ -67,6 +67,28 @@ void FakePlatform::willChooseTemplate(const std::string& path) {
     templateAnswers_.push_back({true, path, 0, {}});
 }
 
+ChartDialogResult FakePlatform::targetChartDialog(const chart::ChartChoices& offered) {
+    chartOffers.push_back(offered);
+    return nextAnswer(chartAnswers_);
+}
+
+SaveDialogResult FakePlatform::saveTargetChartDialog() {
+    ++chartSaveDialogs;
+    return nextAnswer(chartSaveAnswers_);
+}
+
+void FakePlatform::willChooseChart(const chart::ChartChoices& choices) {
+    chartAnswers_.push_back({true, choices});
+}
+
+void FakePlatform::willCancelChart() {
+    chartAnswers_.push_back({});
+}
+
+void FakePlatform::willSaveChart(const std::string& path, std::size_t filterIndex) {
+    chartSaveAnswers_.push_back({true, path, filterIndex});
+}
+
 void FakePlatform::willImport(const std::string& path) {
     importAnswers_.push_back({true, path, 0, {}});
 }

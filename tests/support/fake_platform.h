@@ -21,6 +21,8 @@ class FakePlatform : public Platform {
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
     OpenDialogResult openChartTemplateDialog() override;
+    ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
+    SaveDialogResult saveTargetChartDialog() override;
     /// Counts the run; with `closeDuringBackgroundWork` set the work is left unrun and the
     /// window counts as closed meanwhile, as when a read hangs and the user closes the window.
     bool runInBackground(std::function<void()> work) override;
@@ -36,6 +38,11 @@ class FakePlatform : public Platform {
     void willSaveDensity(const std::string& path);
     /// The chart template chosen when asked for one.
     void willChooseTemplate(const std::string& path);
+    /// The chart dialog's answer: `choices` (its path is not asked there), or cancelled.
+    void willChooseChart(const chart::ChartChoices& choices);
+    void willCancelChart();
+    /// The chart's save dialog: `path`, chosen with the filter at `filterIndex`.
+    void willSaveChart(const std::string& path, std::size_t filterIndex = 0);
 
     /// First lines of the error boxes shown so far.
     std::vector<std::string> errorFirstLines() const;
@@ -48,6 +55,8 @@ class FakePlatform : public Platform {
     int importDialogs = 0;
     int densitySaveDialogs = 0;
     int templateDialogs = 0;
+    std::vector<chart::ChartChoices> chartOffers;  // what each chart dialog was offered
+    int chartSaveDialogs = 0;
     int backgroundRuns = 0;
     bool closeDuringBackgroundWork = false;
 
@@ -57,6 +66,8 @@ class FakePlatform : public Platform {
     std::deque<OpenDialogResult> importAnswers_;
     std::deque<SaveDialogResult> densitySaveAnswers_;
     std::deque<OpenDialogResult> templateAnswers_;
+    std::deque<ChartDialogResult> chartAnswers_;
+    std::deque<SaveDialogResult> chartSaveAnswers_;
 };
 
 }  // namespace quendal::test

@@ -291,7 +291,10 @@ TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
         EXPECT_EQ(place.right - place.left, size.cx);
         EXPECT_EQ(place.bottom - place.top, size.cy);
         EXPECT_EQ(IsWindowVisible(control) != FALSE, controlRow.visible);
-        EXPECT_EQ(IsWindowEnabled(control) != FALSE, controlRow.enabled);
+        // FormCreate disables the chart's button: this build writes no charts.
+        const bool enabled =
+            controlRow.enabled && controlRow.control != Control::btnMakeTargetChart;
+        EXPECT_EQ(IsWindowEnabled(control) != FALSE, enabled);
     }
 }
 
@@ -318,9 +321,10 @@ TEST(Win32Window, TabWalksTheControlsInTheirOrder) {
             order.push_back(GetDlgCtrlID(child));
         }
     }
-    EXPECT_EQ(order,
-              (std::vector<int>{win32::kIdOpen, win32::kIdMemoDensity, win32::kIdBuild,
-                                win32::kIdMemoCalibration, win32::kIdHelp, win32::kIdAutoCorrect}));
+    EXPECT_EQ(order, (std::vector<int>{win32::kIdOpen, win32::kIdMemoDensity, win32::kIdBuild,
+                                       win32::kIdMemoCalibration,
+                                       win32::controlId(Control::btnMakeTargetChart),
+                                       win32::kIdHelp, win32::kIdAutoCorrect}));
     EXPECT_TRUE(GetWindowLongPtrW(app.window(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
 }
 
@@ -375,9 +379,12 @@ TEST(Win32Window, OpensADroppedFileAndRefusesSeveral) {
     dropFiles(app, {example("ramps-17.den.txt")});
     expectRamps17Open(app);
 
+    // Refused with a box: this build opens one density file at a time.
     dropFiles(app, {example("ramps-33.den.txt"), example("ramps-17.den.txt")});
-    ASSERT_TRUE(app.handledWhatWasPosted());
-    EXPECT_EQ(app.shownDialog(), nullptr);
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(childWithText(box, widen(std::string(messages::kDroppedFilesError))), nullptr);
+    answer(app, box, IDOK);
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"ramps-17.den.txt");
     dropFiles(app, {example("ramps-33.den.txt")});
     EXPECT_TRUE(textBecomes(app.control(win32::kIdDensityFileName), L"ramps-33.den.txt"));

@@ -4,7 +4,7 @@
 
 #include "chart/chart_file_writer.h"
 
-namespace quendal::cli {
+namespace quendal::chart {
 
 /// Whether this build can write charts (not the Windows build: Debian has no libtiff or libharu
 /// for mingw-w64).
@@ -12,6 +12,6 @@ bool chartFilesAvailable();
 
 /// The chart writers, loaded from their module beside the program. Throws std::runtime_error
 /// saying why they cannot be loaded.
-std::unique_ptr<chart::ChartFileWriter> loadChartFileWriter();
+std::unique_ptr<ChartFileWriter> loadChartFileWriter();
 
-}  // namespace quendal::cli
+}  // namespace quendal::chart

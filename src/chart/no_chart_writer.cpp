@@ -2,16 +2,16 @@
 
 #include <stdexcept>
 
-#include "cli/chart_writer_loading.h"
+#include "chart/chart_writer_loading.h"
 
-namespace quendal::cli {
+namespace quendal::chart {
 
 bool chartFilesAvailable() {
     return false;
 }
 
-std::unique_ptr<chart::ChartFileWriter> loadChartFileWriter() {
+std::unique_ptr<ChartFileWriter> loadChartFileWriter() {
     throw std::runtime_error("this build writes no charts");
 }
 
-}  // namespace quendal::cli
+}  // namespace quendal::chart

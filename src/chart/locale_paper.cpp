@@ -1,4 +1,4 @@
-#include "cli/locale_paper.h"
+#include "chart/locale_paper.h"
 
 #include "chart/paper.h"
 
@@ -10,7 +10,7 @@
 #include <cstdint>
 #endif
 
-namespace quendal::cli {
+namespace quendal::chart {
 
 std::string_view localePaperName() {
 #if defined(_WIN32)
@@ -32,10 +32,10 @@ std::string_view localePaperName() {
     const unsigned width = number(_NL_PAPER_WIDTH);
     const unsigned height = number(_NL_PAPER_HEIGHT);
     freelocale(locale);
-    return chart::defaultPaperName(width, height);
+    return defaultPaperName(width, height);
 #else
     return "A4";
 #endif
 }
 
-}  // namespace quendal::cli
+}  // namespace quendal::chart

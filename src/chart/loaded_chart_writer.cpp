@@ -1,7 +1,8 @@
-// The chart writer module, loaded only when a chart is asked for: a plain conversion maps none of
-// libtiff, libharu, FreeType or fontconfig. The module is looked for only beside the program (the
-// same relative folder in the build tree and where it is installed), never through the
-// environment or the current folder, so that no other code can be slipped in.
+// The chart writer module, loaded only when a chart is asked for: a plain conversion, and the
+// window until it makes a chart, map none of libtiff, libharu, FreeType or fontconfig. The module
+// is looked for only beside the program (the same relative folder in the build tree and where
+// the converter and the window are installed), never through the environment or the current
+// folder, so that no other code can be slipped in.
 
 #include <dlfcn.h>
 
@@ -9,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/chart_writer_loading.h"
+#include "chart/chart_writer_loading.h"
 
-namespace quendal::cli {
+namespace quendal::chart {
 namespace {
 
 std::runtime_error cannotLoad(const char* reason) {
@@ -34,18 +35,18 @@ bool chartFilesAvailable() {
     return true;
 }
 
-std::unique_ptr<chart::ChartFileWriter> loadChartFileWriter() {
+std::unique_ptr<ChartFileWriter> loadChartFileWriter() {
     // Never unloaded: the libraries it brings may keep exit handlers.
     void* module = dlopen(modulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         throw cannotLoad(dlerror());
     }
-    const auto make = reinterpret_cast<chart::MakeChartFileWriterFunction>(
-        dlsym(module, chart::kMakeChartFileWriterSymbol));
+    const auto make =
+        reinterpret_cast<MakeChartFileWriterFunction>(dlsym(module, kMakeChartFileWriterSymbol));
     if (make == nullptr) {
         throw cannotLoad(dlerror());
     }
-    return std::unique_ptr<chart::ChartFileWriter>(make());
+    return std::unique_ptr<ChartFileWriter>(make());
 }
 
-}  // namespace quendal::cli
+}  // namespace quendal::chart

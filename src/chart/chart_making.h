@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "text/native_file.h"
+
+namespace quendal::chart {
+
+/// Patches per ink when none are asked for.
+inline constexpr std::int32_t kDefaultChartSteps = 33;
+
+/// What a chart is asked for, by the converter's options or the window's dialog; what is not
+/// given takes its default.
+struct ChartChoices {
+    std::string path;  // CHART: .tif, .tiff or .pdf
+    std::optional<std::int32_t> steps;
+    std::string instrument;  // empty: the first of instruments()
+    std::string paper;       // empty: the locale's (localePaperName)
+    std::optional<std::uint64_t> seed;
+};
+
+/// The template beside CHART: the same name with .cgats.
+std::string templatePathOf(const std::string& chartPath);
+
+/// Whether CHART's name asks for a format the chart is written in (.tif, .tiff or .pdf in any
+/// letter case).
+bool chartFormatKnown(const std::string& chartPath);
+
+/// A seed from the clock: short enough to read off the page and type again.
+std::uint64_t clockSeed();
+
+/// Lays out, draws and encodes the chart of `choices`, then writes it and its template beside
+/// it, the chart first, each whole or not at all; `product` is named in the title. Returns the
+/// template's path. Throws std::runtime_error saying why when the chart cannot be made (nothing
+/// is written then), FileError with the system's reason when a file cannot be written.
+std::string writeChartFiles(const ChartChoices& choices, std::string_view product,
+                            Blocking blocking);
+
+}  // namespace quendal::chart
