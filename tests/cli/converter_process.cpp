@@ -18,47 +18,96 @@ namespace {
 
 #ifdef _WIN32
 
-// cmd.exe: double quotes around every word; the locale is the system's and cannot be chosen.
-std::string quoted(const std::string& word) {
-    return "\"" + word + "\"";
+// The converter is started directly, not through cmd.exe: one process fewer to start on a busy
+// machine, and a start that fails says why instead of cmd's bare status 9009.
+
+// One argument as the C runtime splits a command line: quoted, with the backslashes before a
+// quote doubled and the quote escaped.
+std::wstring argumentText(const std::wstring& argument) {
+    std::wstring text = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        text += c;
+    }
+    text.append(backslashes * 2, L'\\');
+    return text + L"\"";
 }
 
-std::string commandIn(const std::filesystem::path& workDir, const std::string& /*locale*/,
-                      const ConverterLimits& limits) {
+std::string systemReason(DWORD code) {
+    char* text = nullptr;
+    FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string reason = text != nullptr ? text : "error " + std::to_string(code);
+    LocalFree(text);
+    return reason;
+}
+
+// A handle the converter inherits as one of its standard streams.
+class InheritedFile {
+  public:
+    InheritedFile(const std::filesystem::path& path, bool write) {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        handle_ = CreateFileW(
+            path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+            &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle_ == INVALID_HANDLE_VALUE) {
+            throw std::runtime_error("cannot open " + pathText(path) + ": " +
+                                     systemReason(GetLastError()));
+        }
+    }
+    ~InheritedFile() { CloseHandle(handle_); }
+    InheritedFile(const InheritedFile&) = delete;
+    InheritedFile& operator=(const InheritedFile&) = delete;
+    HANDLE handle() const { return handle_; }
+
+  private:
+    HANDLE handle_;
+};
+
+// The system's locale is the converter's; it cannot be chosen per run.
+int runProcess(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+               const std::string& /*locale*/, const ConverterLimits& limits,
+               const std::filesystem::path& out, const std::filesystem::path& err,
+               const std::filesystem::path& standardInput) {
     if (limits.fileSizeBlocks || limits.asNobody || !limits.environment.empty() ||
         !limits.program.empty()) {
         throw std::logic_error(
-            "cmd.exe cannot limit, switch users, add to the environment or run another copy");
+            "Windows cannot limit, switch users, add to the environment or run another copy");
     }
-    return "cd /d " + quoted(pathText(workDir)) + " && " +
-           quoted(std::string(QUENDAL_BIN_DIR) + "/quendal-convert.exe");
-}
-
-std::string commandEnd() {
-    return "";
-}
-
-std::string inputFrom(const std::filesystem::path& file) {
-    return " <" + (file.empty() ? std::string("NUL") : quoted(pathText(file)));
-}
-
-// The command is UTF-8, as the converter's arguments are: cmd.exe gets it in its wide form, so
-// that names beyond the ANSI code page reach the converter.
-int runCommand(const std::string& command) {
-    const int size = static_cast<int>(command.size());
-    std::wstring wide(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, command.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, command.data(), size, wide.data(),
-                        static_cast<int>(wide.size()));
-    return _wsystem(wide.c_str());
-}
-
-int exitStatusOf(int raw, const std::string& command) {
-    if (raw == -1) {
-        throw std::runtime_error("the converter did not run: " + command);
+    const std::wstring program =
+        nativePath(std::string(QUENDAL_BIN_DIR)).wstring() + L"\\quendal-convert.exe";
+    std::wstring line = argumentText(program);
+    for (const std::string& arg : args) {
+        line += L" " + argumentText(nativePath(arg).wstring());
     }
-    return raw;
+    const InheritedFile input(standardInput.empty() ? std::filesystem::path(L"NUL") : standardInput,
+                              false);
+    const InheritedFile output(out, true);
+    const InheritedFile error(err, true);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input.handle();
+    startup.hStdOutput = output.handle();
+    startup.hStdError = error.handle();
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        workDir.c_str(), &startup, &process)) {
+        throw std::runtime_error("the converter did not start: " + systemReason(GetLastError()));
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
 }
 
 #else
@@ -97,19 +146,21 @@ std::string commandIn(const std::filesystem::path& workDir, const std::string& l
                                 : limits.program.string());
 }
 
-std::string commandEnd() {
-    return ")";
-}
-
 std::string inputFrom(const std::filesystem::path& file) {
     return " <" + (file.empty() ? std::string("/dev/null") : quoted(file.string()));
 }
 
-int runCommand(const std::string& command) {
-    return std::system(command.c_str());
-}
-
-int exitStatusOf(int raw, const std::string& command) {
+int runProcess(const std::vector<std::string>& args, const std::filesystem::path& workDir,
+               const std::string& locale, const ConverterLimits& limits,
+               const std::filesystem::path& out, const std::filesystem::path& err,
+               const std::filesystem::path& standardInput) {
+    std::string command = commandIn(workDir, locale, limits);
+    for (const auto& arg : args) {
+        command += " " + quoted(arg);
+    }
+    command +=
+        ") >" + quoted(out.string()) + " 2>" + quoted(err.string()) + inputFrom(standardInput);
+    const int raw = std::system(command.c_str());
     if (raw == -1 || !WIFEXITED(raw)) {
         throw std::runtime_error("the converter did not run: " + command);
     }
@@ -127,13 +178,7 @@ ConverterRun runConverter(const std::vector<std::string>& args,
     const TempDir capture;
     const auto out = capture.path() / "stdout";
     const auto err = capture.path() / "stderr";
-    std::string command = commandIn(workDir, locale, limits);
-    for (const auto& arg : args) {
-        command += " " + quoted(arg);
-    }
-    command += commandEnd() + " >" + quoted(pathText(out)) + " 2>" + quoted(pathText(err)) +
-               inputFrom(standardInput);
-    const int status = exitStatusOf(runCommand(command), command);
+    const int status = runProcess(args, workDir, locale, limits, out, err, standardInput);
     return {status, readBytes(out), readBytes(err)};
 }
 
