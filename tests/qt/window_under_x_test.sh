@@ -27,7 +27,14 @@ readonly open_button='76 20' build_button='76 43' help_button='621 20'
 
 source "$(dirname "$0")/../../scripts/private-x-server.sh"
 
-fail() { echo "FAILED: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
+# A failure shows what the X server, the window manager and the program said.
+fail() {
+  echo "FAILED: $*"
+  for log in "$work"/xvfb.log "$work"/openbox.log "$work"/program.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
+  done
+  exit 1
+}
 
 start_private_x_server 1024x768 "$wait_seconds"
 
@@ -165,7 +172,14 @@ fewer_windows_than() {  # COUNT
   [ "$(visible_windows)" -lt "$1" ]
 }
 open_curves() {
-  xdotool key --window "$window" ctrl+k
+  # The window holds input back while it reads the file it was started with, and a key typed
+  # before it has the keyboard goes elsewhere: wait until it shows the file and is active, then
+  # type as a keyboard does (XTEST), not by an event sent to the window, which a busy
+  # machine has seen lost.
+  wait_for shows_ink "$window" "$name_label_row_rect" "$work/labels-before-curves.png" ||
+    fail "the window never drew the name of the file it opened"
+  wait_for is_active "$window" || fail "the main window never got the keyboard"
+  xdotool key ctrl+k
   wait_for_dialog Curves "Ctrl+K never showed the Curves window"
 }
 menu_opens_and_closes() {  # KEY
