@@ -102,6 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QUENDAL_FUZZ_CHECK(isValidUtf8(input.bytes) ||
                            utf8ToCharset(text, "CP1252") == input.bytes);
     }
+    // Under any other set, valid UTF-8 beyond ASCII is UTF-8, as a file Notepad saved.
+    const bool utf8Sequences = !isAscii(input.bytes) && isValidUtf8(input.bytes);
+    if (utf8Sequences) {
+        QUENDAL_FUZZ_CHECK(text == input.bytes);
+        return 0;
+    }
     // Where a single-byte set mapped every byte, its text encodes back to the very bytes.
     if (isReversibleSingleByteSet(charset) && text.find("\uFFFD") == std::string::npos) {
         QUENDAL_FUZZ_CHECK(codePointCount(text) == input.bytes.size());

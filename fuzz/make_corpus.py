@@ -76,6 +76,8 @@ def decode_text():
         "long_line": bytes([CS_UTF8]) + ("é" * 2500).encode(),
         "cp1252_under_utf8": bytes([CS_UTF8]) + small.replace("K0", "Cyá0").encode("cp1252"),
         "cp1252_under_utf8_whole_file": bytes([CS_UTF8]) + "é".encode() + b" \xE1\x81\x8D\x8F\x90\x9D",
+        "utf8_under_cp1252": bytes([CS_CP1252]) + small.replace("K0", "Cyán0").encode(),
+        "utf8_under_cp932": bytes([CS_CP932]) + small.replace("K0", "シアン0").encode(),
         "cp932_ansi": bytes([CS_CP932]) + small.replace("K0", "シアン0").encode("cp932")
         + b"\x83\r\n\x83",
         "iso8859_2_ansi": bytes([CS_ISO8859_2]) + bytes(range(256)),

@@ -31,8 +31,9 @@ std::size_t indexOf(Key key) {
     return static_cast<std::uint32_t>(key);
 }
 
+// As the file system tells paths apart: on Windows "a/X" and "A\\x" are one file.
 std::string normalised(const std::string& path) {
-    return pathText(nativePath(path).lexically_normal());
+    return fileSystemKey(pathText(nativePath(path).lexically_normal()));
 }
 
 // `run` holds the keys of one hash in order; gives each output whose path an earlier one of them

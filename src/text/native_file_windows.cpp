@@ -130,6 +130,11 @@ std::FILE* openForReading(const fs::path& path, Blocking blocking) {
     if (fs::is_directory(path, ec)) {
         failErrno(path, EISDIR);
     }
+    // No Windows file name holds * or ?: such a name is a wildcard that matched nothing, and is
+    // reported as the missing file it names (the system would call it an invalid argument).
+    if (path.filename().native().find_first_of(L"*?") != std::wstring::npos) {
+        failErrno(path, ENOENT);
+    }
     std::FILE* file = _wfopen(path.c_str(), L"rb");
     if (file == nullptr) {
         failErrno(path, errno);

@@ -12,4 +12,8 @@ namespace quendal {
 std::filesystem::path nativePath(std::string_view text);
 std::string pathText(const std::filesystem::path& path);
 
+/// `text` as the file system compares names: on Windows folded to upper case (as NTFS and FAT
+/// tell no letter case apart), elsewhere unchanged. Two names with the same key name one file.
+std::string fileSystemKey(std::string_view text);
+
 }  // namespace quendal

@@ -51,11 +51,21 @@ std::string decodeIn(std::string_view bytes, TextEncoding encoding) {
     return charsetToUtf8(bytes, kAscii);
 }
 
+// Text without a mark that is valid UTF-8 and not plain ASCII: Notepad and most editors save
+// such files, and a legacy code page seldom makes valid UTF-8 by chance.
+bool holdsUtf8Sequences(std::string_view bytes) {
+    return !isAscii(bytes) && isValidUtf8(bytes);
+}
+
 // A UTF-8 file is taken as it is; one that is not valid UTF-8 was written in Windows-1252, the
-// whole file, not byte by byte.
+// whole file, not byte by byte. Under any other set, UTF-8 with multi-byte sequences is still
+// UTF-8; plain ASCII keeps the set's reading (0x5C is the yen sign in Shift-JIS).
 std::string decodeAnsi(std::string_view bytes, std::string_view charset) {
     if (isUtf8Charset(charset)) {
         return isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
+    }
+    if (holdsUtf8Sequences(bytes)) {
+        return std::string(bytes);
     }
     if (isWindows1252Charset(charset)) {
         return windows1252ToUtf8(bytes);
@@ -95,7 +105,10 @@ bool decodesToItself(std::string_view bytes, std::optional<TextEncoding> chosen,
     if (chosen && *chosen != TextEncoding::Ascii) {
         return false;
     }
-    return isAscii(bytes) && readsAsciiAsItself(chosen ? kAscii : charset);
+    if (isAscii(bytes)) {
+        return readsAsciiAsItself(chosen ? kAscii : charset);
+    }
+    return !chosen && isValidUtf8(bytes);
 }
 
 std::string encodeText(std::string_view utf8, std::string_view charset) {

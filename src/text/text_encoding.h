@@ -21,14 +21,16 @@ class TextDecodeError : public std::runtime_error {
 /// otherwise the chosen encoding is used, or the ANSI `charset` when none is chosen. Bytes a
 /// character set cannot map become U+FFFD, except that UTF-8 after its mark or chosen must be
 /// valid: TextDecodeError. Under a UTF-8 `charset`, text that is not valid UTF-8 is read as
-/// Windows-1252, the code page Windows measurement software writes, as Windows reads it.
+/// Windows-1252, the code page Windows measurement software writes, as Windows reads it. Under
+/// any other `charset`, text that is valid UTF-8 and not all ASCII is read as UTF-8 (a file
+/// saved by Notepad without a mark); all-ASCII text is read in `charset`.
 std::string decodeText(std::string_view bytes, std::optional<TextEncoding> chosen,
                        std::string_view charset);
 
 /// Whether decodeText would give `bytes` back as they are, so that they need no decoding copy:
-/// no byte-order mark, and read as UTF-8 (chosen, or the ANSI set) and valid, or all ASCII and
-/// read in an ANSI set that reads ASCII as itself. Never for UTF-16 or UTF-7, which re-encode
-/// even ASCII.
+/// no byte-order mark, and read as UTF-8 (chosen, the ANSI set, or valid and not all ASCII with
+/// no choice), or all ASCII and read in an ANSI set that reads ASCII as itself. Never for UTF-16 or
+/// UTF-7, which re-encode even ASCII.
 bool decodesToItself(std::string_view bytes, std::optional<TextEncoding> chosen,
                      std::string_view charset);
 

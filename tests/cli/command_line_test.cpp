@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "chart/chart_writer_loading.h"
+#include "import/import_measurements.h"
+
 namespace quendal::cli {
 namespace {
 
@@ -102,6 +105,60 @@ TEST(CommandLine, EndsWithUsageErrorsHelpAndVersion) {
         EXPECT_EQ(outcome.exitStatus, c.exitStatus);
         EXPECT_NE(outcome.printed.find(c.printed), std::string::npos) << outcome.printed;
     }
+}
+
+// The help offers what the build has: the import's options where Little CMS is linked, the
+// chart's where its writers are, --plot where the Qt window's page writer is. What the build
+// has is asked of the parts themselves, not of the help's own switches. Options of parts left
+// out are still read, to be refused as not available (the *_unavailable tests).
+TEST(CommandLine, HelpOffersOnlyWhatTheBuildHas) {
+#ifdef QUENDAL_CONVERT_PLOTS
+    constexpr bool kPlots = true;
+#else
+    constexpr bool kPlots = false;
+#endif
+    const bool import = importAvailable();
+    const bool charts = chart::chartFilesAvailable();
+    const std::pair<const char*, bool> kOptions[] = {
+        {"--auto-correct", true},
+        {"--report", true},
+        {"--compare EARLIER", true},
+        {"--tolerance D", true},
+        {"-o,--output PATH", true},
+        {"-d,--directory DIR", true},
+        {"--version", true},
+        {"--plot PATH", kPlots},
+        {"--import ", import},
+        {"--status T|E", import},
+        {"--average", import},
+        {"--template FILE", import},
+        {"--density-text PATH", import},
+        {"--steps N", import || charts},
+        {"--make-chart CHART", charts},
+        {"--instrument ", charts},
+        {"--paper ", charts},
+        {"--seed S", charts},
+    };
+    const Outcome outcome = parse({"--help"});
+    ASSERT_EQ(outcome.exitStatus, 0);
+    for (const auto& [option, built] : kOptions) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(outcome.printed.find(std::string("\n  ") + option) != std::string::npos, built)
+            << outcome.printed;
+    }
+    // The texts of the others name no part left out.
+    const std::pair<const char*, bool> kMentions[] = {
+        {"with --import, measurement files", import},
+        {"With --import, of the imported ramps", import},
+        {"--make-chart, of the chart's ramps", charts},
+        {"(or the chart and its template)", charts},
+    };
+    for (const auto& [text, built] : kMentions) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(outcome.printed.find(text) != std::string::npos, built);
+    }
+    // One blank line before the footer, whatever is left out.
+    EXPECT_NE(outcome.printed.find("exit\n\nExit status: 0 when every input "), std::string::npos);
 }
 
 }  // namespace

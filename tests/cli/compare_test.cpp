@@ -119,9 +119,15 @@ TEST_F(Compare, UsageErrorsExitWithTwoAndWriteNothing) {
 
 TEST_F(Compare, HelpTellsOfComparingPlottingAndStatusThree) {
     const ConverterRun help = runConverter({"--help"}, work.path());
-    for (const char* text : {"--compare", "--tolerance", "--plot", "status 3"}) {
+    for (const char* text : {"--compare", "--tolerance", "status 3"}) {
         EXPECT_NE(help.standardOutput.find(text), std::string::npos) << text;
     }
+    // --plot only where the build can draw the page.
+#ifdef QUENDAL_CONVERT_PLOTS
+    EXPECT_NE(help.standardOutput.find("--plot"), std::string::npos);
+#else
+    EXPECT_EQ(help.standardOutput.find("--plot"), std::string::npos);
+#endif
 }
 
 #ifdef QUENDAL_CONVERT_PLOTS

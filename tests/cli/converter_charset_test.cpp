@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <clocale>
 #include <string>
 
@@ -9,16 +13,16 @@
 namespace quendal::test {
 namespace {
 
-#ifndef _WIN32  // Windows takes its code page from the system, never from LC_ALL
-
-const std::string kExamples = QUENDAL_EXAMPLES_DIR;
-const std::string kFixtures = QUENDAL_FIXTURES_DIR;
-
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
+
+#ifndef _WIN32  // Windows takes its code page from the system, never from LC_ALL
+
+const std::string kExamples = QUENDAL_EXAMPLES_DIR;
+const std::string kFixtures = QUENDAL_FIXTURES_DIR;
 
 bool localeInstalled(const char* name) {
     const bool installed = std::setlocale(LC_ALL, name) != nullptr;
@@ -73,6 +77,35 @@ TEST_F(ConverterCharsets, Iso8859_2NamesUnderTheirOwnLocale) {
 }
 
 #endif
+
+// Notepad saves UTF-8 without a mark: under an ANSI code page that is not UTF-8 (Wine's 1252
+// here, Latin-2 on POSIX) "Cyán0" must stay one name, and the file convert as its plain twin.
+TEST(ConverterUtf8UnderAnAnsiCodePage, ConvertsAsItsPlainTwin) {
+#ifdef _WIN32
+    ASSERT_NE(GetACP(), static_cast<UINT>(CP_UTF8)) << "the run needs an ANSI code page";
+    const std::string locale = "C";  // the system's, whatever is named
+#else
+    const std::string locale = "pl_PL.ISO-8859-2";
+    if (!localeInstalled(locale.c_str())) {
+        GTEST_SKIP() << locale << " is not installed (scripts/setup.sh generates it)";
+    }
+#endif
+    TempDir work;
+    const std::string plain = readBytes(std::string(QUENDAL_EXAMPLES_DIR) + "/ramps-17.den.txt");
+    std::string named = replaced(plain, "\tC0\t", "\tCy\xC3\xA1n0\t");
+    named = replaced(named, "\tC100\t", "\tCy\xC3\xA1n100\t");
+    named =
+        replaced(named, "\tK50\t", "\t\xD0\xA7\xD1\x91\xD1\x80\xD0\xBD\xD1\x8B\xD0\xB9\x35\x30\t");
+    writeBytes(work.path() / "plain.den.txt", plain);
+    writeBytes(work.path() / "notepad.den.txt", named);
+    const ConverterRun twin = runConverter({"-o", "-", "plain.den.txt"}, work.path(), locale);
+    const ConverterRun run = runConverter({"-o", "-", "notepad.den.txt"}, work.path(), locale);
+    ASSERT_EQ(twin.exitStatus, 0) << twin.standardError;
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_NE(run.standardOutput, "");
+    EXPECT_EQ(run.standardOutput, twin.standardOutput);
+}
 
 }  // namespace
 }  // namespace quendal::test

@@ -6,7 +6,9 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quendal {
 namespace {
@@ -51,6 +53,40 @@ TEST(WindowsUserLocale, CodePageAndSeparatorComeFromTheRegionalSettings) {
     const LocaleSettings locale = LocaleSettings::fromUserLocale();
     EXPECT_EQ(locale.charset, charset);
     EXPECT_EQ(locale.decimalSeparator, separator);
+}
+
+// Notepad saves UTF-8 without a mark: under every ANSI code page such a file reads as UTF-8,
+// while a chosen encoding, a mark and plain ASCII keep their reading. Run by ctest once per
+// locale, as above.
+TEST(WindowsAnsiCodePage, Utf8WithoutAMarkReadsAsUtf8) {
+    if (std::getenv("QUENDAL_EXPECTED_CHARSET") == nullptr) {
+        GTEST_SKIP() << "run by ctest under a chosen locale";
+    }
+    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+    ASSERT_FALSE(locale.charsetIsUtf8()) << locale.charset;
+    using namespace std::string_literals;
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::optional<TextEncoding> chosen;
+        Lines lines;
+    } kCases[] = {
+        {"names in three scripts",
+         "1\tCy\xC3\xA1n0\r\n2\t\xD0\xA6\xD0\xB8\xD0\xB0\xD0\xBD\r\n"
+         "3\t\xE3\x82\xB7\xE3\x82\xA2\xE3\x83\xB3\r\n",
+         {},
+         {"1\tCyán0", "2\tЦиан", "3\tシアン"}},
+        {"a chosen ASCII still decides", "Cy\xC3\xA1n", TextEncoding::Ascii, {"Cy\uFFFD\uFFFDn"}},
+        {"a chosen UTF-16 still decides", "C\0y\0"s, TextEncoding::Utf16LittleEndian, {"Cy"}},
+        {"a UTF-16 mark still decides", "\xFF\xFE\xE1\0"s, {}, {"á"}},
+        {"plain ASCII", "1\tC0\r\n", {}, {"1\tC0"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const TextList lines = decodeTextLines(c.bytes, c.chosen, locale.charset);
+        EXPECT_EQ(Lines(lines.begin(), lines.end()), c.lines);
+    }
 }
 
 #else

@@ -123,6 +123,41 @@ TEST(DecodeText, TextThatIsNotUtf8UnderAUtf8LocaleIsWindows1252) {
     }
 }
 
+// Notepad saves UTF-8 without a mark; under an ANSI code page such a file is still UTF-8, while
+// text that is not valid UTF-8, plain ASCII, a mark and a chosen encoding keep their reading.
+TEST(DecodeText, Utf8WithMultiByteSequencesUnderAnAnsiSetIsUtf8) {
+    const Decoding kCases[] = {
+        {"a sample name under CP1252",
+         "1\tCy\xC3\xA1"
+         "n0\t0.07\r\n",
+         {},
+         "CP1252",
+         "1\tCyán0\t0.07\r\n"},
+        {"Latin-1", "caf\xC3\xA9", {}, "ISO-8859-1", "café"},
+        {"CP1251", "\xD0\xA6\xD0\xB8\xD0\xB0\xD0\xBD", {}, "CP1251", "Циан"},
+        {"CP932", "\xE3\x82\xB7\xE3\x82\xA2\xE3\x83\xB3 50", {}, "CP932", "シアン 50"},
+        {"the C locale", "\xE2\x82\xAC", {}, kCLocale, "€"},
+        {"a four-byte sequence", "\xF0\x9F\x98\x80", {}, "CP1252", "😀"},
+        {"one bad sequence makes the whole file CP1252", "\xC3\xA1 \xE1", {}, "CP1252", "Ã¡ á"},
+        {"a cut sequence at the end", "\xC3\xA1\xC3", {}, "CP1252", "Ã¡Ã"},
+        {"an encoded surrogate is not UTF-8", "\xED\xA0\x80", {}, "CP1252", "í\u00A0€"},
+        {"overlong is not UTF-8", "\xC0\xAF", {}, "ISO-8859-1", "À¯"},
+        {"a chosen ASCII still decides", "caf\xC3\xA9", TextEncoding::Ascii, "CP1252",
+         "caf\uFFFD\uFFFD"},
+        {"a chosen UTF-16 still decides", "\xC3\xA9"s, TextEncoding::Utf16LittleEndian, "CP1252",
+         "\uA9C3"},
+        {"a UTF-16 mark still decides", kUtf16LeMark + "\xC3\xA9", {}, "CP1252", "\uA9C3"},
+    };
+    for (const Decoding& d : kCases) {
+        SCOPED_TRACE(d.what);
+        EXPECT_EQ(decodeText(d.bytes, d.chosen, d.charset), d.text);
+    }
+#ifndef _WIN32
+    // Plain ASCII keeps the set's reading: glibc's Shift-JIS reads 0x5C as the yen sign.
+    EXPECT_EQ(decodeText("\\ 50", std::nullopt, "SHIFT_JIS"), "\u00A5 50");
+#endif
+}
+
 TEST(DecodesToItself, OnlyWhereDecodingGivesTheBytesBack) {
     const std::string longAscii = std::string(100, 'a') + "\r\n1\tK0\t0.052";
     const struct {
@@ -142,6 +177,10 @@ TEST(DecodesToItself, OnlyWhereDecodingGivesTheBytesBack) {
         {"a high byte in the first block", "\xE9" + longAscii, {}, kCLocale, false},
         {"bad UTF-8 read as Windows-1252", "caf\xE9", {}, "UTF-8", false},
         {"ASCII under CP932", longAscii, {}, "CP932", true},
+        {"UTF-8 under CP1252", longAscii + "\xC3\xA9", {}, "CP1252", true},
+        {"UTF-8 under CP932", "\xE3\x82\xB7 50", {}, "CP932", true},
+        {"UTF-8 under CP1252 but ASCII chosen", "\xC3\xA9", TextEncoding::Ascii, "CP1252", false},
+        {"bad UTF-8 under CP1252", "\xC3\xA9\xE9", {}, "CP1252", false},
         {"bad UTF-8 chosen is refused", "caf\xE9", TextEncoding::Utf8, kCLocale, false},
         {"UTF-8 mark dropped", "\xEF\xBB\xBF" + longAscii, {}, "UTF-8", false},
         {"UTF-16 chosen", longAscii, TextEncoding::Utf16LittleEndian, kCLocale, false},
