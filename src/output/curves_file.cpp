@@ -26,13 +26,22 @@ namespace quendal {
 TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
                             std::string_view decimalSeparator) {
     const std::vector<LadderStep> ladder = buildLadder(iSets);
+    const int fractionDecimals = patternDecimals(kFractionPattern);
+    const int densityDecimals = patternDecimals(kDensityPattern);
     TextList lines;
+    // Each line is put together in one buffer, kept from line to line: what formatReal writes,
+    // without its string and the concatenations' for every number.
+    std::string line;
     for (const Ink ink : kCurvesFileInks) {
         lines.push_back(std::string(inkWord(ink)) + " " + std::to_string(iSets));
         for (std::size_t p = 0; p < ladder.size(); ++p) {
-            lines.push_back(formatReal(kFractionPattern, ladder[p].hexPercent, decimalSeparator) +
-                            " " + formatReal(kDensityPattern, inks[ink].at(p), decimalSeparator) +
-                            " " + std::to_string(ladder[p].hexSets));
+            line.clear();
+            appendFixed(line, ladder[p].hexPercent, fractionDecimals, decimalSeparator);
+            line += ' ';
+            appendFixed(line, inks[ink].at(p), densityDecimals, decimalSeparator);
+            line += ' ';
+            line += std::to_string(ladder[p].hexSets);
+            lines.push_back(line);
         }
     }
     return lines;
