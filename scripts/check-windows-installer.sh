@@ -24,6 +24,9 @@ version=$(sed -n 's/^\([0-9][0-9.]*\) ([0-9-]*)$/\1/p' CHANGES | head -n 1)
 cached_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 help_url=$(sed -n 's/^QUENDAL_HELP_URL:STRING=//p' build-windows/CMakeCache.txt)
 fail() { echo "check-windows-installer: $*" >&2; exit 1; }
+# The Start-menu entries stay inside the prefix: Wine's menu builder would copy each one into this
+# machine's own desktop menu, and keep it there after the uninstall.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 [ -n "$version" ] && [ "$version" = "$cached_version" ] ||
     fail "the newest release in CHANGES ('$version') is not the build's version ('$cached_version')"
 
@@ -179,8 +182,9 @@ check_case() {
     [ ! -e "$menu/$product.lnk" ] || fail "$name: the Start-menu entry is left"
     expect_value "$name" "$root" "$environment" Path "$path_before"
     local left
-    left=$( (comm -13 <(echo "$user_keys") <(reg_keys user) | sed 's/^/HKCU\\/'
-        comm -13 <(echo "$system_keys") <(reg_keys system) | sed 's/^/HKLM\\/'))
+    left=$( (comm -13 <(echo "$user_keys") <(reg_keys user) | sed 's/^/HKCU\\\\/'
+        comm -13 <(echo "$system_keys") <(reg_keys system) | sed 's/^/HKLM\\\\/') |
+        sed 's/\\\\/\\/g')
     [ -z "$left" ] || fail "$name: keys are left behind:"$'\n'"$left"
     # Nothing that was there before is taken away with them.
     local gone
@@ -188,6 +192,7 @@ check_case() {
         comm -23 <(echo "$system_keys") <(reg_keys system)) |
         grep -E '^Software\\\\(Classes|Microsoft\\\\Windows\\\\CurrentVersion\\\\(App Paths|Uninstall))|Environment$' ||
         true)
+    gone=$(sed 's/\\\\/\\/g' <<<"$gone")
     [ -z "$gone" ] || fail "$name: keys that were there before are gone:"$'\n'"$gone"
     local extra
     extra=$(comm -13 <(echo "$tree") <(tree_of_c))
@@ -215,6 +220,13 @@ check_case "current user, on PATH already" CurrentUser HKCU "$user_folder" "$use
     /Converter "expand:C:\\Tools;${user_folder,,}\\;D:\\" - /CurrentUser no
 check_case "current user, PATH declined" CurrentUser HKCU "$user_folder" "$user_menu" \
     "/Converter /NoPath" 'expand:C:\Tools' - /CurrentUser no
+# PATHs longer than the installer's strings: left alone rather than cut short, whether the value
+# itself is too long to read whole or only becomes too long with the folder added.
+long_path=$(printf 'C:\\Long\\Folder%02d;' $(seq 1 70))
+check_case "current user, a PATH too long to read" CurrentUser HKCU "$user_folder" "$user_menu" \
+    /Converter "expand:${long_path%;}" - /CurrentUser no
+check_case "current user, a PATH too long to add to" CurrentUser HKCU "$user_folder" "$user_menu" \
+    /Converter "expand:${long_path:0:1000}" - /CurrentUser no
 
 set_path HKCU "$original_user_path"
 echo "check-windows-installer: all checks passed"
