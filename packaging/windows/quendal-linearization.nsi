@@ -342,11 +342,15 @@ Function NoteConverterSelection
     ${EndIf}
 FunctionEnd
 
-; PATH without the converter names nothing: choosing it chooses the converter, and leaving the
-; converter out leaves PATH alone.
+; Choosing the converter puts it on PATH too, which can then be declined; PATH without the
+; converter names nothing: choosing it chooses the converter, and leaving the converter out
+; leaves PATH alone.
 Function .onSelChange
-    ${If} ${SectionIsSelected} ${SecPath}
-    ${AndIfNot} ${SectionIsSelected} ${SecConverter}
+    ${If} ${SectionIsSelected} ${SecConverter}
+        ${If} $ConverterWasSelected = 0
+            !insertmacro SelectSection ${SecPath}
+        ${EndIf}
+    ${ElseIf} ${SectionIsSelected} ${SecPath}
         ${If} $ConverterWasSelected = 1
             !insertmacro UnselectSection ${SecPath}
         ${Else}
