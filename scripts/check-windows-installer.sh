@@ -113,12 +113,14 @@ check_case() {
     tree=$(tree_of_c)
 
     # shellcheck disable=SC2086 # the options are words
-    wine "$(winepath -w "$bin/quendal-linearization-setup.exe")" /S "/$mode" $options
+    local status=0
+    wine "$(winepath -w "$bin/quendal-linearization-setup.exe")" /S "/$mode" $options || status=$?
     settle
+    [ "$status" = 0 ] || fail "$name: the installer exited with status $status"
 
     # The files, the Start-menu entry and "Open with".
     expect_value "$name" "$root" "$product_key" InstallDir "str:$folder"
-    unix_folder=$(winepath -u "$folder")
+    unix_folder=$(winepath -u "$folder") || fail "$name: winepath cannot name $folder"
     unix_folder=${unix_folder%/}
     for f in quendal-linearization.exe quendal-convert.exe uninstall.exe; do
         [ -f "$unix_folder/$f" ] || fail "$name: $f is missing"
@@ -176,8 +178,10 @@ check_case() {
 
     echo "== $name: uninstaller ${uninstall_mode:-(its own mode)}"
     # shellcheck disable=SC2086 # no option at all when empty
-    wine "$folder\\uninstall.exe" /S $uninstall_mode
+    status=0
+    wine "$folder\\uninstall.exe" /S $uninstall_mode || status=$?
     settle
+    [ "$status" = 0 ] || fail "$name: the uninstaller exited with status $status"
     [ ! -e "$unix_folder" ] || fail "$name: $unix_folder is left behind"
     [ ! -e "$menu/$product.lnk" ] || fail "$name: the Start-menu entry is left"
     expect_value "$name" "$root" "$environment" Path "$path_before"
