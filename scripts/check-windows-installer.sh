@@ -97,13 +97,15 @@ set_path() {
 # One installation and uninstallation. $path_before: the mode's PATH to start from (empty: none;
 # "-": leave it as it is); $path_added: what the installation should make of it, with FOLDER
 # standing for the install folder; $uninstall_mode: the uninstaller's option, or nothing to let it
-# find its mode.
+# find its mode; $installs: 2 to install over the first installation, as an update does.
 check_case() {
     local name=$1 mode=$2 root=$3 folder=$4 menu=$5 options=$6 path_before=$7 path_added=$8
-    local uninstall_mode=$9 start_programs=${10}
+    local uninstall_mode=$9 start_programs=${10} installs=${11}
     local environment unix_folder
     environment=$(environment_of "$root")
-    echo "== $name: installer /$mode $options"
+    local times=""
+    [ "$installs" = 1 ] || times=", $installs times"
+    echo "== $name: installer /$mode $options$times"
     [ "$path_before" = - ] || set_path "$root" "$path_before"
     settle
     path_before=$(reg_value "$root" "$environment" Path)
@@ -112,11 +114,15 @@ check_case() {
     system_keys=$(reg_keys system)
     tree=$(tree_of_c)
 
-    # shellcheck disable=SC2086 # the options are words
-    local status=0
-    wine "$(winepath -w "$bin/quendal-linearization-setup.exe")" /S "/$mode" $options || status=$?
-    settle
-    [ "$status" = 0 ] || fail "$name: the installer exited with status $status"
+    local status i
+    for ((i = 1; i <= installs; i++)); do
+        status=0
+        # shellcheck disable=SC2086 # the options are words
+        wine "$(winepath -w "$bin/quendal-linearization-setup.exe")" /S "/$mode" $options ||
+            status=$?
+        settle
+        [ "$status" = 0 ] || fail "$name: installation $i exited with status $status"
+    done
 
     # The files, the Start-menu entry and "Open with".
     expect_value "$name" "$root" "$product_key" InstallDir "str:$folder"
@@ -212,25 +218,26 @@ system_folder="C:\\Program Files\\$product"
 system_path=$(reg_value HKLM "$system_environment" Path)
 [[ $system_path == expand:* ]] || fail "Wine's PATH is '$system_path'"
 
-# name mode root folder menu options PATH-before PATH-after uninstall-option start-programs
+# name mode root folder menu options PATH-before PATH-after uninstall-option start-programs installs
 check_case "all users" AllUsers HKLM "$system_folder" "$system_menu" /Converter \
-    - "$system_path;FOLDER" /AllUsers yes
+    - "$system_path;FOLDER" /AllUsers yes 1
+# Installed twice: the second finds its keys and its PATH entry there already.
 check_case "current user, no PATH of its own" CurrentUser HKCU "$user_folder" "$user_menu" \
-    /Converter "" "expand:FOLDER" /CurrentUser yes
+    /Converter "" "expand:FOLDER" /CurrentUser yes 2
 # A plain-string PATH ending in a separator: its type stays, and so does the separator.
 check_case "current user, a PATH of its own" CurrentUser HKCU "$user_folder" "$user_menu" \
-    /Converter 'str:C:\Tools;%USERPROFILE%\bin;' 'str:C:\Tools;%USERPROFILE%\bin;FOLDER' "" no
+    /Converter 'str:C:\Tools;%USERPROFILE%\bin;' 'str:C:\Tools;%USERPROFILE%\bin;FOLDER' "" no 1
 check_case "current user, on PATH already" CurrentUser HKCU "$user_folder" "$user_menu" \
-    /Converter "expand:C:\\Tools;${user_folder,,}\\;D:\\" - /CurrentUser no
+    /Converter "expand:C:\\Tools;${user_folder,,}\\;D:\\" - /CurrentUser no 1
 check_case "current user, PATH declined" CurrentUser HKCU "$user_folder" "$user_menu" \
-    "/Converter /NoPath" 'expand:C:\Tools' - /CurrentUser no
+    "/Converter /NoPath" 'expand:C:\Tools' - /CurrentUser no 1
 # PATHs longer than the installer's strings: left alone rather than cut short, whether the value
 # itself is too long to read whole or only becomes too long with the folder added.
 long_path=$(printf 'C:\\Long\\Folder%02d;' $(seq 1 70))
 check_case "current user, a PATH too long to read" CurrentUser HKCU "$user_folder" "$user_menu" \
-    /Converter "expand:${long_path%;}" - /CurrentUser no
+    /Converter "expand:${long_path%;}" - /CurrentUser no 1
 check_case "current user, a PATH too long to add to" CurrentUser HKCU "$user_folder" "$user_menu" \
-    /Converter "expand:${long_path:0:1000}" - /CurrentUser no
+    /Converter "expand:${long_path:0:1000}" - /CurrentUser no 1
 
 set_path HKCU "$original_user_path"
 echo "check-windows-installer: all checks passed"
