@@ -1,13 +1,13 @@
-; The Windows installer of Quendal Linearization, built by makensis (cmake target
+; The Windows installer of Quendal Extended Linearization, built by makensis (cmake target
 ; windows-installer). Installs the window for all users (Program Files) or for the current user
-; only, a Start-menu entry, the "Open with" entry for density files, the converter on request,
-; and an uninstaller.
+; only, a Start-menu entry, the "Open with" entry for density files, the converter on request
+; (its folder on PATH unless declined), and an uninstaller that takes all of it away again.
 ;
-; Defined by the build: PRODUCT_NAME, COMPANY, FILE_VERSION, PRODUCT_VERSION, WINDOW_EXE,
-; CONVERTER_EXE, ICON, OUTFILE.
+; Defined by the build: PRODUCT_NAME, COMPANY, FILE_VERSION, PRODUCT_VERSION, HELP_URL,
+; WINDOW_EXE, CONVERTER_EXE, ICON, OUTFILE.
 ;
-; Silent use: installer.exe /S [/AllUsers|/CurrentUser] [/Converter] [/D=FOLDER]
-;             uninstall.exe /S (the mode is the one it was installed with)
+; Silent use: installer.exe /S [/AllUsers|/CurrentUser] [/Converter [/NoPath]] [/D=FOLDER]
+;             uninstall.exe /S [/AllUsers|/CurrentUser] (by default the mode it was installed in)
 
 ; A 64-bit installer for the 64-bit programs (and for Wine without its 32-bit half).
 Target amd64-unicode
@@ -19,16 +19,29 @@ RequestExecutionLevel user
 !define CONVERTER_NAME "quendal-convert.exe"
 !define PROGID "${COMPANY}.QuendalLinearization.Density"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_KEY}"
+; The installer's own state: the folder, the PATH entry it added, the keys it had to create.
+!define PRODUCT_KEY "Software\${COMPANY}\${PRODUCT_NAME}"
+!define MADE_KEYS "${PRODUCT_KEY}\Created keys"
+!define USER_ENVIRONMENT "Environment"
+!define SYSTEM_ENVIRONMENT "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
+; The longest PATH this installer rewrites: its strings hold NSIS_MAX_STRLEN units with the
+; terminator, and a longer value would come back cut short.
+!define /math PATH_MAX_CHARS ${NSIS_MAX_STRLEN} - 1
+!searchparse "${FILE_VERSION}" "" VERSION_MAJOR "." VERSION_MINOR "."
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_USE_PROGRAMFILES64
-!define MULTIUSER_INSTALLMODE_INSTDIR "Quendal Linearization"
+!define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT_NAME}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${PRODUCT_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallDir"
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
+!include Sections.nsh
+!include WinMessages.nsh
 
 Name "${PRODUCT_NAME}"
 OutFile "${OUTFILE}"
@@ -55,8 +68,198 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright ${COMPANY}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Section "Quendal Linearization window" SecWindow
+Var EnvironmentKey ; the PATH's key in the mode's root: HKCU for one user, HKLM for all
+Var EnvironmentRoot ; the same root as a handle, for RegGetValueW
+Var ConverterWasSelected ; on the components page, before the last change
+
+; Notes a key this installation is about to create, so that the uninstaller removes it again once
+; it is empty; a key that was there before is left to whoever made it.
+!macro NoteNewKey KEY
+    ClearErrors
+    EnumRegKey $0 SHCTX "${KEY}" 0
+    ${If} ${Errors}
+        WriteRegDWORD SHCTX "${MADE_KEYS}" "${KEY}" 1
+    ${EndIf}
+!macroend
+
+; The uninstaller's half: removes a noted key when nothing is left in it.
+!macro RemoveNotedKey KEY
+    ClearErrors
+    ReadRegDWORD $0 SHCTX "${MADE_KEYS}" "${KEY}"
+    ${IfNot} ${Errors}
+        DeleteRegKey /ifempty SHCTX "${KEY}"
+    ${EndIf}
+!macroend
+
+!macro EnvironmentFunctions UN
+    ; The environment key and root of the chosen mode.
+    Function ${UN}ChooseEnvironment
+        ${If} $MultiUser.InstallMode == "AllUsers"
+            StrCpy $EnvironmentKey "${SYSTEM_ENVIRONMENT}"
+            ; HKEY_LOCAL_MACHINE, sign-extended as a 64-bit handle
+            StrCpy $EnvironmentRoot -2147483646
+        ${Else}
+            StrCpy $EnvironmentKey "${USER_ENVIRONMENT}"
+            StrCpy $EnvironmentRoot -2147483647 ; HKEY_CURRENT_USER
+        ${EndIf}
+    FunctionEnd
+
+    ; Reads the mode's PATH as it is stored, unexpanded. Out: $R0 the value, $R3 its type (1 for
+    ; REG_SZ, 2 for REG_EXPAND_SZ, 0 when there is none), $R4 "ok" when it can be rewritten
+    ; whole, else why not: a value longer than this installer's strings would be cut short.
+    Function ${UN}ReadPath
+        Call ${UN}ChooseEnvironment
+        StrCpy $R0 ""
+        StrCpy $R3 0
+        StrCpy $R5 0
+        ; RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND; no buffer: the type and size only.
+        System::Call 'advapi32::RegGetValueW(p $EnvironmentRoot, w "$EnvironmentKey", w "Path", i 0x10000006, *i .r13, p 0, *i .r15) i .r0'
+        IntOp $R5 $R5 / 2 ; UTF-16 units, the terminator among them
+        ${If} $0 = 2 ; ERROR_FILE_NOT_FOUND: no PATH of this mode yet
+            StrCpy $R3 0
+            StrCpy $R4 "ok"
+        ${ElseIf} $0 <> 0
+            StrCpy $R4 "the PATH value cannot be read (error $0)"
+        ${ElseIf} $R5 > ${PATH_MAX_CHARS}
+            StrCpy $R4 "PATH is longer than this installer can rewrite (${PATH_MAX_CHARS} characters)"
+        ${Else}
+            ClearErrors
+            ReadRegStr $R0 SHCTX "$EnvironmentKey" "Path"
+            ${If} ${Errors}
+                StrCpy $R4 "the PATH value cannot be read"
+            ${Else}
+                StrCpy $R4 "ok"
+            ${EndIf}
+        ${EndIf}
+    FunctionEnd
+
+    ; Writes $R0 back as the mode's PATH with the type it had ($R3), REG_EXPAND_SZ when new, as
+    ; Windows keeps PATH; tells running programs (Explorer) that the environment changed.
+    Function ${UN}WritePath
+        ${If} $R3 = 1
+            WriteRegStr SHCTX "$EnvironmentKey" "Path" "$R0"
+        ${Else}
+            WriteRegExpandStr SHCTX "$EnvironmentKey" "Path" "$R0"
+        ${EndIf}
+        SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+    FunctionEnd
+
+    ; In: $R0 a PATH, $R1 a folder, $R2 1 when AddToPath put a separator before it. Out: $R0
+    ; without the first entry naming that folder (letter case and one trailing backslash aside)
+    ; and the one separator that came with it, so that taking away what AddToPath appended gives
+    ; back the PATH as it was; $R2 1 when an entry was taken away, else 0.
+    Function ${UN}PathWithout
+        Push $R3
+        Push $R4
+        Push $R5
+        Push $R6
+        Push $R7
+        Push $R8
+        StrCpy $R8 $R2
+        StrCpy $R2 0
+        StrLen $R7 $R0
+        StrCpy $R3 0 ; where the entry starts
+        ${Do}
+            StrCpy $R4 $R3 ; where it ends: the next separator or the end
+            ${Do}
+                StrCpy $R5 $R0 1 $R4
+                ${IfThen} $R5 == "" ${|} ${ExitDo} ${|}
+                ${IfThen} $R5 == ";" ${|} ${ExitDo} ${|}
+                IntOp $R4 $R4 + 1
+            ${Loop}
+            IntOp $R5 $R4 - $R3
+            StrCpy $R6 $R0 $R5 $R3
+            ${If} $R6 == $R1
+            ${OrIf} $R6 == "$R1\"
+                StrCpy $R2 1
+                ${If} $R8 = 1
+                ${AndIf} $R3 > 0
+                    IntOp $R3 $R3 - 1 ; the separator before it
+                ${ElseIf} $R4 < $R7
+                    IntOp $R4 $R4 + 1 ; the separator after it
+                ${EndIf}
+                StrCpy $R6 $R0 $R3
+                StrCpy $R5 $R0 "" $R4
+                StrCpy $R0 "$R6$R5"
+                ${ExitDo}
+            ${EndIf}
+            ${IfThen} $R4 >= $R7 ${|} ${ExitDo} ${|}
+            IntOp $R3 $R4 + 1
+        ${Loop}
+        Pop $R8
+        Pop $R7
+        Pop $R6
+        Pop $R5
+        Pop $R4
+        Pop $R3
+    FunctionEnd
+!macroend
+!insertmacro EnvironmentFunctions ""
+!insertmacro EnvironmentFunctions "un."
+
+; Appends $INSTDIR to the mode's PATH unless an entry already names it, and notes the entry for
+; the uninstaller. Leaves PATH alone, saying why, where it cannot be rewritten safely.
+Function AddToPath
+    StrCpy $R1 "$INSTDIR"
+    ; A folder named with the separator would be two entries.
+    ${StrStr} $R4 "$R1" ";"
+    ${If} $R4 != ""
+        StrCpy $R4 "its name holds a semicolon"
+    ${Else}
+        Call ReadPath
+    ${EndIf}
+    ${If} $R4 != "ok"
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$R1 is not put on PATH: $R4." /SD IDOK
+        DetailPrint "$R1 is not put on PATH: $R4."
+        Return
+    ${EndIf}
+    Push $R0
+    Call PathWithout
+    Pop $R0
+    ${If} $R2 = 1
+        DetailPrint "The converter's folder is on PATH already."
+        Return
+    ${EndIf}
+    ; A separator before it unless PATH is empty or ends with one: an empty entry would stop the
+    ; search of some programs (Wine's cmd among them) before the converter's folder.
+    StrCpy $R6 0
+    StrCpy $R5 $R0 1 -1
+    ${If} $R0 == ""
+    ${OrIf} $R5 == ";"
+        StrCpy $R0 "$R0$R1"
+    ${Else}
+        StrCpy $R0 "$R0;$R1"
+        StrCpy $R6 1
+    ${EndIf}
+    StrLen $R5 $R0
+    ${If} $R5 >= ${PATH_MAX_CHARS}
+        MessageBox MB_OK|MB_ICONEXCLAMATION \
+            "$R1 is not put on PATH: PATH would be longer than this installer can write." /SD IDOK
+        DetailPrint "$R1 is not put on PATH: PATH would be too long."
+        Return
+    ${EndIf}
+    ${If} $R3 = 0
+        WriteRegDWORD SHCTX "${PRODUCT_KEY}" "PathValueCreated" 1
+    ${EndIf}
+    Call WritePath
+    WriteRegStr SHCTX "${PRODUCT_KEY}" "PathEntry" "$R1"
+    WriteRegDWORD SHCTX "${PRODUCT_KEY}" "PathSeparatorAdded" $R6
+    DetailPrint "Added to PATH: $R1"
+FunctionEnd
+
+Section "${PRODUCT_NAME} window" SecWindow
     SectionIn RO
+    ; Before the first key is written, so that the uninstaller knows which of them it made.
+    !insertmacro NoteNewKey "Software\${COMPANY}"
+    !insertmacro NoteNewKey "Software\Classes"
+    !insertmacro NoteNewKey "Software\Classes\.txt"
+    !insertmacro NoteNewKey "Software\Classes\.txt\OpenWithProgids"
+    !insertmacro NoteNewKey "Software\Classes\Applications"
+    !insertmacro NoteNewKey "Software\Microsoft\Windows\CurrentVersion\App Paths"
+    !insertmacro NoteNewKey "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+    WriteRegStr SHCTX "${PRODUCT_KEY}" "InstallDir" "$INSTDIR"
+
+    ; The installed files, one File line each.
     SetOutPath "$INSTDIR"
     File "/oname=${WINDOW_NAME}" "${WINDOW_EXE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -70,56 +273,169 @@ Section "Quendal Linearization window" SecWindow
     WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" \
         '"$INSTDIR\${WINDOW_NAME}" "%1"'
     WriteRegStr SHCTX "Software\Classes\.txt\OpenWithProgids" "${PROGID}" ""
+    WriteRegStr SHCTX "Software\Classes\Applications\${WINDOW_NAME}" "FriendlyAppName" \
+        "${PRODUCT_NAME}"
     WriteRegStr SHCTX "Software\Classes\Applications\${WINDOW_NAME}\shell\open\command" "" \
         '"$INSTDIR\${WINDOW_NAME}" "%1"'
     WriteRegStr SHCTX "Software\Classes\Applications\${WINDOW_NAME}\SupportedTypes" ".txt" ""
     WriteRegStr SHCTX "Software\Microsoft\Windows\CurrentVersion\App Paths\${WINDOW_NAME}" "" \
         "$INSTDIR\${WINDOW_NAME}"
+SectionEnd
 
+SectionGroup /e "quendal-convert (command-line converter)" SecConverterGroup
+    Section /o "Program" SecConverter
+        SetOutPath "$INSTDIR"
+        File "/oname=${CONVERTER_NAME}" "${CONVERTER_EXE}"
+    SectionEnd
+
+    Section /o "Add its folder to PATH" SecPath
+        Call AddToPath
+    SectionEnd
+SectionGroupEnd
+
+; Last, so that the size counts every installed file.
+Section "-Apps entry"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
-    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${PRODUCT_VERSION}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${FILE_VERSION}"
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "VersionMajor" ${VERSION_MAJOR}
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "VersionMinor" ${VERSION_MINOR}
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${COMPANY}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${WINDOW_NAME},0"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "${HELP_URL}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "HelpLink" "${HELP_URL}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" \
         '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode'
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" \
         '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
-SectionEnd
-
-Section /o "quendal-convert (command-line converter)" SecConverter
-    SetOutPath "$INSTDIR"
-    File "/oname=${CONVERTER_NAME}" "${CONVERTER_EXE}"
+    ; In KB, as Apps shows it, rounded up.
+    ${GetSize} "$INSTDIR" "/S=0B" $0 $1 $2
+    IntOp $0 $0 + 1023
+    IntOp $0 $0 / 1024
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 Function .onInit
     !insertmacro MULTIUSER_INIT
-    ; /Converter chooses the converter in a silent installation.
+    ; /Converter chooses the converter in a silent installation, with its folder on PATH unless
+    ; /NoPath is given too.
     ${GetParameters} $0
     ClearErrors
     ${GetOptions} $0 "/Converter" $1
     ${IfNot} ${Errors}
-        SectionSetFlags ${SecConverter} ${SF_SELECTED}
+        !insertmacro SelectSection ${SecConverter}
+        ClearErrors
+        ${GetOptions} $0 "/NoPath" $1
+        ${If} ${Errors}
+            !insertmacro SelectSection ${SecPath}
+        ${EndIf}
     ${EndIf}
+    Call NoteConverterSelection
+FunctionEnd
+
+Function NoteConverterSelection
+    StrCpy $ConverterWasSelected 0
+    ${If} ${SectionIsSelected} ${SecConverter}
+        StrCpy $ConverterWasSelected 1
+    ${EndIf}
+FunctionEnd
+
+; Choosing the converter puts it on PATH too, which can then be declined; PATH without the
+; converter names nothing: choosing it chooses the converter, and leaving the converter out
+; leaves PATH alone.
+Function .onSelChange
+    ${If} ${SectionIsSelected} ${SecConverter}
+        ${If} $ConverterWasSelected = 0
+            !insertmacro SelectSection ${SecPath}
+        ${EndIf}
+    ${ElseIf} ${SectionIsSelected} ${SecPath}
+        ${If} $ConverterWasSelected = 1
+            !insertmacro UnselectSection ${SecPath}
+        ${Else}
+            !insertmacro SelectSection ${SecConverter}
+        ${EndIf}
+    ${EndIf}
+    Call NoteConverterSelection
 FunctionEnd
 
 Function un.onInit
     !insertmacro MULTIUSER_UNINIT
+    ; Started without a mode (from its folder, say): the mode whose Apps entry names this folder.
+    ${un.GetParameters} $0
+    ClearErrors
+    ${un.GetOptions} $0 "/AllUsers" $1
+    ${If} ${Errors}
+        ClearErrors
+        ${un.GetOptions} $0 "/CurrentUser" $1
+        ${If} ${Errors}
+            ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+            ${If} $1 == $INSTDIR
+                Call un.MultiUser.InstallMode.CurrentUser
+            ${EndIf}
+        ${EndIf}
+    ${EndIf}
 FunctionEnd
 
 Section "Uninstall"
+    ; PATH first: only the entry this installation added, and the value itself where it made it.
+    ClearErrors
+    ReadRegStr $R1 SHCTX "${PRODUCT_KEY}" "PathEntry"
+    ${IfNot} ${Errors}
+    ${AndIf} $R1 != ""
+        Call un.ReadPath
+        ${If} $R4 != "ok"
+            DetailPrint "PATH is left as it is: $R4."
+        ${Else}
+            ReadRegDWORD $R2 SHCTX "${PRODUCT_KEY}" "PathSeparatorAdded"
+            Call un.PathWithout
+            ${If} $R2 = 1
+                ReadRegDWORD $1 SHCTX "${PRODUCT_KEY}" "PathValueCreated"
+                ${If} $R0 == ""
+                ${AndIf} $1 = 1
+                    DeleteRegValue SHCTX "$EnvironmentKey" "Path"
+                    SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" \
+                        /TIMEOUT=5000
+                ${Else}
+                    Call un.WritePath
+                ${EndIf}
+            ${EndIf}
+        ${EndIf}
+    ${EndIf}
+
+    ; The installed files, one Delete line each.
     Delete "$INSTDIR\${WINDOW_NAME}"
     Delete "$INSTDIR\${CONVERTER_NAME}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${PRODUCT_NAME}.lnk"
+    ${If} $MultiUser.InstallMode == "CurrentUser"
+        ; The user's programs folder, which the installation may have been the first to need;
+        ; where Windows (or Wine) names none, the installer used %LOCALAPPDATA%\Programs.
+        GetKnownFolderPath $0 {5CD7AEE2-2219-4A67-B85D-6C9CE15660CB}
+        ${If} $0 == ""
+            StrCpy $0 "$LOCALAPPDATA\Programs"
+        ${EndIf}
+        RMDir "$0"
+    ${EndIf}
 
     DeleteRegKey SHCTX "Software\Classes\${PROGID}"
     DeleteRegValue SHCTX "Software\Classes\.txt\OpenWithProgids" "${PROGID}"
-    DeleteRegKey /ifempty SHCTX "Software\Classes\.txt\OpenWithProgids"
     DeleteRegKey SHCTX "Software\Classes\Applications\${WINDOW_NAME}"
     DeleteRegKey SHCTX "Software\Microsoft\Windows\CurrentVersion\App Paths\${WINDOW_NAME}"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ; Deepest first: .txt is empty only once OpenWithProgids is gone.
+    !insertmacro RemoveNotedKey "Software\Classes\.txt\OpenWithProgids"
+    !insertmacro RemoveNotedKey "Software\Classes\.txt"
+    !insertmacro RemoveNotedKey "Software\Classes\Applications"
+    !insertmacro RemoveNotedKey "Software\Classes"
+    !insertmacro RemoveNotedKey "Software\Microsoft\Windows\CurrentVersion\App Paths"
+    !insertmacro RemoveNotedKey "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+    ClearErrors
+    ReadRegDWORD $1 SHCTX "${MADE_KEYS}" "Software\${COMPANY}"
+    DeleteRegKey SHCTX "${PRODUCT_KEY}"
+    ${IfNot} ${Errors}
+        DeleteRegKey /ifempty SHCTX "Software\${COMPANY}"
+    ${EndIf}
 SectionEnd
