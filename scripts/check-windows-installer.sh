@@ -28,9 +28,21 @@ check_mode() {
     [ "$location" = "$folder" ] || fail "$mode: installed to '$location', not '$folder'"
     local unix_folder
     unix_folder=$(winepath -u "$folder")
-    for f in quendal-linearization.exe quendal-convert.exe uninstall.exe; do
+    local files=(quendal-linearization.exe quendal-convert.exe uninstall.exe)
+    # The chart writer and its font, where the build has them.
+    [ -f "$bin/quendal-chart-writer.dll" ] && files+=(quendal-chart-writer.dll DejaVuSans.ttf)
+    for f in "${files[@]}"; do
         [ -f "$unix_folder/$f" ] || fail "$mode: $f is missing"
     done
+    if [ -f "$bin/quendal-chart-writer.dll" ]; then
+        # The installed converter makes a chart through the installed module.
+        local charts
+        charts=$(mktemp -d)
+        (cd "$charts" && wine "$folder\\quendal-convert.exe" --make-chart chart.tif --seed 1 \
+            >/dev/null 2>&1) || fail "$mode: the installed converter made no chart"
+        [ -s "$charts/chart.tif" ] || fail "$mode: the installed converter wrote no chart"
+        rm -rf "$charts"
+    fi
     [ -f "$menu/Quendal Extended Linearization.lnk" ] || fail "$mode: no Start-menu entry"
     wine reg query "$root\\Software\\Classes\\.txt\\OpenWithProgids" 2>/dev/null |
         grep -q Marrowick.QuendalLinearization.Density || fail "$mode: no Open with entry"
