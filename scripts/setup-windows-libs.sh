@@ -2,13 +2,13 @@
 # Cross-builds the libraries the Windows build's import and chart writers need (Little CMS, zlib,
 # libtiff, FreeType, libharu) as static mingw-w64 libraries, from Debian's own source packages.
 #
-# The sources come through `apt-get source` with a private source list and private package lists
-# (the system's sources stay as they are; the .dsc signatures are checked as usual), in the
-# version of the build machine's own -dev package where it is installed, so that both builds
-# read and write with the same code. Everything lands in build-windows-deps/ (or $1): the
-# sources, the builds and the prefix the windows-cross preset finds them in. A stamp per library
-# and version (holding this script's checksum) makes a later run skip what is built, without
-# going online.
+# The sources come through `apt-get source` with a private source list and private package
+# lists (the system's sources stay as they are; apt checks each .dsc against the signed source
+# index as usual, nothing unauthenticated is accepted), in the version of the build machine's own
+# -dev package where it is installed, so that both builds read and write with the same code.
+# Everything lands in build-windows-deps/ (or $1): the sources, the builds and the prefix the
+# windows-cross preset finds them in. A stamp per library and version (holding a checksum of this
+# script and the toolchain file) makes a later run skip what is built, without going online.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -63,7 +63,7 @@ wanted_version() {
     printf '%s' "$version"
     return
   fi
-  prepare_lists
+  prepare_lists >&2
   apt-cache "${apt_options[@]}" showsrc "$source" |
     sed -n 's/^Version: //p' | sort -V | tail -n 1
 }
