@@ -128,9 +128,21 @@ check_case() {
     expect_value "$name" "$root" "$product_key" InstallDir "str:$folder"
     unix_folder=$(winepath -u "$folder") || fail "$name: winepath cannot name $folder"
     unix_folder=${unix_folder%/}
-    for f in quendal-linearization.exe quendal-convert.exe uninstall.exe; do
+    local files=(quendal-linearization.exe quendal-convert.exe uninstall.exe)
+    # The chart writer and its font, where the build has them.
+    [ -f "$bin/quendal-chart-writer.dll" ] && files+=(quendal-chart-writer.dll DejaVuSans.ttf)
+    for f in "${files[@]}"; do
         [ -f "$unix_folder/$f" ] || fail "$name: $f is missing"
     done
+    if [ -f "$bin/quendal-chart-writer.dll" ]; then
+        # The installed converter makes a chart through the installed module.
+        local charts
+        charts=$(mktemp -d)
+        (cd "$charts" && wine "$folder\\quendal-convert.exe" --make-chart chart.tif --seed 1 \
+            >/dev/null 2>&1) || fail "$name: the installed converter made no chart"
+        [ -s "$charts/chart.tif" ] || fail "$name: the installed converter wrote no chart"
+        rm -rf "$charts"
+    fi
     [ "$(basename "$unix_folder")" = "$product" ] || fail "$name: installed to $unix_folder"
     [ -f "$menu/$product.lnk" ] || fail "$name: no Start-menu entry '$product'"
     expect_value "$name" "$root" 'Software\Classes\.txt\OpenWithProgids' "$progid" "str:"

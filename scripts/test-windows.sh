@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+# Little CMS, libtiff, FreeType, libharu and zlib for mingw-w64, from Debian's sources, once.
+scripts/setup-windows-libs.sh
 cmake --preset windows-cross >/dev/null
 
 # A private Wine prefix inside the build folder, made once: the build already runs the test

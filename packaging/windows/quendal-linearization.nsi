@@ -262,6 +262,14 @@ Section "${PRODUCT_NAME} window" SecWindow
     ; The installed files, one File line each.
     SetOutPath "$INSTDIR"
     File "/oname=${WINDOW_NAME}" "${WINDOW_EXE}"
+    ; The chart writer the window and the converter load when they make a chart, and the font
+    ; it labels with, beside the window where the build made them.
+    !searchreplace CHART_WRITER_DLL "${WINDOW_EXE}" "${WINDOW_NAME}" "quendal-chart-writer.dll"
+    !searchreplace CHART_FONT "${WINDOW_EXE}" "${WINDOW_NAME}" "DejaVuSans.ttf"
+    !if /FileExists "${CHART_WRITER_DLL}"
+        File "${CHART_WRITER_DLL}"
+        File "${CHART_FONT}"
+    !endif
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortCut "$SMPROGRAMS\${PRODUCT_NAME}.lnk" "$INSTDIR\${WINDOW_NAME}"
@@ -407,6 +415,8 @@ Section "Uninstall"
     ; The installed files, one Delete line each.
     Delete "$INSTDIR\${WINDOW_NAME}"
     Delete "$INSTDIR\${CONVERTER_NAME}"
+    Delete "$INSTDIR\quendal-chart-writer.dll"
+    Delete "$INSTDIR\DejaVuSans.ttf"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${PRODUCT_NAME}.lnk"

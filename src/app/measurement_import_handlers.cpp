@@ -1,5 +1,6 @@
 // The window's import of measurement files and the saving of the density text.
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "import/measurement_sniff.h"
 #include "import/print_average.h"
 #include "text/file_error.h"
+#include "text/native_path.h"
 #include "text/text_file.h"
 
 namespace quendal {
@@ -22,8 +24,13 @@ constexpr char kImportHint[] =
     "Measurements...\" turns it into a density text.";
 
 // The bytes of a file that may be a measurement file, or nothing when it cannot be read; its
-// opening then says why.
+// opening then says why. Only a regular file is opened: opening a named pipe on Windows takes
+// its one instance, and its opening would then give that reason instead of its own.
 std::optional<std::string> bytesIfReadable(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(nativePath(path), error)) {
+        return std::nullopt;
+    }
     try {
         return readFileBytes(path);
     } catch (const std::runtime_error&) {

@@ -9,7 +9,11 @@
 // sides agree on.
 
 /// Marks the module's entry point as the one symbol it exports.
+#ifdef _WIN32
+#define QUENDAL_CHART_WRITER_EXPORT __declspec(dllexport)
+#else
 #define QUENDAL_CHART_WRITER_EXPORT __attribute__((visibility("default")))
+#endif
 
 namespace quendal::chart {
 

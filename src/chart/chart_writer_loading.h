@@ -6,8 +6,7 @@
 
 namespace quendal::chart {
 
-/// Whether this build can write charts (not the Windows build: Debian has no libtiff or libharu
-/// for mingw-w64).
+/// Whether this build can write charts (built with libtiff, libharu and FreeType).
 bool chartFilesAvailable();
 
 /// The chart writers, loaded from their module beside the program. Throws std::runtime_error

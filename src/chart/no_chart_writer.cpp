@@ -1,4 +1,4 @@
-// Builds without libtiff and libharu (the Windows cross build) write no charts.
+// Builds without libtiff, libharu or FreeType write no charts.
 
 #include <stdexcept>
 

@@ -1,20 +1,62 @@
 #include "chart/text_raster.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quendal::chart {
 
 namespace {
 
+#ifdef _WIN32
+
+// DejaVu Sans, shipped beside this module, so that the labels are drawn as on Linux; Windows
+// has no fontconfig to find it.
+std::filesystem::path sansFontFile() {
+    static const char anchor = 0;  // an address inside this module
+    HMODULE self = nullptr;
+    std::wstring name(MAX_PATH, L'\0');
+    DWORD length = 0;
+    if (GetModuleHandleExW(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            reinterpret_cast<LPCWSTR>(&anchor), &self) != 0) {
+        while ((length = GetModuleFileNameW(self, name.data(), static_cast<DWORD>(name.size()))) ==
+               name.size()) {
+            name.resize(name.size() * 2);
+        }
+    }
+    if (length == 0) {
+        throw std::runtime_error("the chart writer cannot find its own folder to find its font");
+    }
+    name.resize(length);
+    const std::filesystem::path file =
+        std::filesystem::path(name).parent_path() / L"DejaVuSans.ttf";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw std::runtime_error(
+            "no font is installed beside the chart writer to label the chart "
+            "(DejaVuSans.ttf)");
+    }
+    return file;
+}
+
+#else
+
 // The font file fontconfig matches to a plain sans-serif face.
-std::string sansFontFile() {
+std::filesystem::path sansFontFile() {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr) {
         throw std::runtime_error("fontconfig cannot be set up to find a font for the chart");
@@ -40,6 +82,14 @@ std::string sansFontFile() {
     return file;
 }
 
+#endif
+
+// The name as the user is shown it, UTF-8 as all text the program holds.
+std::string fileText(const std::filesystem::path& file) {
+    const std::u8string name = file.u8string();
+    return std::string(name.begin(), name.end());
+}
+
 // The pixel box of a text, rounded as fills are.
 struct PixelBox {
     int left = 0;
@@ -58,6 +108,9 @@ PixelBox pixelBox(const DrawnText& text, double pixelsPerMm) {
 }  // namespace
 
 struct TextRaster::Font {
+    // FreeType reads the face from here for as long as it is open; read by the file's wide name
+    // on Windows, which FreeType's own narrow open would not reach.
+    std::vector<char> bytes;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     ~Font() {
@@ -88,10 +141,16 @@ struct TextRaster::Font {
 };
 
 TextRaster::TextRaster() : font_(std::make_unique<Font>()) {
-    const std::string file = sansFontFile();
-    if (FT_Init_FreeType(&font_->library) != 0 ||
-        FT_New_Face(font_->library, file.c_str(), 0, &font_->face) != 0) {
-        throw std::runtime_error("the font " + file + " cannot be loaded for the chart");
+    const std::filesystem::path file = sansFontFile();
+    std::ifstream in(file, std::ios::binary);
+    font_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        font_->bytes.clear();
+    }
+    if (font_->bytes.empty() || FT_Init_FreeType(&font_->library) != 0 ||
+        FT_New_Memory_Face(font_->library, reinterpret_cast<const FT_Byte*>(font_->bytes.data()),
+                           static_cast<FT_Long>(font_->bytes.size()), 0, &font_->face) != 0) {
+        throw std::runtime_error("the font " + fileText(file) + " cannot be loaded for the chart");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/locale_paper.h"
 #include "cli/converter_process.h"
 #include "support/temp_dir.h"
 
@@ -49,7 +50,13 @@ TEST(ConverterMakeChart, DefaultsToThirtyThreeStepsForTheNarrowStripReaderWithAS
     const std::string templateText = readBytes(work.path() / "chart.cgats");
     EXPECT_TRUE(hasLine(templateText, "STEPS\t33"));
     EXPECT_TRUE(hasLine(templateText, "INSTRUMENT\t\"strip-4.5mm\""));
-    EXPECT_TRUE(hasLine(templateText, "PAPER\t\"A4\""));  // the C locale's paper
+#ifdef _WIN32
+    // Windows' converter takes the paper from the regional settings, as this test reads them.
+    const std::string paper(chart::localePaperName());
+#else
+    const std::string paper = "A4";  // the C locale's paper
+#endif
+    EXPECT_TRUE(hasLine(templateText, "PAPER\t\"" + paper + "\""));
     EXPECT_NE(templateText.find("\nSEED\t"), std::string::npos);
 }
 

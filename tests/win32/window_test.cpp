@@ -17,6 +17,7 @@
 
 #include "app/control_table.h"
 #include "app/messages.h"
+#include "chart/chart_writer_loading.h"
 #include "support/temp_dir.h"
 #include "win32/control_ids.h"
 #include "win32/window_process.h"
@@ -291,9 +292,10 @@ TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
         EXPECT_EQ(place.right - place.left, size.cx);
         EXPECT_EQ(place.bottom - place.top, size.cy);
         EXPECT_EQ(IsWindowVisible(control) != FALSE, controlRow.visible);
-        // FormCreate disables the chart's button: this build writes no charts.
+        // FormCreate disables the chart's button where the build writes no charts.
         const bool enabled =
-            controlRow.enabled && controlRow.control != Control::btnMakeTargetChart;
+            controlRow.enabled &&
+            (controlRow.control != Control::btnMakeTargetChart || chart::chartFilesAvailable());
         EXPECT_EQ(IsWindowEnabled(control) != FALSE, enabled);
     }
 }
