@@ -178,7 +178,6 @@ TEST(Win32WindowKeys, ShortcutsOpenAndBuildFromAnyControl) {
     EXPECT_TRUE(waitUntilGone(box));
 }
 
-
 std::wstring classOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
@@ -236,8 +235,8 @@ std::wstring toolTipTextOf(const WindowProcess& app, HWND tool) {
         reinterpret_cast<LPARAM>(&search));
     constexpr std::size_t kChars = 4096;
     const std::size_t size = sizeof(TTTOOLINFOW) + kChars * sizeof(wchar_t);
-    auto* remote = static_cast<char*>(VirtualAllocEx(app.process(), nullptr, size,
-                                                     MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(app.process(), nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
     std::wstring text;
     for (const HWND tip : search.tips) {
         TTTOOLINFOW info{};
@@ -265,8 +264,9 @@ std::wstring toolTipTextOf(const WindowProcess& app, HWND tool) {
 
 // A name long enough to reach past the buttons on the right, as "Open with" may hand one over.
 std::wstring copyWithALongName(const TempDir& folder) {
-    const std::wstring name = L"ramps-17 measured on the lab's second press after the "
-                              L"cleaning of the rollers and a new blanket.den.txt";
+    const std::wstring name =
+        L"ramps-17 measured on the lab's second press after the "
+        L"cleaning of the rollers and a new blanket.den.txt";
     const std::wstring path = (folder.path() / name).wstring();
     CopyFileW(example("ramps-17.den.txt").c_str(), path.c_str(), FALSE);
     return path;
@@ -324,9 +324,10 @@ TEST(Win32WindowLabels, ALabelThatChangedUnderADialogIsDrawnWhole) {
     const HWND dialog = app.waitForDialog();
     ASSERT_NE(dialog, nullptr);
     const HWND name = GetDlgItem(dialog, 0x47C) != nullptr ? GetDlgItem(dialog, 0x47C)
-                                                            : GetDlgItem(dialog, 0x480);
-    const std::wstring chosen = example("ramps-33.den.txt");
-    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(chosen.c_str()));
+                                                           : GetDlgItem(dialog, 0x480);
+    wchar_t chosen[MAX_PATH] = {};
+    GetFullPathNameW(example("ramps-33.den.txt").c_str(), MAX_PATH, chosen, nullptr);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(chosen));
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
     ASSERT_TRUE(waitUntilGone(dialog));
@@ -386,8 +387,8 @@ BoxAnswer answerOf(const std::vector<std::wstring>& arguments, const std::wstrin
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     BoxAnswer answer;
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process)) {
+    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
         return answer;
     }
     struct Search {
@@ -423,7 +424,7 @@ BoxAnswer answerOf(const std::vector<std::wstring>& arguments, const std::wstrin
         PostMessageW(search.box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     }
     answer.windowShown = search.window;
-    if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
+    if (search.box == nullptr || WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
     }
     GetExitCodeProcess(process.hProcess, &answer.status);
@@ -507,8 +508,7 @@ TEST(Win32WindowDensityText, EachHeaderWordStandsOverItsColumn) {
     const std::size_t header = text.find(L"SAMPLE_ID\t");
     ASSERT_NE(header, std::wstring::npos);
     std::vector<int> columns = fieldStarts(header);
-    ASSERT_EQ(columns.size(), 7u);  // six fields and the empty one after the last tab
-    columns.pop_back();
+    ASSERT_EQ(columns.size(), 6u);  // the empty field after its last tab is none
     std::size_t rows = 0;
     for (std::size_t at = text.find(L"BEGIN_DATA\r\n") + 12; text.compare(at, 8, L"END_DATA") != 0;
          at = text.find(L"\r\n", at) + 2) {
