@@ -15,6 +15,8 @@ namespace {
 
 // Posted to itself once the window shows, so that an error box has a window to sit over.
 constexpr UINT kOpenNamedFiles = WM_APP + 1;
+// What a button keeps free on each side of its caption, at 96 DPI.
+constexpr int kButtonMargin = 4;
 // Sent by an accelerator, where a button's click sends BN_CLICKED (0).
 constexpr WORD kFromAccelerator = 1;
 
@@ -362,9 +364,16 @@ void MainWindow::layOut(int clientWidth, int clientHeight) {
             continue;  // labels are all held top-left, and sized by their caption
         }
         const Anchors& a = entry.anchors;
-        const int left = scaled(entry.left) + (a.right && !a.left ? dx : 0);
+        int left = scaled(entry.left) + (a.right && !a.left ? dx : 0);
         const int top = scaled(entry.top) + (a.bottom && !a.top ? dy : 0);
-        const int width = scaled(entry.width) + (a.left && a.right ? dx : 0);
+        int width = scaled(entry.width) + (a.left && a.right ? dx : 0);
+        if (entry.kind == ControlKind::Button) {
+            // Fonts do not scale in step with the DPI: a caption wider than its button widens
+            // it, away from the edge it is held by.
+            const int fitted = std::max(width, captionWidth(entry));
+            left -= a.right && !a.left ? fitted - width : 0;
+            width = fitted;
+        }
         const int height = scaled(entry.height) + (a.top && a.bottom ? dy : 0);
         SetWindowPos(control(entry.control), nullptr, left, top, std::max(width, 0),
                      std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -375,6 +384,19 @@ void MainWindow::layOut(int clientWidth, int clientHeight) {
             sizeLabelToText(entry.control);
         }
     }
+}
+
+int MainWindow::captionWidth(const ControlRow& entry) const {
+    const std::wstring text = wideFromUtf8(entry.text);
+    const HWND button = control(entry.control);
+    const HDC dc = GetDC(button);
+    const HGDIOBJ previous = SelectObject(dc, entry.bold ? boldFont_ : font_);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(button, dc);
+    // The button's edges and the focus rectangle inside them, each side.
+    return extent.cx + 2 * scaled(kButtonMargin);
 }
 
 int MainWindow::roomForLabel(HWND label) const {

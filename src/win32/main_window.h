@@ -43,6 +43,7 @@ class MainWindow : private WindowFront {
     void addLabelTip(HWND label);
     void setLabelTip(HWND label, const std::wstring& text);
     int roomForLabel(HWND label) const;
+    int captionWidth(const ControlRow& entry) const;
     void setDensityTabStops();
     HWND createControl(const ControlRow& entry);
     void addToolTip(HWND control, const std::wstring& text);

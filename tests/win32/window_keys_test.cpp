@@ -522,5 +522,126 @@ TEST(Win32WindowDensityText, EachHeaderWordStandsOverItsColumn) {
     }
 }
 
+// The screen's DPI that Wine gives the programs started while this lives, in the test's own Wine
+// prefix (the LogPixels value winecfg sets); the value before is put back.
+class ScreenDpi {
+  public:
+    explicit ScreenDpi(DWORD dpi) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
+        DWORD size = sizeof before_;
+        had_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr,
+                                reinterpret_cast<BYTE*>(&before_), &size) == ERROR_SUCCESS;
+        RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                       sizeof dpi);
+    }
+    ~ScreenDpi() {
+        if (had_) {
+            RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD,
+                           reinterpret_cast<const BYTE*>(&before_), sizeof before_);
+        } else {
+            RegDeleteValueW(key_, L"LogPixels");
+        }
+        RegCloseKey(key_);
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+  private:
+    HKEY key_ = nullptr;
+    DWORD before_ = 0;
+    bool had_ = false;
+};
+
+// This thread reads other windows' places in their own pixels, not scaled to 96 DPI.
+void seeEveryWindowInItsOwnPixels() {
+    using SetContext = HANDLE(WINAPI*)(HANDLE);
+    const auto setContext = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")));
+    if (setContext != nullptr) {
+        setContext(reinterpret_cast<HANDLE>(-4));  // per monitor, version 2
+    }
+}
+
+// The extent of `text` in Tahoma 8 pt (bold for the buttons) at `dpi`.
+SIZE tahomaExtent(const std::wstring& text, int dpi, bool bold) {
+    const HDC screen = GetDC(nullptr);
+    const HFONT font =
+        CreateFontW(-MulDiv(kFontPointSize, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
+    const HGDIOBJ previous = SelectObject(screen, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, text.empty() ? L" " : text.c_str(),
+                          text.empty() ? 1 : static_cast<int>(text.size()), &extent);
+    SelectObject(screen, previous);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return extent;
+}
+
+TEST(Win32WindowDpi, At144DpiEveryControlScalesAndNoTextIsClipped) {
+    constexpr int kDpi = 144;
+    const auto at = [](int pixels) { return MulDiv(pixels, kDpi, kDesignDpi); };
+    seeEveryWindowInItsOwnPixels();
+    const ScreenDpi screenDpi(kDpi);
+    const TempDir work;
+    const std::wstring path = copyWithALongName(work);
+    const std::wstring name = std::filesystem::path(path).filename().wstring();
+    const WindowProcess app({path});
+    const HWND nameLabel = app.control(win32::kIdDensityFileName);
+    ASSERT_TRUE(waitUntil([&] { return textOf(nameLabel) == name; }));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+
+    RECT client{};
+    GetClientRect(app.window(), &client);
+    EXPECT_EQ(client.right, at(kClientWidth));
+    EXPECT_EQ(client.bottom, at(kClientHeight));
+    for (const ControlRow& row : kControls) {
+        const HWND control = app.control(win32::controlId(row.control));
+        if (!isPlaced(row) || !IsWindowVisible(control)) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(row.name));
+        const RECT place = placeOf(control);
+        // A button held by the right edge keeps its right end when its caption widens it.
+        if (row.anchors.right && !row.anchors.left) {
+            EXPECT_EQ(place.right, at(row.left) + at(row.width));
+        } else {
+            EXPECT_EQ(place.left, at(row.left));
+        }
+        EXPECT_EQ(place.top, at(row.top));
+        const std::wstring text = textOf(control);
+        const SIZE extent = tahomaExtent(text, kDpi, row.bold);
+        const int width = place.right - place.left;
+        const int height = place.bottom - place.top;
+        switch (row.kind) {
+            case ControlKind::Label:
+                // Drawn in the scaled font, whole; only the long name is cut, at the buttons.
+                EXPECT_EQ(height, extent.cy);
+                if (control == nameLabel) {
+                    EXPECT_LT(width, extent.cx);
+                    EXPECT_EQ(toolTipTextOf(app, control), name);
+                } else {
+                    EXPECT_EQ(width, extent.cx);
+                }
+                break;
+            case ControlKind::Button:
+            case ControlKind::CheckBox:
+                EXPECT_EQ(width, std::max(at(row.width), static_cast<int>(extent.cx) + 2 * at(4)));
+                EXPECT_EQ(height, at(row.height));
+                // The caption and the button's edges fit.
+                EXPECT_LE(extent.cx + 2 * GetSystemMetrics(SM_CXEDGE) + 4, width);
+                EXPECT_LE(extent.cy + 2 * GetSystemMetrics(SM_CYEDGE), height);
+                break;
+            default:
+                EXPECT_EQ(width, at(row.width));
+                EXPECT_EQ(height, at(row.height));
+                break;
+        }
+    }
+    expectLabelsClearOfButtons(app);
+}
+
 }  // namespace
 }  // namespace quendal::test
