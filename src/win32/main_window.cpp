@@ -188,6 +188,15 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             restoreFocus();
             return 0;
+        case WM_GETMINMAXINFO: {
+            // No smaller than keeps the buttons on the right clear of the labels' captions.
+            RECT frame{0, 0, scaled(kMinimumClientWidth), scaled(kMinimumClientHeight)};
+            AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
+                               FALSE, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
+            return 0;
+        }
         case WM_DPICHANGED:
             changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -378,9 +387,12 @@ void MainWindow::layOut(int clientWidth, int clientHeight) {
         SetWindowPos(control(entry.control), nullptr, left, top, std::max(width, 0),
                      std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    // The room a label has ends where the buttons beside it now start.
+    // The room a label has ends where the buttons beside it now start. Its place changes only
+    // with the DPI.
     for (const ControlRow& entry : kControls) {
         if (entry.kind == ControlKind::Label) {
+            SetWindowPos(control(entry.control), nullptr, scaled(entry.left), scaled(entry.top), 0,
+                         0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             sizeLabelToText(entry.control);
         }
     }
@@ -400,7 +412,8 @@ int MainWindow::captionWidth(const ControlRow& entry) const {
 }
 
 int MainWindow::roomForLabel(HWND label) const {
-    // Up to the first button that shares its line, else to the window's edge, a gap short.
+    // Up to the first button that shares its line, else to the window's edge, a gap short; none
+    // where a button reaches over its start.
     RECT place{};
     GetWindowRect(label, &place);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
@@ -420,7 +433,7 @@ int MainWindow::roomForLabel(HWND label) const {
         GetWindowRect(button, &other);
         MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&other), 2);
         const bool sameLine = other.top < place.bottom && other.bottom > place.top;
-        if (sameLine && other.left >= place.left) {
+        if (sameLine && other.right > place.left) {
             end = std::min(end, static_cast<int>(other.left) - gap);
         }
     }

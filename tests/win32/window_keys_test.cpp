@@ -643,5 +643,46 @@ TEST(Win32WindowDpi, At144DpiEveryControlScalesAndNoTextIsClipped) {
     expectLabelsClearOfButtons(app);
 }
 
+// Moved to a screen of 144 DPI, the window takes the frame Windows suggests and lays its
+// controls out and draws its texts at that DPI.
+TEST(Win32WindowDpi, MovedToAScreenOf144DpiTheWindowScalesItsControlsAndFont) {
+    constexpr int kDpi = 144;
+    const auto at = [](int pixels) { return MulDiv(pixels, kDpi, kDesignDpi); };
+    const WindowProcess app({example("ramps-17.den.txt")});
+    const HWND patches = app.control(win32::kIdNumberOfPatches);
+    ASSERT_TRUE(waitUntil([&] { return textOf(patches) == L"Measured Patches: 68"; }));
+    RECT frame{};
+    GetWindowRect(app.window(), &frame);
+    RECT client{};
+    GetClientRect(app.window(), &client);
+    // The frame's edges kept as they are: only the client area grows.
+    const RECT suggested{frame.left, frame.top, frame.right + at(kClientWidth) - client.right,
+                         frame.bottom + at(kClientHeight) - client.bottom};
+    // In the window's own memory, as Windows hands it over.
+    void* remote = VirtualAllocEx(app.process(), nullptr, sizeof suggested,
+                                  MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(remote, nullptr);
+    ASSERT_TRUE(WriteProcessMemory(app.process(), remote, &suggested, sizeof suggested, nullptr));
+    SendMessageTimeoutW(app.window(), WM_DPICHANGED, MAKEWPARAM(kDpi, kDpi),
+                        reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG, 20000, nullptr);
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    GetClientRect(app.window(), &client);
+    EXPECT_EQ(client.right, at(kClientWidth));
+    EXPECT_EQ(client.bottom, at(kClientHeight));
+    const RECT memo = placeOf(app.control(win32::kIdMemoDensity));
+    EXPECT_EQ(memo.left, at(rowOf(Control::MemoDensity).left));
+    EXPECT_EQ(memo.top, at(rowOf(Control::MemoDensity).top));
+    EXPECT_EQ(memo.right - memo.left, at(rowOf(Control::MemoDensity).width));
+    const RECT help = placeOf(app.control(win32::kIdHelp));
+    EXPECT_EQ(help.right, at(rowOf(Control::btnHelp).left) + at(rowOf(Control::btnHelp).width));
+    // The label sized in the new font.
+    const RECT label = placeOf(patches);
+    const SIZE extent = tahomaExtent(L"Measured Patches: 68", kDpi, false);
+    EXPECT_EQ(label.right - label.left, extent.cx);
+    EXPECT_EQ(label.bottom - label.top, extent.cy);
+    expectLabelsClearOfButtons(app);
+    EXPECT_EQ(WaitForSingleObject(app.process(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
+}
+
 }  // namespace
 }  // namespace quendal::test
