@@ -165,7 +165,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             layOut(LOWORD(lParam), HIWORD(lParam));
             return 0;
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == kFromAccelerator) {
+            // An accelerator names no control; a label's double click (STN_DBLCLK) sends the
+            // same code with its handle.
+            if (HIWORD(wParam) == BN_CLICKED ||
+                (HIWORD(wParam) == kFromAccelerator && lParam == 0)) {
                 onCommand(LOWORD(wParam));
             }
             return 0;
