@@ -282,7 +282,7 @@ TEST(Win32WindowLabels, ALongNameStopsBeforeTheButtonsAndShowsWholeInItsTooltip)
     ASSERT_TRUE(app.handledWhatWasPosted());
     expectLabelsClearOfButtons(app);
     EXPECT_EQ(toolTipTextOf(app, label), name);
-    // The window's own caption is short: no tooltip.
+    // A label shown whole has no tooltip.
     EXPECT_EQ(toolTipTextOf(app, app.control(win32::kIdNumberOfPatches)), L"");
 
     // Narrower, the buttons on the right come closer and the label gives way; wider than the
@@ -297,6 +297,36 @@ TEST(Win32WindowLabels, ALongNameStopsBeforeTheButtonsAndShowsWholeInItsTooltip)
         expectLabelsClearOfButtons(app);
         EXPECT_EQ(toolTipTextOf(app, label), wider < 0 ? name : L"");
     }
+}
+
+// The saved file's path has no button on its line: the window's edge cuts it.
+TEST(Win32WindowLabels, ALongSavedPathStopsBeforeTheWindowsEdgeAndShowsWholeInItsTooltip) {
+    const TempDir work;
+    const WindowProcess app({example("ramps-17.den.txt")});
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(app.control(win32::kIdBuild)) != FALSE; }));
+    app.click(win32::kIdBuild);
+    const HWND dialog = app.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    wchar_t saved[MAX_PATH] = {};
+    GetFullPathNameW(
+        (work.path() /
+         (std::filesystem::path(copyWithALongName(work)).stem().wstring() + L" calibration curves"))
+            .c_str(),
+        MAX_PATH, saved, nullptr);
+    const HWND name = GetDlgItem(dialog, 0x47C) != nullptr ? GetDlgItem(dialog, 0x47C)
+                                                           : GetDlgItem(dialog, 0x480);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(saved));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    ASSERT_TRUE(waitUntilGone(dialog));
+    const HWND label = app.control(win32::kIdCalibrationFilename);
+    ASSERT_TRUE(waitUntil([&] { return textOf(label) == saved; }));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    RECT client{};
+    GetClientRect(app.window(), &client);
+    EXPECT_LT(placeOf(label).right, client.right);
+    EXPECT_EQ(toolTipTextOf(app, label), saved);
+    expectLabelsClearOfButtons(app);
 }
 
 // What the screen shows of `area` of `window`, once no part of the window waits to be painted.
