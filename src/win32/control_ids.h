@@ -25,4 +25,11 @@ inline constexpr int kIdRealFileName = controlId(Control::labelRealFileName);
 inline constexpr int kIdMemoDensity = controlId(Control::MemoDensity);
 inline constexpr int kIdMemoCalibration = controlId(Control::MemoCalibration);
 
+// The hidden labels that name the two text areas for screen readers, which take a control's
+// name from the label created right before it.
+inline constexpr int kIdDensityTextName = 1101;
+inline constexpr int kIdCalibrationTextName = 1102;
+inline constexpr wchar_t kDensityTextName[] = L"Density file text";
+inline constexpr wchar_t kCalibrationTextName[] = L"Calibration curves text";
+
 }  // namespace quendal::win32

@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/product_info.h"
 #include "text/locale_settings.h"
+#include "win32/command_line.h"
+#include "win32/keyboard.h"
 #include "win32/main_window.h"
+#include "win32/wide_text.h"
 #include "win32/win32_platform.h"
 
 quendal::win32::MainWindow* fCalibrationCurves = nullptr;
@@ -19,7 +23,7 @@ quendal::win32::MainWindow* fCalibrationCurves = nullptr;
 namespace {
 
 // The arguments after the program's name, as Windows split them, in their wide form.
-std::vector<std::wstring> namedFiles() {
+std::vector<std::wstring> commandLineArguments() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::wstring> paths;
@@ -31,25 +35,60 @@ std::vector<std::wstring> namedFiles() {
 }
 
 int runMessageLoop(HWND window) {
+    const HACCEL shortcuts = quendal::win32::createShortcutKeys();
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Tab and the arrow keys walk the controls as in a dialog.
+        // The shortcut keys first, from whichever control has the focus; then Tab and the arrow
+        // keys walk the controls as in a dialog.
+        if (TranslateAcceleratorW(window, shortcuts, &message) != 0) {
+            continue;
+        }
         if (!IsDialogMessageW(window, &message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
     }
+    DestroyAcceleratorTable(shortcuts);
     return static_cast<int>(message.wParam);
+}
+
+// Each monitor's own DPI where Windows 10 (1703) or later offers it, so that the window is
+// redrawn sharp when moved to a screen of another scale; the system's DPI elsewhere. The
+// manifest asks for the same before the program starts.
+void becomeDpiAware() {
+    using SetContext = BOOL(WINAPI*)(HANDLE);
+    const HMODULE user = GetModuleHandleW(L"user32.dll");
+    const auto setContext = reinterpret_cast<SetContext>(
+        reinterpret_cast<void*>(GetProcAddress(user, "SetProcessDpiAwarenessContext")));
+    // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    if (setContext == nullptr || setContext(reinterpret_cast<HANDLE>(-4)) == FALSE) {
+        SetProcessDPIAware();
+    }
+}
+
+// --help and --version answer in a box, as a program without a console must; a refused command
+// line says why in one.
+int answerInABox(const quendal::win32::StartRequest& request) {
+    const std::wstring caption = quendal::win32::wideFromUtf8(quendal::product::kName);
+    const bool refused = request.action == quendal::win32::StartRequest::Action::Refuse;
+    MessageBoxW(nullptr, request.text.c_str(), caption.c_str(),
+                MB_OK | (refused ? MB_ICONERROR : MB_ICONINFORMATION));
+    return refused ? 2 : 0;
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // Drawn at the screen's own DPI, positions and fonts scaled from 96 DPI, not stretched.
-    SetProcessDPIAware();
+    becomeDpiAware();
+    const quendal::win32::StartRequest request =
+        quendal::win32::readCommandLine(commandLineArguments());
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
+    if (request.action != quendal::win32::StartRequest::Action::OpenWindow) {
+        return answerInABox(request);
+    }
 
     quendal::win32::Win32Platform platform(quendal::LocaleSettings::fromUserLocale());
     quendal::win32::MainWindow window(instance, platform);
@@ -58,7 +97,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         return 1;
     }
     fCalibrationCurves = &window;
-    window.openNamedFiles(namedFiles());
+    window.openNamedFiles(request.files);
     const int status = runMessageLoop(shown);
     fCalibrationCurves = nullptr;
     return status;

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "win32/control_ids.h"
+#include "win32/keyboard.h"
+#include "win32/text_tab_stops.h"
 #include "win32/wide_text.h"
 
 namespace quendal::win32 {
@@ -13,6 +15,10 @@ namespace {
 
 // Posted to itself once the window shows, so that an error box has a window to sit over.
 constexpr UINT kOpenNamedFiles = WM_APP + 1;
+// What a button keeps free on each side of its caption, at 96 DPI.
+constexpr int kButtonMargin = 4;
+// Sent by an accelerator, where a button's click sends BN_CLICKED (0).
+constexpr WORD kFromAccelerator = 1;
 
 int idOf(Control control) {
     return controlId(control);
@@ -38,15 +44,19 @@ struct WindowClassAndStyle {
 };
 
 WindowClassAndStyle classAndStyle(const ControlRow& controlRow) {
-    DWORD style =
-        WS_CHILD | (controlRow.visible ? WS_VISIBLE : 0) | (controlRow.enabled ? 0 : WS_DISABLED);
+    // Clipped siblings: where a label would reach under a button, the button stays on top (it
+    // was created first).
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (controlRow.visible ? WS_VISIBLE : 0) |
+                  (controlRow.enabled ? 0 : WS_DISABLED);
     switch (controlRow.kind) {
         case ControlKind::Button:
             return {L"BUTTON", style | WS_TABSTOP | BS_PUSHBUTTON, 0};
         case ControlKind::CheckBox:
             return {L"BUTTON", style | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
         case ControlKind::Label:
-            return {L"STATIC", style | SS_LEFT | SS_NOPREFIX, 0};
+            // A cut text ends in an ellipsis (Wine's path ellipsis fails an assertion);
+            // SS_NOTIFY lets the mouse reach the label, for the tooltip with the whole text.
+            return {L"STATIC", style | SS_LEFT | SS_NOPREFIX | SS_NOTIFY | SS_ENDELLIPSIS, 0};
         case ControlKind::OpenDialog:
         case ControlKind::SaveDialog:
             break;  // common dialogs, shown by the platform, never placed
@@ -110,6 +120,11 @@ HWND MainWindow::create(int showCommand) {
     if (window_ != nullptr) {
         ShowWindow(window_, showCommand);
         UpdateWindow(window_);
+        // Where the window was not activated (started behind another), the first focus is set
+        // all the same.
+        if (GetFocus() == nullptr || GetFocus() == window_) {
+            focusControl(control(Control::buttonCGATS_Open));
+        }
     }
     return window_;
 }
@@ -150,9 +165,43 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             layOut(LOWORD(lParam), HIWORD(lParam));
             return 0;
         case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) {
+            // An accelerator names no control; a label's double click (STN_DBLCLK) sends the
+            // same code with its handle.
+            if (HIWORD(wParam) == BN_CLICKED ||
+                (HIWORD(wParam) == kFromAccelerator && lParam == 0)) {
                 onCommand(LOWORD(wParam));
             }
+            return 0;
+        case WM_NEXTDLGCTL:
+            // Sent by a multi-line edit for Tab, and by anyone moving the focus as in a dialog.
+            if (LOWORD(lParam) != 0) {
+                focusControl(reinterpret_cast<HWND>(wParam));
+            } else {
+                focusNextTabStop(window_, GetFocus(), wParam != 0);
+            }
+            return 0;
+        case WM_ACTIVATE:
+            // As a dialog box: the focus leaves with the window and comes back where it was.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                keepFocus();
+            } else if (HIWORD(wParam) == 0) {
+                restoreFocus();
+            }
+            return 0;
+        case WM_SETFOCUS:
+            restoreFocus();
+            return 0;
+        case WM_GETMINMAXINFO: {
+            // No smaller than keeps the buttons on the right clear of the labels' captions.
+            RECT frame{0, 0, scaled(kMinimumClientWidth), scaled(kMinimumClientHeight)};
+            AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
+                               FALSE, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {frame.right - frame.left, frame.bottom - frame.top};
+            return 0;
+        }
+        case WM_DPICHANGED:
+            changeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_CTLCOLORSTATIC:
             return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
@@ -174,6 +223,47 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 int MainWindow::scaled(int designPixels) const {
     return MulDiv(designPixels, dpi_, kDesignDpi);
+}
+
+void MainWindow::keepFocus() {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window_, focus)) {
+        lastFocus_ = focus;
+    }
+}
+
+void MainWindow::restoreFocus() {
+    HWND focus = lastFocus_;
+    if (focus == nullptr || !IsWindow(focus) || !IsWindowEnabled(focus) ||
+        !IsWindowVisible(focus)) {
+        focus = control(Control::buttonCGATS_Open);
+    }
+    if (GetFocus() != focus) {
+        SetFocus(focus);
+    }
+}
+
+void MainWindow::changeDpi(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    const HFONT oldFont = font_;
+    const HFONT oldBold = boldFont_;
+    createFonts();
+    for (const ControlRow& entry : kControls) {
+        if (isPlaced(entry)) {
+            SendMessageW(control(entry.control), WM_SETFONT,
+                         reinterpret_cast<WPARAM>(entry.bold ? boldFont_ : font_), FALSE);
+        }
+    }
+    DeleteObject(oldFont);
+    DeleteObject(oldBold);
+    // Windows suggests the frame that keeps the client area's scale; the sizes follow in WM_SIZE.
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(window_, &client);
+    layOut(client.right, client.bottom);
+    setDensityTabStops();
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void MainWindow::createFonts() {
@@ -199,8 +289,10 @@ HWND MainWindow::createControl(const ControlRow& entry) {
                  FALSE);
     if (entry.kind == ControlKind::Memo) {
         SendMessageW(created, EM_SETLIMITTEXT, 0, 0);  // no limit beyond the system's
+        leaveTabAndEscapeToTheWindow(created);
     }
     if (entry.kind == ControlKind::Label) {
+        addLabelTip(created);
         sizeLabelToText(entry.control);
     }
     if (!entry.toolTip.empty()) {
@@ -209,10 +301,24 @@ HWND MainWindow::createControl(const ControlRow& entry) {
     return created;
 }
 
+void MainWindow::createNameLabel(int id, const wchar_t* name) {
+    CreateWindowExW(0, L"STATIC", name, WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, window_,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+}
+
 void MainWindow::createControls() {
+    labelTips_ = CreateWindowExW(
+        0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
     // Creation order is the order Tab walks: the controls that take the focus first, in their
-    // tab order, then the rest, which take none.
+    // tab order, then the rest, which take none. Each text area comes right after the hidden
+    // label that names it.
     for (const Control tabStop : kTabOrder) {
+        if (tabStop == Control::MemoDensity) {
+            createNameLabel(kIdDensityTextName, kDensityTextName);
+        } else if (tabStop == Control::MemoCalibration) {
+            createNameLabel(kIdCalibrationTextName, kCalibrationTextName);
+        }
         createControl(rowOf(tabStop));
     }
     for (const ControlRow& entry : kControls) {
@@ -236,6 +342,25 @@ void MainWindow::addToolTip(HWND tooled, const std::wstring& text) {
     SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void MainWindow::addLabelTip(HWND label) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(labelTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void MainWindow::setLabelTip(HWND label, const std::wstring& text) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(labelTips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 HWND MainWindow::control(Control id) const {
     return controls_[static_cast<std::size_t>(id)];
 }
@@ -251,13 +376,71 @@ void MainWindow::layOut(int clientWidth, int clientHeight) {
             continue;  // labels are all held top-left, and sized by their caption
         }
         const Anchors& a = entry.anchors;
-        const int left = scaled(entry.left) + (a.right && !a.left ? dx : 0);
+        int left = scaled(entry.left) + (a.right && !a.left ? dx : 0);
         const int top = scaled(entry.top) + (a.bottom && !a.top ? dy : 0);
-        const int width = scaled(entry.width) + (a.left && a.right ? dx : 0);
+        int width = scaled(entry.width) + (a.left && a.right ? dx : 0);
+        if (entry.kind == ControlKind::Button) {
+            // Fonts do not scale in step with the DPI: a caption wider than its button widens
+            // it, away from the edge it is held by.
+            const int fitted = std::max(width, captionWidth(entry));
+            left -= a.right && !a.left ? fitted - width : 0;
+            width = fitted;
+        }
         const int height = scaled(entry.height) + (a.top && a.bottom ? dy : 0);
         SetWindowPos(control(entry.control), nullptr, left, top, std::max(width, 0),
                      std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    // The room a label has ends where the buttons beside it now start. Its place changes only
+    // with the DPI.
+    for (const ControlRow& entry : kControls) {
+        if (entry.kind == ControlKind::Label) {
+            SetWindowPos(control(entry.control), nullptr, scaled(entry.left), scaled(entry.top), 0,
+                         0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            sizeLabelToText(entry.control);
+        }
+    }
+}
+
+int MainWindow::captionWidth(const ControlRow& entry) const {
+    const std::wstring text = wideFromUtf8(entry.text);
+    const HWND button = control(entry.control);
+    const HDC dc = GetDC(button);
+    const HGDIOBJ previous = SelectObject(dc, entry.bold ? boldFont_ : font_);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(button, dc);
+    // The button's edges and the focus rectangle inside them, each side.
+    return extent.cx + 2 * scaled(kButtonMargin);
+}
+
+int MainWindow::roomForLabel(HWND label) const {
+    // Up to the first button that shares its line, else to the window's edge, a gap short; none
+    // where a button reaches over its start.
+    RECT place{};
+    GetWindowRect(label, &place);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
+    RECT client{};
+    GetClientRect(window_, &client);
+    const int gap = scaled(kControlGap);
+    int end = client.right - gap;
+    for (const ControlRow& entry : kControls) {
+        if (entry.kind != ControlKind::Button && entry.kind != ControlKind::CheckBox) {
+            continue;
+        }
+        const HWND button = control(entry.control);
+        if (!IsWindowVisible(button)) {
+            continue;
+        }
+        RECT other{};
+        GetWindowRect(button, &other);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&other), 2);
+        const bool sameLine = other.top < place.bottom && other.bottom > place.top;
+        if (sameLine && other.right > place.left) {
+            end = std::min(end, static_cast<int>(other.left) - gap);
+        }
+    }
+    return std::max(end - static_cast<int>(place.left), 0);
 }
 
 LRESULT MainWindow::labelColours(HDC dc, HWND label) {
@@ -275,8 +458,18 @@ LRESULT MainWindow::labelColours(HDC dc, HWND label) {
 }
 
 void MainWindow::onCommand(int id) {
+    if (id == IDOK) {
+        // Enter, as the dialog manager passes it on: the focused button is pressed.
+        const HWND focus = GetFocus();
+        if (focus == nullptr || GetParent(focus) != window_ ||
+            (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) == 0) {
+            return;
+        }
+        id = GetDlgCtrlID(focus);
+    }
     const std::optional<Control> clicked = controlOfId(id);
-    if (!clicked) {
+    // A shortcut does nothing while its button is disabled, as a click could not.
+    if (!clicked || !IsWindowEnabled(control(*clicked))) {
         return;
     }
     switch (*clicked) {
@@ -323,7 +516,21 @@ void MainWindow::setText(Control id, const std::wstring& text) {
     const HWND shown = control(id);
     if (windowText(shown) != text) {
         SetWindowTextW(shown, text.c_str());
+        if (id == Control::MemoDensity) {
+            setDensityTabStops();
+        }
     }
+}
+
+void MainWindow::setDensityTabStops() {
+    const HWND memo = control(Control::MemoDensity);
+    const HDC dc = GetDC(memo);
+    const HGDIOBJ previous = SelectObject(dc, font_);
+    int stop = tabStopFor(dc, windowText(memo));
+    SelectObject(dc, previous);
+    ReleaseDC(memo, dc);
+    SendMessageW(memo, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
+    InvalidateRect(memo, nullptr, TRUE);
 }
 
 void MainWindow::sizeLabelToText(Control id) {
@@ -339,8 +546,14 @@ void MainWindow::sizeLabelToText(Control id) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     SelectObject(dc, previous);
     ReleaseDC(label, dc);
-    SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy,
+    const int room = roomForLabel(label);
+    const bool cut = extent.cx > room;
+    SetWindowPos(label, nullptr, 0, 0, cut ? room : extent.cx, extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    setLabelTip(label, cut ? text : std::wstring());
+    // Drawn whole again: a label that grew or changed while a dialog covered it would otherwise
+    // keep parts of its old text.
+    InvalidateRect(label, nullptr, TRUE);
 }
 
 void MainWindow::showState() {

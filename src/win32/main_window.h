@@ -35,7 +35,16 @@ class MainWindow : private WindowFront {
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControls();
+    void createNameLabel(int id, const wchar_t* name);
     void createFonts();
+    void keepFocus();
+    void restoreFocus();
+    void changeDpi(int dpi, const RECT& suggested);
+    void addLabelTip(HWND label);
+    void setLabelTip(HWND label, const std::wstring& text);
+    int roomForLabel(HWND label) const;
+    int captionWidth(const ControlRow& entry) const;
+    void setDensityTabStops();
     HWND createControl(const ControlRow& entry);
     void addToolTip(HWND control, const std::wstring& text);
     int scaled(int designPixels) const;
@@ -59,6 +68,8 @@ class MainWindow : private WindowFront {
     HFONT boldFont_ = nullptr;
     int dpi_ = kDesignDpi;
     std::vector<std::wstring> namedFiles_;
+    HWND lastFocus_ = nullptr;
+    HWND labelTips_ = nullptr;  // the whole text of a label that is cut
 };
 
 }  // namespace quendal::win32

@@ -58,16 +58,17 @@ int scaled(int pixels) {
     return MulDiv(pixels, dpi(), kDesignDpi);
 }
 
-// The size a self-sizing label takes for `text` in Tahoma 8 pt: a blank's when empty.
-SIZE tahomaExtent(std::wstring text) {
+// The size a self-sizing label takes for `text` in Tahoma 8 pt (or its bold face, as on the
+// buttons): a blank's when empty.
+SIZE tahomaExtent(std::wstring text, bool bold = false) {
     if (text.empty()) {
         text = L" ";
     }
     const HDC screen = GetDC(nullptr);
     const HFONT font =
-        CreateFontW(-MulDiv(kFontPointSize, dpi(), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH, fromUtf8(kFontFamily).c_str());
+        CreateFontW(-MulDiv(kFontPointSize, dpi(), 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE,
+                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH, fromUtf8(kFontFamily).c_str());
     const HGDIOBJ previous = SelectObject(screen, font);
     SIZE extent{};
     GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -284,11 +285,20 @@ TEST(Win32Window, EveryControlAtItsPlaceWithItsTextAndState) {
             controlRow.control == Control::LabelNumberOFPatches ? L"" : fromUtf8(controlRow.text);
         EXPECT_EQ(textOf(control), text);
         const RECT place = placeOf(control);
-        EXPECT_EQ(place.left, scaled(controlRow.left));
+        SIZE size = controlRow.kind == ControlKind::Label
+                        ? tahomaExtent(text)
+                        : SIZE{scaled(controlRow.width), scaled(controlRow.height)};
+        if (controlRow.kind == ControlKind::Button) {
+            // A caption wider than its button (with 4 pixels each side) widens it.
+            size.cx = std::max(size.cx, tahomaExtent(text, true).cx + 2 * scaled(4));
+        }
+        // A button held by the right edge keeps its right end.
+        if (controlRow.anchors.right && !controlRow.anchors.left) {
+            EXPECT_EQ(place.right, scaled(controlRow.left) + scaled(controlRow.width));
+        } else {
+            EXPECT_EQ(place.left, scaled(controlRow.left));
+        }
         EXPECT_EQ(place.top, scaled(controlRow.top));
-        const SIZE size = controlRow.kind == ControlKind::Label
-                              ? tahomaExtent(text)
-                              : SIZE{scaled(controlRow.width), scaled(controlRow.height)};
         EXPECT_EQ(place.right - place.left, size.cx);
         EXPECT_EQ(place.bottom - place.top, size.cy);
         EXPECT_EQ(IsWindowVisible(control) != FALSE, controlRow.visible);

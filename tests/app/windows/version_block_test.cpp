@@ -83,6 +83,12 @@ TEST(Manifest, AsksForCommonControls6AndTheInvokingUsersRights) {
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
 }
 
+TEST(Manifest, AsksForEachMonitorsDpi) {
+    const std::string manifest = resourceText(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
+    EXPECT_NE(manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>"), std::string::npos);
+}
+
 TEST(Icon, ComesInEverySizeTheShellAsksFor) {
     // A group icon starts with reserved, type and count words.
     const std::string group = resourceText(L"IDI_ICON1", MAKEINTRESOURCEW(14));

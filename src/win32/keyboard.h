@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+namespace quendal::win32 {
+
+/// The window's shortcut keys: Ctrl+O opens, Ctrl+B builds, F1 is Help. Each sends WM_COMMAND
+/// with the identifier of the button it stands for (and 1 as the notification code), so it
+/// does what the button does, and nothing while the button is disabled.
+HACCEL createShortcutKeys();
+
+/// Leaves Tab, Shift+Tab and Escape pressed in a multi-line text area to the dialog manager
+/// (IsDialogMessage): a multi-line edit asks for every key, then on Escape posts WM_CLOSE to
+/// its parent and on Tab sends it WM_NEXTDLGCTL, which only a dialog box answers. Read-only
+/// text has no use for either key.
+void leaveTabAndEscapeToTheWindow(HWND memo);
+
+/// What a dialog box does for WM_NEXTDLGCTL: focuses `to`, selecting an edit's text as Tab does.
+void focusControl(HWND to);
+/// Focuses the tab stop of `window` after `from` (before it when `previous`), wrapping round.
+void focusNextTabStop(HWND window, HWND from, bool previous);
+
+}  // namespace quendal::win32
