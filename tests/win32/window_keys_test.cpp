@@ -16,6 +16,7 @@
 
 #include "app/control_table.h"
 #include "app/messages.h"
+#include "app/product_info.h"
 #include "support/temp_dir.h"
 #include "win32/control_ids.h"
 #include "win32/window_process.h"
@@ -464,7 +465,7 @@ BoxAnswer answerOf(const std::vector<std::wstring>& arguments, const std::wstrin
 }
 
 TEST(Win32WindowCommandLine, HelpAndVersionAnswerInABox) {
-    const std::wstring product = L"Quendal Extended Linearization";
+    const std::wstring product = widen(product::kName);
     const struct {
         std::vector<std::wstring> arguments;
         std::wstring part;
@@ -473,7 +474,10 @@ TEST(Win32WindowCommandLine, HelpAndVersionAnswerInABox) {
         {{L"--help"}, L"--version", 0},
         {{L"/?"}, L"Usage: quendal-linearization.exe [options] [FILE]", 0},
         {{L"-h", L"ramps.den.txt"}, L"The density file to open", 0},
-        {{L"--version"}, product + L" 1.1 (file version 1.3.0.1)", 0},
+        {{L"--version"},
+         product + L" " + widen(product::kProductVersion) + L" (file version " +
+             widen(product::kFileVersion) + L")",
+         0},
         {{L"--no-such-option"}, L"Unknown option '--no-such-option'.", 2},
     };
     for (const auto& c : cases) {
