@@ -30,9 +30,12 @@ std::vector<std::wstring> namedFiles() {
     return paths;
 }
 
-int runMessageLoop(HWND window) {
+int runMessageLoop(quendal::win32::MainWindow& main, HWND window) {
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (main.translateMessage(message)) {
+            continue;
+        }
         // Tab and the arrow keys walk the controls as in a dialog.
         if (!IsDialogMessageW(window, &message)) {
             TranslateMessage(&message);
@@ -59,7 +62,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
     fCalibrationCurves = &window;
     window.openNamedFiles(namedFiles());
-    const int status = runMessageLoop(shown);
+    const int status = runMessageLoop(window, shown);
     fCalibrationCurves = nullptr;
     return status;
 }
