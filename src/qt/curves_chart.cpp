@@ -88,58 +88,70 @@ void clearRamps(const CurvesChart& chart) {
 
 namespace {
 
-// The ramps as written in solid lines, each measured ramp auto-correction moved dashed.
-void drawCurrentRamps(const CurvesChart& chart, const BuiltCurves& curves) {
-    bool anyMeasured = false;
-    for (const Ink ink : kCurvesFileInks) {
-        const QString name = fromUtf8(inkWord(ink));
-        const QColor colour = inkColour(inkWord(ink));
-        addChartSeries(chart,
-                       rampSeries(name, curves.ladder, curves.asBuilt[ink],
-                                  QPen(colour, kLineWidth, Qt::SolidLine), true),
-                       true);
-        // Where auto-correction moved a ramp, the readings it started from stay in sight.
-        if (curves.measured[ink] != curves.asBuilt[ink]) {
-            anyMeasured = true;
-            addChartSeries(chart,
-                           rampSeries(name + kMeasuredSuffix, curves.ladder, curves.measured[ink],
-                                      QPen(colour, kLineWidth, Qt::DashLine), true),
-                           false);
-        }
-    }
-    if (anyMeasured) {
-        addChartSeries(chart,
-                       rampSeries(fromUtf8(kMeasuredLineKey), {}, {}, keyPen(Qt::DashLine), true),
-                       true);
-    }
+bool hasLegendKey(const CurvesChartModel& model, RampLineKind kind) {
+    return std::any_of(model.legend.begin(), model.legend.end(), [kind](const LegendEntry& entry) {
+        return !entry.levelMarks && entry.kind == kind && entry.colour == kLegendKeyRgb;
+    });
 }
 
-void drawEarlierRamps(const CurvesChart& chart, const BuiltCurves& earlier) {
-    for (const Ink ink : kCurvesFileInks) {
-        QColor paler = inkColour(inkWord(ink));
-        paler.setAlpha(kEarlierAlpha);
-        addChartSeries(
-            chart,
-            rampSeries(fromUtf8(inkWord(ink)) + kEarlierSuffix, earlier.ladder,
-                       earlier.asBuilt[ink], QPen(paler, kLineWidth, Qt::DashLine), false),
-            false);
+QLineSeries* lineSeries(const RampLine& line) {
+    QColor colour = inkColour(inkWord(line.ink));
+    QString name = fromUtf8(inkWord(line.ink));
+    Qt::PenStyle style = Qt::SolidLine;
+    if (line.kind == RampLineKind::Measured) {
+        name += kMeasuredSuffix;
+        style = Qt::DashLine;
+    } else if (line.kind == RampLineKind::Earlier) {
+        name += kEarlierSuffix;
+        style = Qt::DashLine;
+        colour.setAlpha(kEarlierAlpha);
     }
-    addChartSeries(
-        chart,
-        rampSeries(fromUtf8(kEarlierLineKey), {}, {}, keyPen(Qt::DashLine, kEarlierAlpha), false),
-        true);
+    auto* series = new QLineSeries;
+    series->setName(name);
+    for (const ChartPoint& point : line.points) {
+        series->append(point.coverage, point.density);
+    }
+    series->setPointsVisible(line.kind != RampLineKind::Earlier);
+    series->setMarkerSize(kMarkerSize);
+    series->setPen(QPen(colour, kLineWidth, style));
+    return series;
+}
+
+// The model's lines in its order, the legend's key for measured lines after the current ramps
+// and the one for earlier ramps after those.
+void drawModelLines(const CurvesChart& chart, const CurvesChartModel& model) {
+    bool measuredKeyShown = !hasLegendKey(model, RampLineKind::Measured);
+    const auto showMeasuredKey = [&] {
+        if (!measuredKeyShown) {
+            measuredKeyShown = true;
+            addChartSeries(
+                chart, rampSeries(fromUtf8(kMeasuredLineKey), {}, {}, keyPen(Qt::DashLine), true),
+                true);
+        }
+    };
+    for (const RampLine& line : model.lines) {
+        if (line.kind == RampLineKind::Earlier) {
+            showMeasuredKey();
+        }
+        addChartSeries(chart, lineSeries(line), line.kind == RampLineKind::Built);
+    }
+    showMeasuredKey();
+    if (hasLegendKey(model, RampLineKind::Earlier)) {
+        addChartSeries(chart,
+                       rampSeries(fromUtf8(kEarlierLineKey), {}, {},
+                                  keyPen(Qt::DashLine, kEarlierAlpha), false),
+                       true);
+    }
 }
 
 }  // namespace
 
 void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltCurves* earlier) {
     clearRamps(chart);
-    drawCurrentRamps(chart, curves);
-    if (earlier != nullptr) {
-        drawEarlierRamps(chart, *earlier);
-    }
+    const CurvesChartModel model = curvesChartModel(curves, earlier);
+    drawModelLines(chart, model);
     addMeasuredLevelMarks(chart, curves, inkColour);
-    applyAxisScale(*chart.density, densityAxisScale(&curves, earlier));
+    applyAxisScale(*chart.density, model.density);
 }
 
 qreal leastChartWidth(const CurvesChart& chart) {

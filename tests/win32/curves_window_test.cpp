@@ -22,6 +22,7 @@
 #include "output/conversion.h"
 #include "output/earlier_run.h"
 #include "support/temp_dir.h"
+#include "text/native_path.h"
 #include "text/number_text.h"
 #include "text/text_file.h"
 #include "win32/control_ids.h"
@@ -434,6 +435,36 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
               nullptr);
     answer(app, box, IDOK);
     EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.tif"));
+}
+
+// The density text's context menu: Copy, Select All, then Import Measurements..., Save Density
+// File... and Show Curves; Up from no selection picks the last entry.
+TEST(Win32CurvesWindow, SaveDensityFileFromTheContextMenuWritesWhatWasOpened) {
+    const TempDir work;
+    const std::string input = example("ramps-17.den.txt");
+    const WindowProcess app({wideFromUtf8(input)});
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(app.control(win32::kIdBuild)) != 0; }));
+    const HWND memo = app.control(win32::kIdMemoDensity);
+    SetForegroundWindow(app.window());
+    PostMessageW(memo, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(memo), -1);
+    ASSERT_TRUE(waitUntil([] { return FindWindowW(L"#32768", nullptr) != nullptr; }));
+    pressKeys(GetForegroundWindow(), {VK_UP});
+    pressKeys(GetForegroundWindow(), {VK_UP});
+    pressKeys(GetForegroundWindow(), {VK_RETURN});
+    const HWND dialog = app.waitForDialog(L"Save Density File");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
+              (std::vector<std::wstring>{L"Density files (*.den.txt)", L"All files (*)"}));
+    // A name without an extension takes the density file's.
+    chooseInDialog(dialog, (work.path() / "copy").wstring());
+    const std::filesystem::path saved = work.path() / "copy.den.txt";
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(saved); }));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    const Result<Conversion> original = convert(readFileBytes(input), plainOptions());
+    const Result<Conversion> copy = convert(readFileBytes(pathText(saved)), plainOptions());
+    ASSERT_TRUE(original);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->curvesText, original->curvesText);
 }
 
 }  // namespace
