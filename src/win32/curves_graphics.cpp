@@ -194,7 +194,8 @@ void paintCurvesChart(HDC dc, const RECT& area, const CurvesChartModel& model, d
     for (const LegendEntry& entry : model.legend) {
         legendWidth = std::max<int>(legendWidth, extentOf(dc, wideFromUtf8(entry.text)).cx);
     }
-    legendWidth += px(kSwatchWidth, unit) + gap;
+    // The swatch, the gap after it and room for the text's overhang at the right edge.
+    legendWidth += px(kSwatchWidth, unit) + 2 * gap;
 
     const std::vector<double> densityTicks = tickValues(model.density);
     const std::vector<double> coverageTicks = tickValues(model.coverage);

@@ -3,9 +3,11 @@
 // PRINTDLGEX needs the OLE interfaces that WIN32_LEAN_AND_MEAN leaves out.
 #include <ole2.h>
 
+#include <cderr.h>
 #include <commdlg.h>
 #include <wincodec.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -179,10 +181,12 @@ void printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& doc
     PRINTDLGEXW options{};
     options.lStructSize = sizeof options;
     options.hwndOwner = owner;
-    options.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_NOCURRENTPAGE;
+    // Without a printer the box below says so, with the reason, in place of the dialog's own.
+    options.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_NOCURRENTPAGE | PD_NOWARNING;
     options.nStartPage = START_PAGE_GENERAL;
     options.nCopies = 1;
     const HRESULT shown = PrintDlgExW(&options);
+    const DWORD refused = CommDlgExtendedError();
     const auto release = [&options] {
         if (options.hDevMode != nullptr) {
             GlobalFree(options.hDevMode);
@@ -194,13 +198,22 @@ void printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& doc
             DeleteDC(options.hDC);
         }
     };
-    if (FAILED(shown)) {
+    if (FAILED(shown) || options.dwResultAction != PD_RESULT_PRINT || options.hDC == nullptr) {
         release();
-        throw std::runtime_error(systemReason(static_cast<DWORD>(shown)));
-    }
-    if (options.dwResultAction != PD_RESULT_PRINT || options.hDC == nullptr) {
-        release();
-        return;
+        // Where no printer is installed the dialog is never shown and says nothing itself.
+        if (refused == PDERR_NODEFAULTPRN || refused == PDERR_NODEVICES) {
+            throw std::runtime_error("no printer is installed");
+        }
+        if (refused != 0) {
+            char code[48] = {};
+            std::snprintf(code, sizeof code, "the print dialog failed (error 0x%04lX)",
+                          static_cast<unsigned long>(refused));
+            throw std::runtime_error(code);
+        }
+        if (FAILED(shown)) {
+            throw std::runtime_error(systemReason(static_cast<DWORD>(shown)));
+        }
+        return;  // cancelled
     }
     const HDC printer = options.hDC;
     DOCINFOW document{};

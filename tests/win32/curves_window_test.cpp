@@ -437,6 +437,36 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
     EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.tif"));
 }
 
+// Wine has no printer: the print is refused with one box that says so (Windows leaves that to
+// the window, with PD_NOWARNING, which Wine's dialog ignores to show its own), and the Curves
+// window stays as it was.
+TEST(Win32CurvesWindow, PrintWithoutAPrinterSaysWhyOnce) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-17.den.txt"))});
+    buildInto(app, work);
+    pressKeys(app.window(), {VK_CONTROL, 'K'});
+    const HWND curves = shownCurvesWindow(app);
+    ASSERT_NE(curves, nullptr);
+    clickIn(curves, win32::kIdPrint);
+    HWND box = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        box = app.shownDialog(L"Error");
+        if (box == nullptr) {
+            box = app.shownDialog(L"Print");
+        }
+        return box != nullptr;
+    }));
+    const bool ours = textOf(box) == L"Error";
+    if (ours) {
+        EXPECT_EQ(GetWindow(box, GW_OWNER), curves);
+    }
+    EXPECT_NE(childWithText(box, ours ? L"could not be printed" : L"install a printer"), nullptr);
+    answer(app, box, IDOK);
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(curves));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(curves, win32::kIdPrint)));
+}
+
 // The density text's context menu: Copy, Select All, then Import Measurements..., Save Density
 // File... and Show Curves; Up from no selection picks the last entry.
 TEST(Win32CurvesWindow, SaveDensityFileFromTheContextMenuWritesWhatWasOpened) {
