@@ -401,6 +401,29 @@ TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRe
               nullptr);
     answer(app, box, IDOK);
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+
+    // Two prints of one chart, chosen together in their folder: imported as one, so the refusal
+    // names the print it stopped at.
+    pressKeys(app.window(), {VK_CONTROL, 'I'});
+    const HWND again = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(again, nullptr);
+    const HWND name = fileNameBox(again);
+    ASSERT_NE(name, nullptr);
+    const std::wstring folder =
+        std::filesystem::path(fixture("measurements")).make_preferred().wstring();
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+    PostMessageW(again, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    // A folder named goes into it, the dialog staying open.
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    ASSERT_TRUE(IsWindowVisible(again));
+    chooseInDialog(again, L"\"inkjet-ramps-21.txt\" \"inkjet-ramps-21-spreadsheet.txt\"");
+    const HWND prints = app.waitForDialog(L"Error");
+    ASSERT_NE(prints, nullptr);
+    const HWND details = childWithText(prints, L"Show Details");
+    ASSERT_NE(details, nullptr);
+    SendMessageW(details, BM_CLICK, 0, 0);
+    EXPECT_TRUE(waitUntil([&] { return childWithText(prints, L".txt\": importing") != nullptr; }));
+    answer(app, prints, IDOK);
 }
 
 TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes) {
