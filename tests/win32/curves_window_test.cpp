@@ -426,6 +426,38 @@ TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRe
     answer(app, prints, IDOK);
 }
 
+// Readings named by patch without device values: the import first asks for the chart's
+// template; cancelled, nothing happens, chosen, the core's refusal is shown.
+TEST(Win32CurvesWindow, ImportAsksForTheChartTemplateWhenTheReadingsNameOnlyTheirPatches) {
+    const TempDir work;
+    const std::filesystem::path readings = work.path() / "named.txt";
+    writeBytes(readings,
+               "CGATS.17\r\nNUMBER_OF_FIELDS 4\r\nBEGIN_DATA_FORMAT\r\nSAMPLE_ID XYZ_X XYZ_Y "
+               "XYZ_Z\r\nEND_DATA_FORMAT\r\nNUMBER_OF_SETS 1\r\nBEGIN_DATA\r\n1 10 10 "
+               "10\r\nEND_DATA\r\n");
+    const WindowProcess app;
+    for (const int answerTemplate : {IDCANCEL, IDOK}) {
+        pressKeys(app.window(), {VK_CONTROL, 'I'});
+        const HWND dialog = app.waitForDialog(L"Import Measurements");
+        ASSERT_NE(dialog, nullptr);
+        chooseInDialog(dialog, readings.wstring());
+        const HWND chooser = app.waitForDialog(L"Open the Template of the Chart Measured");
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(comboEntries(descendantWithId(chooser, kFileTypeCombo)),
+                  (std::vector<std::wstring>{L"Chart templates (*.cgats)", L"All files (*)"}));
+        if (answerTemplate == IDCANCEL) {
+            answer(app, chooser, IDCANCEL);
+            EXPECT_EQ(app.shownDialog(), nullptr);
+            continue;
+        }
+        chooseInDialog(chooser, readings.wstring());
+        const HWND box = app.waitForDialog(L"Error");
+        ASSERT_NE(box, nullptr);
+        answer(app, box, IDOK);
+    }
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+}
+
 TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes) {
     const TempDir work;
     const WindowProcess app;
