@@ -72,6 +72,21 @@ TEST(CurvesChartModel, MovedRampsAndAnEarlierRunAddLinesAndOneLegendKeyEach) {
                                                             kMeasuredLineKey, kEarlierLineKey}));
 }
 
+TEST(CurvesChartModel, MeasuredLevelsOfAnImportAreMarkedWithOneLegendEntry) {
+    BuiltCurves curves = curvesOf(17);
+    EXPECT_EQ(curvesChartModel(curves, nullptr).legend.size(), 4u);  // opened: no marks
+    curves.measuredLevels = MeasuredLevels{};
+    (*curves.measuredLevels)[Ink::Yellow] = {{0.0, 0.1}, {0.5, 0.4}};
+    const CurvesChartModel model = curvesChartModel(curves, nullptr);
+    ASSERT_EQ(model.levelMarks[Ink::Yellow].size(), 2u);
+    EXPECT_EQ(model.levelMarks[Ink::Yellow][1].position,
+              measuredLevelMarks(curves)[Ink::Yellow][1].position);
+    EXPECT_TRUE(model.levelMarks[Ink::Cyan].empty());
+    ASSERT_EQ(model.legend.size(), 5u);
+    EXPECT_EQ(model.legend.back().text, kLevelMarksKey);
+    EXPECT_TRUE(model.legend.back().levelMarks);
+}
+
 // The density axis ends on a round tick at or above every density drawn, the moved measured
 // ones and the earlier run's included; its range leaves room beyond both ends.
 TEST(CurvesChartModel, TheDensityAxisCoversEveryDensityDrawnOnARoundTick) {
