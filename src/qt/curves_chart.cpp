@@ -16,39 +16,14 @@
 namespace quendal::qt {
 namespace {
 
-constexpr int kMostCoverageSteps = 10;  // every tenth of full coverage
-constexpr int kMostDensitySteps = 8;
-constexpr double kLeastDensityTop = 0.5;
 constexpr qreal kLineWidth = 2.0;
 constexpr qreal kMarkerSize = 5.0;
 constexpr qreal kPlotLeastWidth = 300.0;  // with the density axis's labels and title
 // Qt Charts gives a legend beside the plot at most 1 - 0.618 of the width inside the margins.
 constexpr qreal kLegendShare = 0.38;
-constexpr int kEarlierAlpha = 150;  // earlier ramps sit behind the current ones
 
-constexpr char kCoverageTitle[] = "Coverage fraction";
-constexpr char kDensityTitle[] = "Density";
 constexpr char kMeasuredSuffix[] = " (measured)";
 constexpr char kEarlierSuffix[] = " (earlier)";
-// The legend names each ink once and each kind of line once, so that it fits in one row.
-constexpr char kMeasuredKey[] = "as measured";
-constexpr char kEarlierKey[] = "earlier";
-
-double highestDensity(const BuiltCurves& curves, const BuiltCurves* earlier) {
-    double top = kLeastDensityTop;
-    std::vector<const InkDensities*> all = {&curves.measured, &curves.asBuilt};
-    if (earlier != nullptr) {
-        all.push_back(&earlier->asBuilt);
-    }
-    for (const InkDensities* inks : all) {
-        for (const DensityList& ramp : inks->values) {
-            for (const double density : ramp) {
-                top = std::max(top, density);
-            }
-        }
-    }
-    return top;
-}
 
 QLineSeries* rampSeries(const QString& name, const std::vector<LadderStep>& ladder,
                         const DensityList& densities, const QPen& pen, bool points) {
@@ -69,10 +44,6 @@ QPen keyPen(Qt::PenStyle style, int alpha = 255) {
     return {grey, kLineWidth, style};
 }
 
-AxisScale densityScale(double highest) {
-    return roundAxisScale(std::max(highest, kLeastDensityTop), kMostDensitySteps);
-}
-
 }  // namespace
 
 void addChartSeries(const CurvesChart& chart, QAbstractSeries* series, bool inLegend) {
@@ -85,25 +56,21 @@ void addChartSeries(const CurvesChart& chart, QAbstractSeries* series, bool inLe
 }
 
 QColor inkColour(std::string_view ink) {
-    // Print colours, darkened where the pure ink would vanish on white.
-    if (ink == "cyan") {
-        return {0, 160, 227};
-    }
-    if (ink == "magenta") {
-        return {214, 0, 122};
-    }
-    if (ink == "yellow") {
-        return {222, 180, 0};
+    for (const Ink one : kCurvesFileInks) {
+        if (inkWord(one) == ink) {
+            const Rgb rgb = inkRgb(one);
+            return {rgb.red, rgb.green, rgb.blue};
+        }
     }
     return Qt::black;
 }
 
 CurvesChart createCurvesChart() {
     CurvesChart made{new QChart, new QValueAxis, new QValueAxis};
-    made.coverage->setTitleText(fromUtf8(kCoverageTitle));
-    applyAxisScale(*made.coverage, roundAxisScale(1.0, kMostCoverageSteps));
-    made.density->setTitleText(fromUtf8(kDensityTitle));
-    applyAxisScale(*made.density, roundAxisScale(kLeastDensityTop, kMostDensitySteps));
+    made.coverage->setTitleText(fromUtf8(kCoverageAxisTitle));
+    applyAxisScale(*made.coverage, coverageAxisScale());
+    made.density->setTitleText(fromUtf8(kDensityAxisTitle));
+    applyAxisScale(*made.density, densityAxisScale(nullptr, nullptr));
     made.chart->addAxis(made.coverage, Qt::AlignBottom);
     made.chart->addAxis(made.density, Qt::AlignLeft);
     made.chart->legend()->setVisible(true);
@@ -116,62 +83,75 @@ CurvesChart createCurvesChart() {
 
 void clearRamps(const CurvesChart& chart) {
     chart.chart->removeAllSeries();
-    applyAxisScale(*chart.density, densityScale(kLeastDensityTop));
+    applyAxisScale(*chart.density, densityAxisScale(nullptr, nullptr));
 }
 
 namespace {
 
-// The ramps as written in solid lines, each measured ramp auto-correction moved dashed.
-void drawCurrentRamps(const CurvesChart& chart, const BuiltCurves& curves) {
-    bool anyMeasured = false;
-    for (const Ink ink : kCurvesFileInks) {
-        const QString name = fromUtf8(inkWord(ink));
-        const QColor colour = inkColour(inkWord(ink));
-        addChartSeries(chart,
-                       rampSeries(name, curves.ladder, curves.asBuilt[ink],
-                                  QPen(colour, kLineWidth, Qt::SolidLine), true),
-                       true);
-        // Where auto-correction moved a ramp, the readings it started from stay in sight.
-        if (curves.measured[ink] != curves.asBuilt[ink]) {
-            anyMeasured = true;
-            addChartSeries(chart,
-                           rampSeries(name + kMeasuredSuffix, curves.ladder, curves.measured[ink],
-                                      QPen(colour, kLineWidth, Qt::DashLine), true),
-                           false);
-        }
-    }
-    if (anyMeasured) {
-        addChartSeries(
-            chart, rampSeries(fromUtf8(kMeasuredKey), {}, {}, keyPen(Qt::DashLine), true), true);
-    }
+bool hasLegendKey(const CurvesChartModel& model, RampLineKind kind) {
+    return std::any_of(model.legend.begin(), model.legend.end(), [kind](const LegendEntry& entry) {
+        return !entry.levelMarks && entry.kind == kind && entry.colour == kLegendKeyRgb;
+    });
 }
 
-void drawEarlierRamps(const CurvesChart& chart, const BuiltCurves& earlier) {
-    for (const Ink ink : kCurvesFileInks) {
-        QColor paler = inkColour(inkWord(ink));
-        paler.setAlpha(kEarlierAlpha);
-        addChartSeries(
-            chart,
-            rampSeries(fromUtf8(inkWord(ink)) + kEarlierSuffix, earlier.ladder,
-                       earlier.asBuilt[ink], QPen(paler, kLineWidth, Qt::DashLine), false),
-            false);
+QLineSeries* lineSeries(const RampLine& line) {
+    QColor colour = inkColour(inkWord(line.ink));
+    QString name = fromUtf8(inkWord(line.ink));
+    Qt::PenStyle style = Qt::SolidLine;
+    if (line.kind == RampLineKind::Measured) {
+        name += kMeasuredSuffix;
+        style = Qt::DashLine;
+    } else if (line.kind == RampLineKind::Earlier) {
+        name += kEarlierSuffix;
+        style = Qt::DashLine;
+        colour.setAlpha(kEarlierAlpha);
     }
-    addChartSeries(
-        chart,
-        rampSeries(fromUtf8(kEarlierKey), {}, {}, keyPen(Qt::DashLine, kEarlierAlpha), false),
-        true);
+    auto* series = new QLineSeries;
+    series->setName(name);
+    for (const ChartPoint& point : line.points) {
+        series->append(point.coverage, point.density);
+    }
+    series->setPointsVisible(line.kind != RampLineKind::Earlier);
+    series->setMarkerSize(kMarkerSize);
+    series->setPen(QPen(colour, kLineWidth, style));
+    return series;
+}
+
+// The model's lines in its order, the legend's key for measured lines after the current ramps
+// and the one for earlier ramps after those.
+void drawModelLines(const CurvesChart& chart, const CurvesChartModel& model) {
+    bool measuredKeyShown = !hasLegendKey(model, RampLineKind::Measured);
+    const auto showMeasuredKey = [&] {
+        if (!measuredKeyShown) {
+            measuredKeyShown = true;
+            addChartSeries(
+                chart, rampSeries(fromUtf8(kMeasuredLineKey), {}, {}, keyPen(Qt::DashLine), true),
+                true);
+        }
+    };
+    for (const RampLine& line : model.lines) {
+        if (line.kind == RampLineKind::Earlier) {
+            showMeasuredKey();
+        }
+        addChartSeries(chart, lineSeries(line), line.kind == RampLineKind::Built);
+    }
+    showMeasuredKey();
+    if (hasLegendKey(model, RampLineKind::Earlier)) {
+        addChartSeries(chart,
+                       rampSeries(fromUtf8(kEarlierLineKey), {}, {},
+                                  keyPen(Qt::DashLine, kEarlierAlpha), false),
+                       true);
+    }
 }
 
 }  // namespace
 
 void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltCurves* earlier) {
     clearRamps(chart);
-    drawCurrentRamps(chart, curves);
-    if (earlier != nullptr) {
-        drawEarlierRamps(chart, *earlier);
-    }
+    const CurvesChartModel model = curvesChartModel(curves, earlier);
+    drawModelLines(chart, model);
     addMeasuredLevelMarks(chart, curves, inkColour);
-    applyAxisScale(*chart.density, densityScale(highestDensity(curves, earlier)));
+    applyAxisScale(*chart.density, model.density);
 }
 
 qreal leastChartWidth(const CurvesChart& chart) {

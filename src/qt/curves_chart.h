@@ -3,6 +3,7 @@
 #include <QColor>
 #include <string_view>
 
+#include "app/curves_chart_model.h"
 #include "app/window_state.h"
 
 class QAbstractSeries;
@@ -16,7 +17,7 @@ QColor inkColour(std::string_view ink);
 
 /// The colour of the legend's entries for kinds of line (measured, earlier), which stand for
 /// every ink.
-inline const QColor kLegendKeyColour{96, 96, 96};
+inline const QColor kLegendKeyColour{kLegendKeyRgb.red, kLegendKeyRgb.green, kLegendKeyRgb.blue};
 
 /// The chart of the ramps, as the Curves window and the exported page show it: density against
 /// coverage fraction, ticked at round values, with a legend beside it. The chart owns the axes.

@@ -34,13 +34,18 @@ std::vector<std::wstring> commandLineArguments() {
     return paths;
 }
 
-int runMessageLoop(HWND window) {
+int runMessageLoop(quendal::win32::MainWindow& main, HWND window) {
     const HACCEL shortcuts = quendal::win32::createShortcutKeys();
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // The shortcut keys first, from whichever control has the focus; then Tab and the arrow
-        // keys walk the controls as in a dialog.
-        if (TranslateAcceleratorW(window, shortcuts, &message) != 0) {
+        // The Curves window's keys, Ctrl+K and Ctrl+I first; then the main window's shortcut
+        // keys from whichever of its controls has the focus; then Tab and the arrow keys walk
+        // the controls as in a dialog.
+        if (main.translateMessage(message)) {
+            continue;
+        }
+        const bool forMain = message.hwnd == window || IsChild(window, message.hwnd);
+        if (forMain && TranslateAcceleratorW(window, shortcuts, &message) != 0) {
             continue;
         }
         if (!IsDialogMessageW(window, &message)) {
@@ -98,7 +103,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
     fCalibrationCurves = &window;
     window.openNamedFiles(request.files);
-    const int status = runMessageLoop(shown);
+    const int status = runMessageLoop(window, shown);
     fCalibrationCurves = nullptr;
     return status;
 }

@@ -80,7 +80,10 @@ std::wstring windowText(HWND window) {
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, Win32Platform& platform)
-    : instance_(instance), platform_(platform), handlers_(platform) {}
+    : instance_(instance),
+      platform_(platform),
+      handlers_(platform),
+      extras_(instance, platform, handlers_, *this) {}
 
 MainWindow::~MainWindow() {
     if (font_ != nullptr) {
@@ -158,6 +161,8 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             platform_.setOwner(window_);
             createFonts();
             createControls();
+            extras_.attach(window_, control(Control::MemoDensity),
+                           control(Control::MemoCalibration));
             DragAcceptFiles(window_, TRUE);
             runHandler(*this, [this] { handlers_.FormCreate(); });
             return 0;
@@ -482,6 +487,9 @@ void MainWindow::onCommand(int id) {
         case Control::btnHelp:
             runHandler(*this, [this] { handlers_.btnHelpClick(); });
             break;
+        case Control::btnMakeTargetChart:
+            runHandler(*this, [this] { handlers_.makeTargetChartClick(); });
+            break;
         default:
             break;
     }
@@ -572,10 +580,11 @@ void MainWindow::showState() {
     setText(Control::MemoDensity, wideLines(state.MemoDensity));
     setText(Control::MemoCalibration, wideLines(state.MemoCalibration));
     EnableWindow(control(Control::buttonBuildQuendalCalibration), state.buildEnabled);
-    // Disabled where the build writes no charts, as every Windows build does today.
+    // Disabled where the build writes no charts (chart::chartFilesAvailable).
     EnableWindow(control(Control::btnMakeTargetChart), state.makeChartEnabled);
     SendMessageW(control(Control::cbAutoCorrect), BM_SETCHECK,
                  state.cbAutoCorrect ? BST_CHECKED : BST_UNCHECKED, 0);
+    extras_.showState(state);
 }
 
 }  // namespace quendal::win32

@@ -12,6 +12,7 @@
 #include "app/control_table.h"
 #include "app/run_handler.h"
 #include "win32/win32_platform.h"
+#include "win32/window_extras.h"
 
 namespace quendal::win32 {
 
@@ -28,6 +29,8 @@ class MainWindow : private WindowFront {
     HWND create(int showCommand);
     /// Opens files named on the command line as a drop would, once the window is shown.
     void openNamedFiles(std::vector<std::wstring> paths);
+    /// The keys of what lies beyond the controls (window_extras.h), before the dialog keys.
+    bool translateMessage(MSG& message) { return extras_.translate(message); }
 
   private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -62,6 +65,7 @@ class MainWindow : private WindowFront {
     HINSTANCE instance_;
     Win32Platform& platform_;
     TfCalibrationCurves handlers_;
+    WindowExtras extras_;
     HWND window_ = nullptr;
     std::array<HWND, kControls.size()> controls_{};  // by Control; none for the dialogs
     HFONT font_ = nullptr;

@@ -83,10 +83,15 @@ Win32Platform::Win32Platform(LocaleSettings locale)
     : Platform(std::move(locale)), savePath_(wideFromUtf8(kDefaultCalibrationFileName)) {}
 
 OpenDialogResult Win32Platform::openDensityFileDialog() {
+    return openDensityFileDialog(nullptr);
+}
+
+OpenDialogResult Win32Platform::openDensityFileDialog(const wchar_t* title) {
     std::vector<wchar_t> file = pathBuffer(openPath_);
     OPENFILENAMEW options{};
     options.lStructSize = sizeof options;
     options.hwndOwner = owner_;
+    options.lpstrTitle = title;
     options.hInstance = GetModuleHandleW(nullptr);
     options.lpstrFilter = kOpenFilter;
     options.nFilterIndex = 1;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "app/platform.h"
@@ -17,12 +18,25 @@ class Win32Platform : public Platform {
 
     /// The window the dialogs and boxes belong to.
     void setOwner(HWND owner) { owner_ = owner; }
+    HWND owner() const { return owner_; }
 
     OpenDialogResult openDensityFileDialog() override;
+    /// The same dialog under a caption of its own (empty: the system's).
+    OpenDialogResult openDensityFileDialog(const wchar_t* title);
     SaveDialogResult saveCalibrationCurvesDialog() override;
     void errorBox(const std::string& message, const std::string& reason) override;
     void openAddress(const std::string& address) override;
     bool runInBackground(std::function<void()> work) override;
+
+    // win32_dialogs.cpp
+    OpenDialogResult openMeasurementFileDialog() override;
+    OpenDialogResult openChartTemplateDialog() override;
+    SaveDialogResult saveDensityFileDialog() override;
+    ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
+    SaveDialogResult saveTargetChartDialog() override;
+    /// The Curves window's export: where to write the page as PNG, `initial` offered; nothing
+    /// when cancelled.
+    std::optional<std::wstring> exportPageDialog(const std::wstring& initial);
 
     /// The application's default handler: what an escaped exception said, in a stop box.
     void unexpectedErrorBox(const std::string& message);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/curves_page.h"
+
+namespace quendal::win32 {
+
+/// The page's size in pixels at `dotsPerInch`: Letter where the user's regional settings
+/// measure in inches, A4 elsewhere.
+SIZE pagePixels(int dotsPerInch);
+
+/// Writes `page` as a PNG at 150 dots per inch through the Windows Imaging Component. The file
+/// appears whole or not at all: it is written beside its place and then moved there. Throws
+/// std::runtime_error with the reason when it cannot be written.
+void writePngPage(const std::wstring& path, const CurvesPage& page);
+
+/// Prints `page` through the print dialog (PrintDlgEx) on one sheet; returns quietly when the
+/// user cancels. Throws std::runtime_error with the reason when it cannot be printed.
+void printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& documentName);
+
+}  // namespace quendal::win32

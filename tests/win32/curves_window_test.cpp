@@ -1,0 +1,556 @@
+// The Win32 window's Curves window and the dialogs beyond the main controls, driven from outside
+// as a user would: keys through the message loop, the common dialogs filled in, and what the
+// window draws and writes read back against the core's results for the same files.
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <wincodec.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/curves_chart_model.h"
+#include "app/curves_page.h"
+#include "input/problem.h"
+#include "output/conversion.h"
+#include "output/earlier_run.h"
+#include "support/temp_dir.h"
+#include "text/native_path.h"
+#include "text/number_text.h"
+#include "text/text_file.h"
+#include "win32/control_ids.h"
+#include "win32/curves_page_files.h"
+#include "win32/curves_window_ids.h"
+#include "win32/wide_text.h"
+#include "win32/win32_dialog_ids.h"
+#include "win32/window_process.h"
+
+namespace quendal::test {
+namespace {
+
+using win32::utf8FromWide;
+using win32::wideFromUtf8;
+
+constexpr int kFileNameCombo = 0x47C;
+constexpr int kFileNameEdit = 0x480;
+constexpr int kFileTypeCombo = 0x470;
+
+std::string example(const char* name) {
+    return std::string(QUENDAL_EXAMPLES_DIR) + "/" + name;
+}
+
+std::string fixture(const char* name) {
+    return std::string(QUENDAL_FIXTURES_DIR) + "/" + name;
+}
+
+HWND descendantWithId(HWND parent, int id) {
+    struct Search {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(child) == s->id) {
+                s->found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND fileNameBox(HWND dialog) {
+    const HWND combo = descendantWithId(dialog, kFileNameCombo);
+    return combo != nullptr ? combo : descendantWithId(dialog, kFileNameEdit);
+}
+
+std::vector<std::wstring> comboEntries(HWND combo) {
+    std::vector<std::wstring> entries;
+    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring entry(static_cast<std::size_t>(
+                               SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) +
+                               1,
+                           L'\0');
+        const auto length = SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                         reinterpret_cast<LPARAM>(entry.data()));
+        entry.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+// Types a name into a common file dialog (with the backslashes a user types), presses its OK
+// button and waits until the dialog is gone.
+void chooseInDialog(HWND dialog, const std::wstring& path) {
+    const HWND name = fileNameBox(dialog);
+    ASSERT_NE(name, nullptr);
+    const std::wstring typed = std::filesystem::path(path).make_preferred().wstring();
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    EXPECT_TRUE(waitUntilGone(dialog));
+}
+
+void answer(const WindowProcess& app, HWND dialog, int button) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
+    EXPECT_TRUE(app.handledWhatWasPosted());
+}
+
+// Keys as the keyboard gives them, to the window in front: through the window's message loop,
+// with the key state its handlers read.
+void pressKeys(HWND foreground, const std::vector<WORD>& keys) {
+    SetForegroundWindow(foreground);
+    waitUntil([&] { return GetForegroundWindow() == foreground; });
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+HWND curvesWindowOf(const WindowProcess& app) {
+    struct Search {
+        DWORD process;
+        HWND found;
+    } search{app.processId(), nullptr};
+    EnumWindows(
+        [](HWND candidate, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[64] = {};
+            GetClassNameW(candidate, name, 64);
+            DWORD process = 0;
+            GetWindowThreadProcessId(candidate, &process);
+            if (process == s->process && std::wstring(name) == win32::kCurvesWindowClass) {
+                s->found = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND shownCurvesWindow(const WindowProcess& app) {
+    HWND found = nullptr;
+    waitUntil([&] {
+        found = curvesWindowOf(app);
+        return found != nullptr && IsWindowVisible(found);
+    });
+    return found;
+}
+
+void clickIn(HWND window, int id) {
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+RealFormatter userFormatter() {
+    const std::string separator = LocaleSettings::fromUserLocale().decimalSeparator;
+    return [separator](std::string_view pattern, double value) {
+        return formatReal(pattern, value, separator);
+    };
+}
+
+ConversionOptions plainOptions() {
+    return {false, LocaleSettings::fromUserLocale(), std::nullopt, std::nullopt};
+}
+
+BuiltCurves coreCurves(const std::string& path) {
+    const Result<Conversion> converted = convert(readFileBytes(path), plainOptions());
+    if (!converted) {
+        throw std::runtime_error("the fixture does not convert");
+    }
+    return converted->curves;
+}
+
+// The chart's text alternative parsed back: for each "ink kind", its numbers in pairs.
+std::map<std::string, std::vector<ChartPoint>> drawnLines(HWND chart) {
+    std::map<std::string, std::vector<ChartPoint>> lines;
+    std::istringstream text(utf8FromWide(textOf(chart)));
+    std::string line;
+    while (std::getline(text, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            continue;
+        }
+        std::istringstream numbers(line.substr(colon + 1));
+        std::vector<ChartPoint> points;
+        ChartPoint point;
+        while (numbers >> point.coverage >> point.density) {
+            points.push_back(point);
+        }
+        lines[line.substr(0, colon)] = points;
+    }
+    return lines;
+}
+
+void expectSamePoints(const std::vector<ChartPoint>& drawn, const std::vector<LadderStep>& ladder,
+                      const DensityList& densities, const std::string& what) {
+    ASSERT_EQ(drawn.size(), densities.size()) << what;
+    for (std::size_t p = 0; p < drawn.size(); ++p) {
+        EXPECT_NEAR(drawn[p].coverage, ladder[p].hexPercent, 1e-5) << what << " step " << p;
+        EXPECT_NEAR(drawn[p].density, densities[p], 1e-5) << what << " step " << p;
+    }
+}
+
+// Builds the density file named on the command line, saved into `folder`, so that the Curves
+// window has curves to show.
+void buildInto(const WindowProcess& app, const TempDir& folder) {
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(app.control(win32::kIdBuild)) != 0; }));
+    app.click(win32::kIdBuild);
+    const HWND dialog = app.waitForDialog();
+    ASSERT_NE(dialog, nullptr);
+    chooseInDialog(dialog, (folder.path() / "curves").wstring());
+    ASSERT_TRUE(waitUntil(
+        [&] { return textOf(app.control(win32::kIdMemoCalibration)).rfind(L"cyan", 0) == 0; }));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+}
+
+TEST(Win32CurvesWindow, CtrlKShowsTheBuiltRampsAsTheCoreLaysThemOutAndTheirReport) {
+    const TempDir work;
+    const std::string input = example("ramps-17.den.txt");
+    const WindowProcess app({wideFromUtf8(input)});
+    buildInto(app, work);
+
+    pressKeys(app.window(), {VK_CONTROL, 'K'});
+    const HWND curves = shownCurvesWindow(app);
+    ASSERT_NE(curves, nullptr);
+    EXPECT_EQ(textOf(curves), win32::kCurvesWindowCaption);
+    const BuiltCurves expected = coreCurves(input);
+    const auto lines = drawnLines(GetDlgItem(curves, win32::kIdCurvesChart));
+    for (const Ink ink : kCurvesFileInks) {
+        const std::string name = std::string(inkWord(ink)) + " built";
+        ASSERT_EQ(lines.count(name), 1u) << name;
+        expectSamePoints(lines.at(name), expected.ladder, expected.asBuilt[ink], name);
+    }
+    EXPECT_EQ(lines.size(), kCurvesFileInks.size());  // nothing measured apart, no comparison
+    EXPECT_EQ(textOf(GetDlgItem(curves, win32::kIdRampReport)),
+              win32::wideLines(curvesReportLines(expected, nullptr, userFormatter())));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(curves, win32::kIdCompareWith)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(curves, win32::kIdClearComparison)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(curves, win32::kIdExport)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(curves, win32::kIdPrint)));
+
+    // Escape closes the Curves window and leaves the main window; so does Ctrl+W.
+    pressKeys(curves, {VK_ESCAPE});
+    EXPECT_TRUE(waitUntil([&] { return !IsWindowVisible(curves); }));
+    EXPECT_TRUE(IsWindowVisible(app.window()));
+    pressKeys(app.window(), {VK_CONTROL, 'K'});
+    ASSERT_EQ(shownCurvesWindow(app), curves);
+    pressKeys(curves, {VK_CONTROL, 'W'});
+    EXPECT_TRUE(waitUntil([&] { return !IsWindowVisible(curves); }));
+    EXPECT_TRUE(IsWindowVisible(app.window()));
+}
+
+TEST(Win32CurvesWindow, ComparesWithAnEarlierFileAndClearsTheComparison) {
+    const TempDir work;
+    const std::string input = fixture("compare-now-17.den.txt");
+    const std::string then = fixture("compare-then-33.den.txt");
+    const WindowProcess app({wideFromUtf8(input)});
+    buildInto(app, work);
+    pressKeys(app.window(), {VK_CONTROL, 'K'});
+    const HWND curves = shownCurvesWindow(app);
+    ASSERT_NE(curves, nullptr);
+    const HWND chart = GetDlgItem(curves, win32::kIdCurvesChart);
+    const HWND report = GetDlgItem(curves, win32::kIdRampReport);
+    const BuiltCurves now = coreCurves(input);
+    const Result<EarlierRun> earlier = readEarlierRun(then, plainOptions(), Blocking::Never);
+    ASSERT_TRUE(earlier);
+
+    clickIn(curves, win32::kIdCompareWith);
+    const HWND dialog = app.waitForDialog(L"Compare With an Earlier Density File");
+    ASSERT_NE(dialog, nullptr);
+    chooseInDialog(dialog, wideFromUtf8(then));
+    const std::wstring compared =
+        win32::wideLines(curvesReportLines(now, &*earlier, userFormatter()));
+    EXPECT_TRUE(waitUntil([&] { return textOf(report) == compared; }));
+    const auto lines = drawnLines(chart);
+    for (const Ink ink : kCurvesFileInks) {
+        const std::string name = std::string(inkWord(ink)) + " earlier";
+        ASSERT_EQ(lines.count(name), 1u) << name;
+        expectSamePoints(lines.at(name), earlier->curves.ladder, earlier->curves.asBuilt[ink],
+                         name);
+        expectSamePoints(lines.at(std::string(inkWord(ink)) + " built"), now.ladder,
+                         now.asBuilt[ink], "built");
+    }
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(curves, win32::kIdClearComparison)));
+
+    clickIn(curves, win32::kIdClearComparison);
+    EXPECT_TRUE(waitUntil([&] {
+        return textOf(report) == win32::wideLines(curvesReportLines(now, nullptr, userFormatter()));
+    }));
+    EXPECT_EQ(drawnLines(chart).count("cyan earlier"), 0u);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(curves, win32::kIdClearComparison)));
+}
+
+struct DecodedPng {
+    UINT width = 0;
+    UINT height = 0;
+    std::set<COLORREF> colours;
+};
+
+DecodedPng decodePng(const std::wstring& path) {
+    DecodedPng decoded;
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IWICImagingFactory* factory = nullptr;
+    IWICBitmapDecoder* decoder = nullptr;
+    IWICBitmapFrameDecode* frame = nullptr;
+    IWICFormatConverter* converter = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_PPV_ARGS(&factory))) &&
+        SUCCEEDED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ,
+                                                     WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) &&
+        SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                                        nullptr, 0, WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(frame->GetSize(&decoded.width, &decoded.height))) {
+        std::vector<BYTE> pixels(std::size_t{decoded.width} * decoded.height * 4);
+        if (SUCCEEDED(converter->CopyPixels(nullptr, decoded.width * 4,
+                                            static_cast<UINT>(pixels.size()), pixels.data()))) {
+            for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+                decoded.colours.insert(RGB(pixels[i + 2], pixels[i + 1], pixels[i]));
+            }
+        }
+    }
+    for (IUnknown* one : std::initializer_list<IUnknown*>{converter, frame, decoder, factory}) {
+        if (one != nullptr) {
+            one->Release();
+        }
+    }
+    CoUninitialize();
+    return decoded;
+}
+
+TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) {
+    const TempDir work;
+    const std::string input = example("ramps-33.den.txt");
+    const WindowProcess app({wideFromUtf8(input)});
+    buildInto(app, work);
+    pressKeys(app.window(), {VK_CONTROL, 'K'});
+    const HWND curves = shownCurvesWindow(app);
+    ASSERT_NE(curves, nullptr);
+
+    clickIn(curves, win32::kIdExport);
+    HWND dialog = app.waitForDialog(L"Export the Curves Page");
+    ASSERT_NE(dialog, nullptr);
+    // Offered beside the density file, named after it.
+    EXPECT_NE(textOf(fileNameBox(dialog)).find(L"ramps-33_curves.png"), std::wstring::npos);
+    EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
+              std::vector<std::wstring>{L"PNG (*.png)"});
+    const std::filesystem::path page = work.path() / "page.png";
+    chooseInDialog(dialog, page.wstring());
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(page); }));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    const DecodedPng decoded = decodePng(page.wstring());
+    const SIZE expected = win32::pagePixels(150);
+    EXPECT_EQ(decoded.width, static_cast<UINT>(expected.cx));
+    EXPECT_EQ(decoded.height, static_cast<UINT>(expected.cy));
+    for (const Ink ink : kCurvesFileInks) {
+        const Rgb rgb = inkRgb(ink);
+        EXPECT_EQ(decoded.colours.count(RGB(rgb.red, rgb.green, rgb.blue)), 1u) << inkWord(ink);
+    }
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "page.png.part"));
+
+    // A PDF is refused with a box that says why, and nothing is written.
+    clickIn(curves, win32::kIdExport);
+    dialog = app.waitForDialog(L"Export the Curves Page");
+    ASSERT_NE(dialog, nullptr);
+    chooseInDialog(dialog, (work.path() / "page.pdf").wstring());
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(childWithText(box, L"as PNG only"), nullptr);
+    answer(app, box, IDOK);
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "page.pdf"));
+}
+
+TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRefuses) {
+    const WindowProcess app;
+    pressKeys(app.window(), {VK_CONTROL, 'I'});
+    const HWND dialog = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
+              (std::vector<std::wstring>{L"Measurement files (*.txt *.cgats *.it8 *.ti3)",
+                                         L"All files (*)"}));
+    chooseInDialog(dialog, wideFromUtf8(fixture("measurements/inkjet-ramps-21.txt")));
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(childWithText(box, wideFromUtf8(std::string(messages::kMeasurementFileError))),
+              nullptr);
+    answer(app, box, IDOK);
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+
+    // Two prints of one chart, chosen together in their folder: imported as one, so the refusal
+    // names the print it stopped at.
+    pressKeys(app.window(), {VK_CONTROL, 'I'});
+    const HWND again = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(again, nullptr);
+    const HWND name = fileNameBox(again);
+    ASSERT_NE(name, nullptr);
+    const std::wstring folder =
+        std::filesystem::path(fixture("measurements")).make_preferred().wstring();
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+    PostMessageW(again, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    // A folder named goes into it, the dialog staying open.
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    ASSERT_TRUE(IsWindowVisible(again));
+    chooseInDialog(again, L"\"inkjet-ramps-21.txt\" \"inkjet-ramps-21-spreadsheet.txt\"");
+    const HWND prints = app.waitForDialog(L"Error");
+    ASSERT_NE(prints, nullptr);
+    const HWND details = childWithText(prints, L"Show Details");
+    ASSERT_NE(details, nullptr);
+    SendMessageW(details, BM_CLICK, 0, 0);
+    EXPECT_TRUE(waitUntil([&] { return childWithText(prints, L".txt\": importing") != nullptr; }));
+    answer(app, prints, IDOK);
+}
+
+// Readings named by patch without device values: the import first asks for the chart's
+// template; cancelled, nothing happens, chosen, the core's refusal is shown.
+TEST(Win32CurvesWindow, ImportAsksForTheChartTemplateWhenTheReadingsNameOnlyTheirPatches) {
+    const TempDir work;
+    const std::filesystem::path readings = work.path() / "named.txt";
+    writeBytes(readings,
+               "CGATS.17\r\nNUMBER_OF_FIELDS 4\r\nBEGIN_DATA_FORMAT\r\nSAMPLE_ID XYZ_X XYZ_Y "
+               "XYZ_Z\r\nEND_DATA_FORMAT\r\nNUMBER_OF_SETS 1\r\nBEGIN_DATA\r\n1 10 10 "
+               "10\r\nEND_DATA\r\n");
+    const WindowProcess app;
+    for (const int answerTemplate : {IDCANCEL, IDOK}) {
+        pressKeys(app.window(), {VK_CONTROL, 'I'});
+        const HWND dialog = app.waitForDialog(L"Import Measurements");
+        ASSERT_NE(dialog, nullptr);
+        chooseInDialog(dialog, readings.wstring());
+        const HWND chooser = app.waitForDialog(L"Open the Template of the Chart Measured");
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(comboEntries(descendantWithId(chooser, kFileTypeCombo)),
+                  (std::vector<std::wstring>{L"Chart templates (*.cgats)", L"All files (*)"}));
+        if (answerTemplate == IDCANCEL) {
+            answer(app, chooser, IDCANCEL);
+            EXPECT_EQ(app.shownDialog(), nullptr);
+            continue;
+        }
+        chooseInDialog(chooser, readings.wstring());
+        const HWND box = app.waitForDialog(L"Error");
+        ASSERT_NE(box, nullptr);
+        answer(app, box, IDOK);
+    }
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
+}
+
+TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes) {
+    const TempDir work;
+    const WindowProcess app;
+    // The button is drawn only where the build writes charts; its handler runs all the same.
+    app.click(win32::controlId(Control::btnMakeTargetChart));
+    const HWND dialog = app.waitForDialog(L"Make Target Chart");
+    ASSERT_NE(dialog, nullptr);
+    const HWND steps = GetDlgItem(dialog, IDC_CHART_STEPS);
+    const std::vector<std::wstring> offered = comboEntries(steps);
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered[static_cast<std::size_t>(SendMessageW(steps, CB_GETCURSEL, 0, 0))], L"33");
+    EXPECT_EQ(comboEntries(GetDlgItem(dialog, IDC_CHART_PAPER)),
+              (std::vector<std::wstring>{L"A4", L"Letter", L"A3"}));
+    // An emptied seed has nothing to make a chart from.
+    SetWindowTextW(GetDlgItem(dialog, IDC_CHART_SEED), L"");
+    EXPECT_TRUE(waitUntil([&] { return !IsWindowEnabled(GetDlgItem(dialog, IDOK)); }));
+    SetWindowTextW(GetDlgItem(dialog, IDC_CHART_SEED), L"42");
+    EXPECT_TRUE(waitUntil([&] { return IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0; }));
+    answer(app, dialog, IDOK);
+
+    const HWND save = app.waitForDialog(L"Save the Target Chart");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(comboEntries(descendantWithId(save, kFileTypeCombo)),
+              (std::vector<std::wstring>{L"TIFF images (*.tif *.tiff)", L"PDF documents (*.pdf)"}));
+    EXPECT_EQ(textOf(fileNameBox(save)), L"target_chart");
+    chooseInDialog(save, (work.path() / "chart").wstring());
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(childWithText(box, wideFromUtf8(std::string(messages::kTargetChartFileError))),
+              nullptr);
+    answer(app, box, IDOK);
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.tif"));
+}
+
+// Wine has no printer: the print is refused with one box that says so (Windows leaves that to
+// the window, with PD_NOWARNING, which Wine's dialog ignores to show its own), and the Curves
+// window stays as it was.
+TEST(Win32CurvesWindow, PrintWithoutAPrinterSaysWhyOnce) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-17.den.txt"))});
+    buildInto(app, work);
+    pressKeys(app.window(), {VK_CONTROL, 'K'});
+    const HWND curves = shownCurvesWindow(app);
+    ASSERT_NE(curves, nullptr);
+    clickIn(curves, win32::kIdPrint);
+    HWND box = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        box = app.shownDialog(L"Error");
+        if (box == nullptr) {
+            box = app.shownDialog(L"Print");
+        }
+        return box != nullptr;
+    }));
+    const bool ours = textOf(box) == L"Error";
+    if (ours) {
+        EXPECT_EQ(GetWindow(box, GW_OWNER), curves);
+    }
+    EXPECT_NE(childWithText(box, ours ? L"could not be printed" : L"install a printer"), nullptr);
+    answer(app, box, IDOK);
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(curves));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(curves, win32::kIdPrint)));
+}
+
+// The density text's context menu: Copy, Select All, then Import Measurements..., Save Density
+// File... and Show Curves; Up from no selection picks the last entry.
+TEST(Win32CurvesWindow, SaveDensityFileFromTheContextMenuWritesWhatWasOpened) {
+    const TempDir work;
+    const std::string input = example("ramps-17.den.txt");
+    const WindowProcess app({wideFromUtf8(input)});
+    ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(app.control(win32::kIdBuild)) != 0; }));
+    const HWND memo = app.control(win32::kIdMemoDensity);
+    SetForegroundWindow(app.window());
+    PostMessageW(memo, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(memo), -1);
+    ASSERT_TRUE(waitUntil([] { return FindWindowW(L"#32768", nullptr) != nullptr; }));
+    pressKeys(GetForegroundWindow(), {VK_UP});
+    pressKeys(GetForegroundWindow(), {VK_UP});
+    pressKeys(GetForegroundWindow(), {VK_RETURN});
+    const HWND dialog = app.waitForDialog(L"Save Density File");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
+              (std::vector<std::wstring>{L"Density files (*.den.txt)", L"All files (*)"}));
+    // A name without an extension takes the density file's.
+    chooseInDialog(dialog, (work.path() / "copy").wstring());
+    const std::filesystem::path saved = work.path() / "copy.den.txt";
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(saved); }));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    const Result<Conversion> original = convert(readFileBytes(input), plainOptions());
+    const Result<Conversion> copy = convert(readFileBytes(pathText(saved)), plainOptions());
+    ASSERT_TRUE(original);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->curvesText, original->curvesText);
+}
+
+}  // namespace
+}  // namespace quendal::test
