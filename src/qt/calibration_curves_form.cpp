@@ -16,6 +16,7 @@
 #include "qt/qt_text.h"
 #include "qt/show_curves_action.h"
 #include "qt/target_chart_dialog.h"
+#include "qt/window_keys.h"
 #include "qt/window_look.h"
 
 namespace quendal::qt {
@@ -23,9 +24,9 @@ namespace {
 
 // Each dialog is made on its first use; see LazyFileDialog.
 FileDialogMakers fileDialogMakers() {
-    return {createOpenDensityFileDialog, createSaveCalibrationCurvesDialog,
-            createImportMeasurementsDialog, createSaveDensityFileDialog, createChartTemplateDialog,
-            createSaveTargetChartDialog};
+    return {createOpenDensityFileDialog,    createSaveCalibrationCurvesDialog,
+            createImportMeasurementsDialog, createSaveDensityFileDialog,
+            createChartTemplateDialog,      createSaveTargetChartDialog};
 }
 
 // The no-entry cursor shows over the window for anything but local files.
@@ -54,6 +55,7 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
     connectEvents();
     offerCurves();
     offerImport();
+    offerKeys();
     handle(&quendal::TfCalibrationCurves::FormCreate);
 }
 
@@ -106,6 +108,15 @@ void TfCalibrationCurves::offerImport() {
     offerInContextMenu(*controls_.MemoDensity,
                        {importMeasurementsAction_, saveDensityFileAction_, showCurvesAction_});
     offerInContextMenu(*controls_.MemoCalibration, {importMeasurementsAction_, showCurvesAction_});
+}
+
+void TfCalibrationCurves::offerKeys() {
+    pressOnKeys(*controls_.buttonCGATS_Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    pressOnKeys(*controls_.buttonBuildQuendalCalibration, QKeySequence(Qt::CTRL | Qt::Key_B));
+    pressOnKeys(*controls_.btnHelp, QKeySequence(Qt::Key_F1));
+    for (QPlainTextEdit* memo : {controls_.MemoDensity, controls_.MemoCalibration}) {
+        openContextMenuOnShiftF10(*memo);
+    }
 }
 
 void TfCalibrationCurves::showCurves() {

@@ -61,6 +61,8 @@ class TfCalibrationCurves : public QWidget, private WindowFront {
     void connectEvents();
     void offerCurves();
     void offerImport();
+    /// Ctrl+O, Ctrl+B and F1 press their buttons; Shift+F10 opens a text area's menu.
+    void offerKeys();
     void showFocusFromTheStart();
 
     WindowControls controls_;

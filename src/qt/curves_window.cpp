@@ -16,10 +16,11 @@
 #include <QtMath>
 
 #include "app/page_writer.h"
-#include "qt/curves_window_keys.h"
 #include "qt/curves_window_size.h"
 #include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
+#include "qt/window_keys.h"
+#include "qt/window_look.h"
 #include "text/number_text.h"
 
 namespace quendal::qt {
@@ -116,10 +117,7 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     report_->setFocusPolicy(Qt::StrongFocus);
     report_->setMinimumHeight(kReportLeastHeight);
-    // The style draws no focus on a text view's frame, and a caret alone is easily missed.
-    report_->setStyleSheet(
-        QStringLiteral("QPlainTextEdit:focus { border: 1px solid "
-                       "palette(highlight); }"));
+    showFocusOnFrame(*report_);
     openContextMenuOnShiftF10(*report_);
     report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -84,6 +84,9 @@ QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, Control co
     // columns line up without spreading far apart.
     memo->setTabStopDistance(kTabStopCharacters * QFontMetricsF(controlFont()).averageCharWidth());
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // Set, not inherited: a widget with a style sheet of its own takes the application's font.
+    memo->setFont(controlFont());
+    showFocusOnFrame(*memo);
     return memo;
 }
 

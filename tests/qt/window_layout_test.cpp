@@ -1,10 +1,12 @@
 // The window's controls: what exists, where it sits, how it looks, and where it goes on resize.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -357,6 +359,118 @@ class WindowLayoutTest : public QObject {
         QTest::keyClick(button, static_cast<Qt::Key>(key));
         QCOMPARE(driver.script.fileDialogs.size(), dialogs);
         QCOMPARE(static_cast<int>(driver.script.openedUrls.size()), addresses);
+    }
+
+    // Keys anywhere in the window press their button: nothing while it is disabled, and the
+    // focus stays on the control that had it.
+    void keysPressTheirButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<int>("addresses");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+O opens")
+            << int(Qt::Key_O) << ctrl << false << QStringList{"dlgOpenDensity_File"} << 0;
+        QTest::newRow("Ctrl+B while Build is disabled")
+            << int(Qt::Key_B) << ctrl << false << QStringList{} << 0;
+        QTest::newRow("Ctrl+B builds")
+            << int(Qt::Key_B) << ctrl << true << QStringList{"dlgSaveCalibrationCurves"} << 0;
+        QTest::newRow("F1 is Help") << int(Qt::Key_F1) << 0 << false << QStringList{} << 1;
+        QTest::newRow("B alone does nothing") << int(Qt::Key_B) << 0 << true << QStringList{} << 0;
+    }
+
+    void keysPressTheirButtons() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, dialogs);
+        QFETCH(int, addresses);
+        WindowDriver driver;
+        if (loaded) {
+            driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+            QVERIFY(driver.buildEnabled());
+        }
+        driver.script.fileDialogs.clear();
+        driver.script.cancel();
+        auto* memo = driver.find<QPlainTextEdit>("MemoDensity");
+        memo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(driver.script.fileDialogs, dialogs);
+        QCOMPARE(static_cast<int>(driver.script.openedUrls.size()), addresses);
+        QVERIFY(memo->hasFocus());
+        QVERIFY(driver.script.boxes.empty());
+    }
+
+    // Shift+F10 opens a text area's menu as the Menu key does, with the same entries.
+    void shiftF10OpensTheTextAreasMenus_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("density text")
+            << "MemoDensity"
+            << QStringList{"Import Measurements...", "Save Density File...", "Show Curves"};
+        QTest::newRow("calibration text")
+            << "MemoCalibration" << QStringList{"Import Measurements...", "Show Curves"};
+    }
+
+    void shiftF10OpensTheTextAreasMenus() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, entries);
+        WindowDriver driver;
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        auto* memo = driver.find<QPlainTextEdit>(name.toLatin1().constData());
+        memo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts.append(action->text().section('\t', 0, 0).remove('&'));
+        }
+        for (const QString& entry : entries) {
+            QVERIFY2(texts.contains(entry), qPrintable(texts.join(',')));
+        }
+        QVERIFY2(texts.contains("Copy"), qPrintable(texts.join(',')));
+        // At the text cursor, inside the area, not wherever the mouse is.
+        QVERIFY(memo->rect().contains(memo->mapFromGlobal(menu->pos())));
+        menu->close();
+    }
+
+    // Every tab stop shows that it has the focus: the buttons through the style, the text
+    // areas with a frame in the highlight colour.
+    void everyTabStopShowsItsFocus() {
+        WindowDriver driver;
+        driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        QWidget* open = driver.find<QWidget>("buttonCGATS_Open");
+        open->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(open->hasFocus());
+        QStringList visited;
+        for (int stop = 0; stop < 6; ++stop) {
+            QWidget* focused = QApplication::focusWidget();
+            visited.append(focused->objectName());
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
+                const QColor highlight = memo->palette().color(QPalette::Highlight);
+                const auto frameColour = [memo] {
+                    return memo->grab().toImage().pixelColor(0, memo->height() / 2);
+                };
+                QTRY_COMPARE(frameColour(), highlight);
+                QTest::keyClick(focused, Qt::Key_Tab);
+                QTRY_VERIFY(frameColour() != highlight);
+            } else {
+                QStyleOption option;
+                option.initFrom(focused);
+                QVERIFY2(option.state.testFlag(QStyle::State_HasFocus) &&
+                             option.state.testFlag(QStyle::State_KeyboardFocusChange),
+                         qPrintable(focused->objectName()));
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+        }
+        QCOMPARE(visited,
+                 QStringList({"buttonCGATS_Open", "MemoDensity", "buttonBuildQuendalCalibration",
+                              "MemoCalibration", "btnMakeTargetChart", "btnHelp"}));
     }
 
     void tahomaMeasuresAsDesigned() {
