@@ -229,7 +229,9 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
 }
 
 void TfCalibrationCurves::btnHelpClick() {
-    platform_.openAddress(product::kHelpAddress);
+    if (!platform_.openAddress(product::kHelpAddress)) {
+        showError(messages::kHelpPageNotOpened, product::kHelpAddress);
+    }
 }
 
 void TfCalibrationCurves::showError(std::string_view firstLine, std::string_view reason) {

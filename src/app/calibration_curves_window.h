@@ -35,6 +35,8 @@ class TfCalibrationCurves {
     void FormCreate();
     void buttonCGATS_OpenClick();
     void buttonBuildQuendalCalibrationClick();
+    /// Opens the help page in the web browser; where no browser takes it, an error box gives
+    /// the address to copy.
     void btnHelpClick();
     /// Opens a file dropped on the window (or named at start) as "Open Density File" opens the
     /// file chosen in its dialog; measurement files (one, or several prints) are imported as

@@ -52,7 +52,8 @@ class Platform {
     /// (file, line, field, or the system's reason); it is offered beside the message, never in
     /// it, and may be empty.
     virtual void errorBox(const std::string& message, const std::string& reason) = 0;
-    virtual void openAddress(const std::string& address) = 0;
+    /// Hands `address` to the desktop's web browser; false when none could take it.
+    virtual bool openAddress(const std::string& address) = 0;
 
     /// The "Import Measurements..." dialog (measurement files: *.txt *.cgats *.it8 *.ti3, or
     /// all files), where several files may be chosen. A front without one answers "cancelled".

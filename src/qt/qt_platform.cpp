@@ -141,9 +141,8 @@ bool QtPlatform::runInBackground(std::function<void()> work) {
     return qt::runInBackground(std::move(work));
 }
 
-void QtPlatform::openAddress(const std::string& address) {
-    // The shell's answer is deliberately ignored: a help page that does not open is not an error.
-    seams_.openUrl(QUrl(fromUtf8(address)));
+bool QtPlatform::openAddress(const std::string& address) {
+    return seams_.openUrl(QUrl(fromUtf8(address)));
 }
 
 }  // namespace quendal::qt

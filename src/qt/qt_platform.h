@@ -37,7 +37,7 @@ class QtPlatform : public Platform {
     OpenDialogResult openDensityFileDialog() override;
     SaveDialogResult saveCalibrationCurvesDialog() override;
     void errorBox(const std::string& message, const std::string& reason) override;
-    void openAddress(const std::string& address) override;
+    bool openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
     OpenDialogResult openChartTemplateDialog() override;

@@ -138,9 +138,11 @@ bool Win32Platform::runInBackground(std::function<void()> work) {
     return win32::runInBackground(std::move(work));
 }
 
-void Win32Platform::openAddress(const std::string& address) {
-    // The shell's answer is not checked: nothing is reported when the page cannot be opened.
-    ShellExecuteW(nullptr, L"open", wideFromUtf8(address).c_str(), nullptr, nullptr, SW_SHOW);
+bool Win32Platform::openAddress(const std::string& address) {
+    // ShellExecuteW answers a number above 32 when it started something to open the address.
+    const HINSTANCE started =
+        ShellExecuteW(nullptr, L"open", wideFromUtf8(address).c_str(), nullptr, nullptr, SW_SHOW);
+    return reinterpret_cast<INT_PTR>(started) > 32;
 }
 
 }  // namespace quendal::win32

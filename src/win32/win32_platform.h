@@ -21,7 +21,7 @@ class Win32Platform : public Platform {
     OpenDialogResult openDensityFileDialog() override;
     SaveDialogResult saveCalibrationCurvesDialog() override;
     void errorBox(const std::string& message, const std::string& reason) override;
-    void openAddress(const std::string& address) override;
+    bool openAddress(const std::string& address) override;
     bool runInBackground(std::function<void()> work) override;
 
     /// The application's default handler: what an escaped exception said, in a stop box.

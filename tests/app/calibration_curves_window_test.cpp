@@ -140,6 +140,18 @@ TEST_F(CalibrationCurvesWindow, AnUnreadableFileRaisesOutOfTheHandlerAfterTheRes
     EXPECT_TRUE(platform.errorBoxes.empty());
 }
 
+// Where no web browser takes the page, the user is told, and given the address to copy.
+TEST_F(CalibrationCurvesWindow, HelpWithoutABrowserGivesTheAddress) {
+    platform.addressesOpen = false;
+    window.btnHelpClick();
+    ASSERT_EQ(platform.openedAddresses.size(), 1u);
+    EXPECT_EQ(platform.errorFirstLines(),
+              std::vector<std::string>{std::string(messages::kHelpPageNotOpened)});
+    ASSERT_EQ(platform.errorReasons.size(), 1u);
+    EXPECT_EQ(platform.errorReasons[0], platform.openedAddresses[0]);
+    EXPECT_EQ(platform.errorBoxes[0], messages::errorBoxText(messages::kHelpPageNotOpened));
+}
+
 TEST_F(CalibrationCurvesWindow, TheChosenEncodingReadsAFileWithoutAMark) {
     // UTF-16 little-endian without a mark: read as ANSI its header never matches.
     std::string utf16;

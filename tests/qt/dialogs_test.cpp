@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "app/messages.h"
 #include "app/product_info.h"
@@ -105,6 +106,23 @@ class DialogsTest : public QObject {
         QCOMPARE(lines[2],
                  QString("Contact %1 for assistance").arg(quendal::product::kSupportEmail));
         QVERIFY(!box->text().contains('\r'));
+    }
+
+    // The reason behind "Show Details..." takes the focus and can be selected, for the keyboard
+    // and screen readers alike; so can the message.
+    void errorBoxDetailsTakeTheFocus() {
+        QWidget owner;
+        const auto box = quendal::qt::createErrorBox(
+            owner, quendal::messages::errorBoxText(quendal::messages::kHelpPageNotOpened),
+            quendal::product::kHelpAddress);
+        QVERIFY(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        const auto editors = box->findChildren<QTextEdit*>();
+        QCOMPARE(editors.size(), 1);
+        QTextEdit* details = editors.front();
+        QCOMPARE(details->toPlainText(), QString::fromUtf8(quendal::product::kHelpAddress));
+        QVERIFY(details->focusPolicy() & Qt::TabFocus);
+        QVERIFY(details->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        QCOMPARE(details->accessibleName(), QString("Details"));
     }
 
     void boxesShowTextLiterally() {

@@ -379,13 +379,13 @@ class WindowHandlersTest : public QObject {
         QCOMPARE(driver.script.boxes.size(), std::size_t{1});
     }
 
-    void helpOpensThePageAndReportsNothing_data() {
+    void helpOpensThePageOrGivesItsAddress_data() {
         QTest::addColumn<bool>("shellFails");
         QTest::newRow("page opens") << false;
         QTest::newRow("shell fails") << true;
     }
 
-    void helpOpensThePageAndReportsNothing() {
+    void helpOpensThePageOrGivesItsAddress() {
         QFETCH(bool, shellFails);
         WindowDriver driver;
         if (shellFails) {
@@ -395,8 +395,18 @@ class WindowHandlersTest : public QObject {
         QCOMPARE(driver.script.openedUrls.size(), std::size_t{1});
         QCOMPARE(driver.script.openedUrls.front(), QUrl(quendal::product::kHelpAddress));
         QVERIFY(driver.script.openedUrls.front().path().endsWith("/quendal-linearization.html"));
-        QVERIFY(driver.script.boxes.empty());
         QVERIFY(driver.script.fileDialogs.isEmpty());
+        if (!shellFails) {
+            QVERIFY(driver.script.boxes.empty());
+            return;
+        }
+        // No browser took it: the box says so and holds the address to copy.
+        QCOMPARE(driver.script.boxes.size(), std::size_t{1});
+        verifyErrorBoxLook(driver.script.boxes.front());
+        QCOMPARE(driver.script.boxFirstLines(),
+                 QStringList{"No web browser opened the help page."});
+        QCOMPARE(driver.script.boxes.front().detailedText,
+                 QString::fromUtf8(quendal::product::kHelpAddress));
     }
 
     void labelsFollowTheirCaptions() {

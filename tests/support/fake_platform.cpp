@@ -44,8 +44,9 @@ bool FakePlatform::runInBackground(std::function<void()> work) {
     return true;
 }
 
-void FakePlatform::openAddress(const std::string& address) {
+bool FakePlatform::openAddress(const std::string& address) {
     openedAddresses.push_back(address);
+    return addressesOpen;
 }
 
 OpenDialogResult FakePlatform::openMeasurementFileDialog() {

@@ -17,7 +17,8 @@ class FakePlatform : public Platform {
     OpenDialogResult openDensityFileDialog() override;
     SaveDialogResult saveCalibrationCurvesDialog() override;
     void errorBox(const std::string& message, const std::string& reason) override;
-    void openAddress(const std::string& address) override;
+    /// Records the address; answers `addressesOpen`.
+    bool openAddress(const std::string& address) override;
     OpenDialogResult openMeasurementFileDialog() override;
     SaveDialogResult saveDensityFileDialog() override;
     OpenDialogResult openChartTemplateDialog() override;
@@ -50,6 +51,7 @@ class FakePlatform : public Platform {
     std::vector<std::string> errorBoxes;
     std::vector<std::string> errorReasons;  // one per box, empty where none was given
     std::vector<std::string> openedAddresses;
+    bool addressesOpen = true;
     int openDialogs = 0;
     int saveDialogs = 0;
     int importDialogs = 0;
