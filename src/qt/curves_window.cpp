@@ -49,15 +49,13 @@ QPushButton* button(QWidget& parent, const char* text, const char* name) {
 }
 
 QFileDialog* createExportDialog(QWidget& owner) {
-    auto* dialog = new QFileDialog(&owner);
-    dialog->setObjectName(kExportDialogName);
-    dialog->setWindowTitle(fromUtf8(kExportDialogTitle));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
-                            QStringLiteral("PNG (*.png)")});
-    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    QFileDialog* dialog = createFileDialog(
+        owner, {.name = kExportDialogName,
+                .title = kExportDialogTitle,
+                .acceptMode = QFileDialog::AcceptSave,
+                .filters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                            QStringLiteral("PNG (*.png)")},
+                .defaultSuffix = QStringLiteral("pdf")});
     // A name typed without an extension takes the one of the chosen file type; a name offered
     // with one of the three follows the type chosen.
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {

@@ -82,7 +82,7 @@ bool taskDialogWithDetails(HWND owner, const std::wstring& text, const std::wstr
 Win32Platform::Win32Platform(LocaleSettings locale)
     : Platform(std::move(locale)), savePath_(wideFromUtf8(kDefaultCalibrationFileName)) {}
 
-OpenDialogResult Win32Platform::openDensityFileDialog() {
+OpenDialogResult Win32Platform::openDensityFileDialog(const DialogStart& /*start*/) {
     std::vector<wchar_t> file = pathBuffer(openPath_);
     OPENFILENAMEW options{};
     options.lStructSize = sizeof options;
@@ -105,7 +105,7 @@ OpenDialogResult Win32Platform::openDensityFileDialog() {
     return {true, utf8FromWide(openPath_), encodingIndex_, {}};
 }
 
-SaveDialogResult Win32Platform::saveCalibrationCurvesDialog() {
+SaveDialogResult Win32Platform::saveCalibrationCurvesDialog(const DialogStart& /*start*/) {
     std::vector<wchar_t> file = pathBuffer(savePath_);
     OPENFILENAMEW options{};
     options.lStructSize = sizeof options;

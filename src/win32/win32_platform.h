@@ -18,8 +18,8 @@ class Win32Platform : public Platform {
     /// The window the dialogs and boxes belong to.
     void setOwner(HWND owner) { owner_ = owner; }
 
-    OpenDialogResult openDensityFileDialog() override;
-    SaveDialogResult saveCalibrationCurvesDialog() override;
+    OpenDialogResult openDensityFileDialog(const DialogStart& start) override;
+    SaveDialogResult saveCalibrationCurvesDialog(const DialogStart& start) override;
     void errorBox(const std::string& message, const std::string& reason) override;
     bool openAddress(const std::string& address) override;
     bool runInBackground(std::function<void()> work) override;
