@@ -120,6 +120,24 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
     return true;
 }
 
+void TfCalibrationCurves::openNamedFiles(const std::vector<std::string>& paths) {
+    if (paths.size() != 1) {
+        FormDropFiles(paths);
+        return;
+    }
+    const std::optional<bool> measurements = readInBackground<bool>(
+        platform_, [paths] { return !firstNotMeasurements(paths).has_value(); });
+    if (!measurements) {
+        return;  // the window was closed meanwhile
+    }
+    resetForOpen();
+    if (*measurements) {
+        importMeasurementFiles(paths);
+    } else {
+        loadDensityFile(paths.front());
+    }
+}
+
 void TfCalibrationCurves::loadDensityFile(const std::string& path) {
     // A window never waits on a pipe or a device: such a file is refused with its reason.
     struct Read {

@@ -49,6 +49,11 @@ class TfCalibrationCurves {
     /// refused with a box saying why, leaving the window as it was; returns whether the drop was
     /// taken.
     bool FormDropFiles(const std::vector<std::string>& paths);
+    /// Opens the file named when the program starts (`quendal-linearization FILE`) as "Open
+    /// Density File" opens the file chosen in its dialog: a folder, a missing or an unreadable
+    /// file fails with the same box and reason. A measurement file is imported, as when dropped;
+    /// several files named are taken as a drop of them.
+    void openNamedFiles(const std::vector<std::string>& paths);
     /// "Import Measurements...": turns the chosen measurement file into a density text that the
     /// window then holds as if that density file had been opened, and shows a summary of the
     /// import in the calibration text. Several files chosen are prints of one chart, imported

@@ -142,6 +142,10 @@ bool TfCalibrationCurves::openFiles(const std::vector<std::string>& paths) {
     return taken;
 }
 
+void TfCalibrationCurves::openNamedFiles(const std::vector<std::string>& paths) {
+    runHandler(*this, [&] { handlers_.openNamedFiles(paths); });
+}
+
 void TfCalibrationCurves::unexpectedErrorBox(const std::string& message) {
     platform_.unexpectedErrorBox(message);
 }

@@ -112,6 +112,36 @@ TEST_F(CalibrationCurvesWindow, OpenOfAMissingFileOrAFolderReportsAFileError) {
     }
 }
 
+// `quendal-linearization FILE` fails as the open dialog's choice of FILE does: the same boxes
+// with the same reasons, the window reset.
+TEST_F(CalibrationCurvesWindow, AFileNamedAtStartFailsAsTheOpenDialogsChoice) {
+    const std::string valid = densityFile(test::densityText(68), "valid.den.txt");
+    for (const std::string& path : {dir.file("missing.den.txt"), dir.path().string()}) {
+        SCOPED_TRACE(path);
+        platform.errorBoxes.clear();
+        platform.errorReasons.clear();
+        open(path);
+        const std::vector<std::string> boxes = platform.errorBoxes;
+        const std::vector<std::string> reasons = platform.errorReasons;
+        ASSERT_EQ(platform.errorFirstLines(), Lines{kFileError});
+        EXPECT_NE(reasons.front().find(shownFileName(path)), std::string::npos);
+
+        open(valid);
+        platform.errorBoxes.clear();
+        platform.errorReasons.clear();
+        window.openNamedFiles({path});
+        EXPECT_EQ(platform.errorBoxes, boxes);
+        EXPECT_EQ(platform.errorReasons, reasons);
+        EXPECT_EQ(state().labelDensityFileName, "");
+        EXPECT_EQ(state().MemoDensity, TextList{std::string(kDensityTextInitial)});
+    }
+    platform.errorBoxes.clear();
+    window.openNamedFiles({valid});
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().labelDensityFileName, "valid.den.txt");
+    EXPECT_EQ(state().patchCount, 68);
+}
+
 TEST_F(CalibrationCurvesWindow, FailedDetectionKeepsTheLastCountAndDisablesBuild) {
     openValid(132);
     TextList noHeader = test::densityText(68);

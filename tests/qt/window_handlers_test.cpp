@@ -409,6 +409,21 @@ class WindowHandlersTest : public QObject {
                  QString::fromUtf8(quendal::product::kHelpAddress));
     }
 
+    // A folder named on the command line fails as the open dialog's choice does: the file error
+    // box, the folder named behind "Show Details...", and an emptied window.
+    void aFolderNamedAtStartShowsTheFileErrorBox() {
+        TempDir dir;
+        WindowDriver driver;
+        driver.window().openNamedFiles({dir.path().string()});
+        QCOMPARE(driver.script.boxes.size(), std::size_t{1});
+        verifyErrorBoxLook(driver.script.boxes.front());
+        QCOMPARE(driver.script.boxFirstLines(), QStringList{"Density (input) file error."});
+        QVERIFY2(driver.script.boxes.front().detailedText.contains(
+                     QString::fromStdString(dir.path().filename().string())),
+                 qPrintable(driver.script.boxes.front().detailedText));
+        QCOMPARE(driver.labelText("labelDensityFileName"), QString());
+    }
+
     void labelsFollowTheirCaptions() {
         TempDir dir;
         const QString input = pathIn(dir, "<b>ramps &amp; inks, with a rather long name.den.txt");
