@@ -9,10 +9,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "app/control_table.h"
 #include "qt/anchoring.h"
@@ -471,6 +474,46 @@ class WindowLayoutTest : public QObject {
         QCOMPARE(visited,
                  QStringList({"buttonCGATS_Open", "MemoDensity", "buttonBuildQuendalCalibration",
                               "MemoCalibration", "btnMakeTargetChart", "btnHelp"}));
+    }
+
+    // Each column name of the density text's header stands over its column: the readings of a
+    // data row start where the names above them start, and no name runs into the next column.
+    void headerWordsStandOverTheirColumns() {
+        WindowDriver driver;
+        driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+        auto* memo = driver.find<QPlainTextEdit>("MemoDensity");
+        const QStringList lines = memo->toPlainText().split('\n');
+        const qsizetype header = lines.indexOf(QRegularExpression("^SAMPLE_ID\t.*"));
+        const qsizetype begin = lines.indexOf("BEGIN_DATA");
+        QVERIFY(header >= 0 && begin > header);
+        const auto columnStarts = [memo](int lineIndex) {
+            const QTextBlock block = memo->document()->findBlockByNumber(lineIndex);
+            QList<int> starts;
+            QList<int> ends;
+            const QString text = block.text();
+            int start = 0;
+            for (const QString& field : text.split('\t')) {
+                QTextCursor cursor(block);
+                cursor.setPosition(block.position() + start);
+                starts.append(memo->cursorRect(cursor).left());
+                cursor.setPosition(block.position() + start + int(field.size()));
+                ends.append(memo->cursorRect(cursor).left());
+                start += int(field.size()) + 1;
+            }
+            return std::pair(starts, ends);
+        };
+        const auto [headerStarts, headerEnds] = columnStarts(int(header));
+        for (const qsizetype row : {begin + 1, begin + 17, begin + 68}) {
+            const auto [rowStarts, rowEnds] = columnStarts(int(row));
+            QVERIFY(rowStarts.size() >= 6);
+            for (int column = 0; column < 6; ++column) {
+                QCOMPARE(rowStarts[column], headerStarts[column]);
+                if (column + 1 < 6) {
+                    QVERIFY(headerEnds[column] < headerStarts[column + 1]);
+                    QVERIFY(rowEnds[column] < rowStarts[column + 1]);
+                }
+            }
+        }
     }
 
     void tahomaMeasuresAsDesigned() {
