@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "qt/accessibility.h"
 #include "qt/curves_window.h"
 #include "qt/file_dialogs.h"
 #include "qt/file_drops.h"
@@ -46,6 +47,7 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
       platform_(std::move(locale), *this, fileDialogMakers(), std::move(seams),
                 [this] { showState(); }),
       handlers_(platform_) {
+    reportWindowsAsFrames();
     setWindowTitle(fromUtf8(kWindowCaption));
     applyWindowLook(*this);
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
@@ -56,6 +58,7 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
     offerCurves();
     offerImport();
     offerKeys();
+    describeForScreenReaders(controls_);
     handle(&quendal::TfCalibrationCurves::FormCreate);
 }
 

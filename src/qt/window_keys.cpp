@@ -61,6 +61,8 @@ void pressOnKeys(QAbstractButton& button, const QKeySequence& keys) {
     press->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(press, &QAction::triggered, &button, &QAbstractButton::click);
     window->addAction(press);
+    // Screen readers tell the keys after the button's name.
+    button.setAccessibleDescription(keys.toString(QKeySequence::NativeText));
 }
 
 }  // namespace quendal::qt

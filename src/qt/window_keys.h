@@ -19,7 +19,7 @@ void openContextMenuOnShiftF10(QAbstractScrollArea& area);
 
 /// `keys` anywhere in `button`'s window press `button` as a click does: nothing while it is
 /// disabled, and the focus stays where it is. The button's caption and tooltip stay as they
-/// are.
+/// are; its description for screen readers names the keys.
 void pressOnKeys(QAbstractButton& button, const QKeySequence& keys);
 
 }  // namespace quendal::qt

@@ -1,5 +1,6 @@
 // The window's controls: what exists, where it sits, how it looks, and where it goes on resize.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -514,6 +515,58 @@ class WindowLayoutTest : public QObject {
                 }
             }
         }
+    }
+
+    // What a screen reader is told of each control: its role and its name, with what it shows
+    // or which keys press it; the window itself is a frame, not a filler.
+    void screenReadersHearEveryControl_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("description");
+        const int button = int(QAccessible::Button);
+        const int label = int(QAccessible::StaticText);
+        QTest::newRow("open") << "buttonCGATS_Open" << button << "Open Density File"
+                              << "Ctrl+O";
+        QTest::newRow("build") << "buttonBuildQuendalCalibration" << button << "Build Quendal File"
+                               << "Ctrl+B";
+        QTest::newRow("help") << "btnHelp" << button << "Help"
+                              << "F1";
+        QTest::newRow("chart") << "btnMakeTargetChart" << button << "Make Target Chart..."
+                               << "Make a chart to print and measure, and its template";
+        QTest::newRow("density text")
+            << "MemoDensity" << int(QAccessible::EditableText) << "Density file"
+            << "The lines of the density file opened or imported";
+        QTest::newRow("curves text")
+            << "MemoCalibration" << int(QAccessible::EditableText) << "Quendal calibration curves"
+            << "The curves built, or what an import or a target chart made";
+        QTest::newRow("file name") << "labelDensityFileName" << label << "ramps-17.den.txt"
+                                   << "Density file name";
+        QTest::newRow("patches") << "LabelNumberOFPatches" << label << "Measured Patches: 68"
+                                 << "Measured patches";
+        QTest::newRow("curves file")
+            << "labelCalibrationFilename" << label << "densitometry_calibrationCurves"
+            << "Calibration curves file";
+    }
+
+    void screenReadersHearEveryControl() {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, description);
+        WindowDriver driver;
+        driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver.window());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name),
+                 QString("Marrowick: Convert Density to Quendal Linearization"));
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(
+            driver.find<QWidget>(name.toLatin1().constData()));
+        QVERIFY(control != nullptr);
+        QCOMPARE(int(control->role()), role);
+        QCOMPARE(control->text(QAccessible::Name), accessibleName);
+        QCOMPARE(control->text(QAccessible::Description), description);
+        QCOMPARE(control->parent()->object(), &driver.window());
     }
 
     void tahomaMeasuresAsDesigned() {
