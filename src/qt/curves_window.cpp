@@ -16,6 +16,7 @@
 #include <QtMath>
 
 #include "app/page_writer.h"
+#include "qt/accessibility.h"
 #include "qt/curves_window_size.h"
 #include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
@@ -100,6 +101,7 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
       seams_(seams),
       platform_(std::move(locale), *this, {createCompareDialog, {}, {}, {}, {}, {}},
                 std::move(seams), [] {}) {
+    reportWindowsAsFrames();
     setObjectName(kCurvesWindowName);
     setWindowTitle(fromUtf8(kCurvesWindowTitle));
     chartView_->setObjectName(kCurvesChartName);
