@@ -43,11 +43,10 @@ class TfCalibrationCurves {
     /// Opens the help page in the web browser; where no browser takes it, an error box gives
     /// the address to copy.
     void btnHelpClick();
-    /// Opens a file dropped on the window (or named at start) as "Open Density File" opens the
-    /// file chosen in its dialog; measurement files (one, or several prints) are imported as
-    /// "Import Measurements..." imports them. Other drops of several files, or a folder, are
-    /// refused with a box saying why, leaving the window as it was; returns whether the drop was
-    /// taken.
+    /// Opens a file dropped on the window as "Open Density File" opens the file chosen in its
+    /// dialog; measurement files (one, or several prints) are imported as "Import
+    /// Measurements..." imports them. Other drops of several files, or a folder, are refused
+    /// with a box saying why, leaving the window as it was; returns whether the drop was taken.
     bool FormDropFiles(const std::vector<std::string>& paths);
     /// Opens the file named when the program starts (`quendal-linearization FILE`) as "Open
     /// Density File" opens the file chosen in its dialog: a folder, a missing or an unreadable
