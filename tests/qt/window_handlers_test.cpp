@@ -424,6 +424,30 @@ class WindowHandlersTest : public QObject {
         QCOMPARE(driver.labelText("labelDensityFileName"), QString());
     }
 
+    // A file that came by another way than the dialog (the command line, a drop) moves the open
+    // dialog to its folder; the dialog's own choice stays where it was made.
+    void theOpenDialogStartsInTheFolderOfTheFileAtHand() {
+        TempDir dir;
+        const QString named = pathIn(dir, "named.den.txt");
+        writeFile(named, fileBytes(kExample));
+        WindowDriver driver;
+        QStringList folders;
+        driver.script.onEveryModal([&folders](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                folders.append(files->directory().absolutePath());
+            }
+        });
+        driver.window().openNamedFiles({named.toStdString()});
+        QCOMPARE(driver.labelText("labelDensityFileName"), QString("named.den.txt"));
+        driver.open(kExample);
+        driver.script.cancel();
+        driver.click("buttonCGATS_Open");
+        QCOMPARE(folders.size(), 2);
+        QCOMPARE(folders[0], QFileInfo(named).absolutePath());
+        QCOMPARE(folders[1], QFileInfo(kExample).absolutePath());
+        QVERIFY(QDir::currentPath() != folders[0]);
+    }
+
     void labelsFollowTheirCaptions() {
         TempDir dir;
         const QString input = pathIn(dir, "<b>ramps &amp; inks, with a rather long name.den.txt");
