@@ -168,9 +168,27 @@ void showCaption(QLabel& label, const QString& caption) {
     label.adjustSize();
 }
 
-// A caption cut off by the window's right edge can still be read whole.
-void showWholeCaptionWhenCut(QLabel& label) {
-    const bool cut = label.x() + label.width() > label.parentWidget()->width();
+// Where a label stops being seen: at the window's right edge, or at a button beside it that
+// covers the rest (the buttons stay above the labels).
+int visibleRightOf(const QLabel& label, const WindowControls& controls) {
+    int right = label.parentWidget()->width();
+    for (const QPushButton* button :
+         {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration, controls.btnHelp,
+          controls.btnMakeTargetChart}) {
+        const QRect place = button->geometry();
+        const bool beside = place.top() <= label.geometry().bottom() &&
+                            place.bottom() >= label.geometry().top() && place.left() > label.x();
+        if (button->isVisible() && beside) {
+            right = std::min(right, place.left());
+        }
+    }
+    return right;
+}
+
+// A caption cut off by the window's right edge, or covered by a button, can still be read
+// whole.
+void showWholeCaptionWhenCut(QLabel& label, const WindowControls& controls) {
+    const bool cut = label.x() + label.width() > visibleRightOf(label, controls);
     const QString toolTip = cut ? label.text() : QString();
     if (label.toolTip() != toolTip) {
         label.setToolTip(toolTip);
@@ -180,7 +198,7 @@ void showWholeCaptionWhenCut(QLabel& label) {
 void showCutCaptions(const WindowControls& controls) {
     for (QLabel* label : {controls.labelDensityFileName, controls.labelCalibrationFilename,
                           controls.LabelNumberOFPatches, controls.labelErrors}) {
-        showWholeCaptionWhenCut(*label);
+        showWholeCaptionWhenCut(*label, controls);
     }
 }
 

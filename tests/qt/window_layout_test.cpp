@@ -586,6 +586,7 @@ class WindowLayoutTest : public QObject {
         QTest::addColumn<int>("nameLength");
         QTest::addColumn<bool>("cut");
         QTest::newRow("short name") << 12 << false;
+        QTest::newRow("name under Make Target Chart, short of the edge") << 60 << true;
         QTest::newRow("name under Help and past the edge") << 200 << true;
     }
 
@@ -602,9 +603,16 @@ class WindowLayoutTest : public QObject {
         QPushButton* help = driver.button("btnHelp");
         QCOMPARE(driver.window().childAt(help->geometry().center()), help);
         QCOMPARE(label->toolTip(), cut ? name : QString());
-        // Widening the window past the caption's end takes the tooltip away again.
-        driver.window().resize(label->geometry().right() + 10, 486);
-        QTRY_VERIFY(driver.window().width() > label->geometry().right());
+        if (nameLength == 60) {
+            QVERIFY(label->geometry().right() < driver.window().width());
+            QVERIFY(label->geometry().right() > driver.button("btnMakeTargetChart")->x());
+        }
+        // Widening the window until the buttons at the top right clear the caption's end takes
+        // the tooltip away again.
+        const int buttonsWidth =
+            quendal::kClientWidth - quendal::rowOf(quendal::Control::btnMakeTargetChart).left;
+        driver.window().resize(label->geometry().right() + 10 + buttonsWidth, 486);
+        QTRY_VERIFY(driver.button("btnMakeTargetChart")->x() > label->geometry().right());
         QCOMPARE(label->toolTip(), QString());
     }
 
