@@ -13,14 +13,22 @@
 namespace quendal::qt {
 namespace {
 
+// Our windows as frames; the Curves window's chart view as a chart, not as the plain graphics
+// view Qt takes it for.
 QAccessibleInterface* windowAsFrame(const QString& className, QObject* object) {
-    const bool ours =
-        className == QLatin1String(TfCalibrationCurves::staticMetaObject.className()) ||
-        className == QLatin1String(CurvesWindow::staticMetaObject.className());
-    if (!ours || !object->isWidgetType()) {
+    if (!object->isWidgetType()) {
         return nullptr;
     }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(TfCalibrationCurves::staticMetaObject.className()) ||
+        className == QLatin1String(CurvesWindow::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String("QChartView") &&
+        widget->objectName() == QLatin1String(kCurvesChartName)) {
+        return new QAccessibleWidget(widget, QAccessible::Chart);
+    }
+    return nullptr;
 }
 
 }  // namespace

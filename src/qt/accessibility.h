@@ -7,8 +7,8 @@ namespace quendal::qt {
 struct WindowControls;
 
 /// The program's own windows (the main window, the Curves window) reach screen readers as
-/// frames, as a desktop window does; Qt reports a window made of a plain widget as a "filler".
-/// Safe to call more than once.
+/// frames, as a desktop window does, and the Curves chart as a chart; Qt reports a window made of
+/// a plain widget, and a chart view, as a "filler". Safe to call more than once.
 void reportWindowsAsFrames();
 
 /// Names and descriptions for screen readers of the main window's controls: the text areas are

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The window as a screen reader meets it: the real program on a private X server (Xvfb) and a
 # private session bus, with Qt's accessibility bridge on, its AT-SPI tree walked with pyatspi
-# (tests/qt/accessibility_walk.py): roles, names and descriptions of the main window's controls,
-# and the error box's details, which must take the focus.
+# (tests/qt/accessibility_walk.py): roles, names and descriptions of the main window's controls
+# and of the Curves window, and the error box's details, which must take the focus.
 # Usage: accessibility_under_x_test.sh PROGRAM DENSITY_FILE
-# Exits 77 (skipped) when Xvfb, the session bus, the accessibility bus or pyatspi is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, the session bus, the accessibility bus or pyatspi is
+# missing.
 set -euo pipefail
 program=$1 density_file=$2
 here=$(cd "$(dirname "$0")" && pwd)
 readonly wait_seconds=30 bus_launcher=/usr/libexec/at-spi-bus-launcher
+readonly caption='Marrowick: Convert Density to Quendal Linearization'
 
 skip() { echo "SKIPPED: $* (scripts/setup.sh installs it)"; exit 77; }
-for tool in Xvfb dbus-run-session; do
+for tool in Xvfb dbus-run-session xdotool; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [ -x "$bus_launcher" ] || skip "at-spi2-core (the accessibility bus) is not installed"
@@ -36,20 +38,50 @@ start_private_x_server 1024x768 "$wait_seconds"
 # The accessibility bus: the program and the walker find it through the session bus.
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-walk() {  # CHECK FILE: starts the program on FILE and walks its tree
-  "$program" "$2" >"$work/program.log" 2>&1 &
-  local pid=$!
-  pids+=("$pid")
-  "$python" "$here/accessibility_walk.py" "$1" "$pid" "$wait_seconds" || fail "the $1 check failed"
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+start() {  # FILE: the program on FILE, its id in $program_pid
+  "$program" "$1" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  pids+=("$program_pid")
+}
+
+walk() {  # CHECK: walks the running program's tree
+  "$python" "$here/accessibility_walk.py" "$1" "$program_pid" "$wait_seconds" ||
+    fail "the $1 check failed"
+}
+
+stop() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+}
+
+shown() {  # TITLE
+  xdotool search --onlyvisible --name "^$1\$" >/dev/null
+}
+
+gone() {  # TITLE
+  ! shown "$1"
 }
 
 cp "$density_file" "$work/ramps.den.txt"
-walk main-window "$work/ramps.den.txt"
+start "$work/ramps.den.txt"
+walk main-window  # waits until the file is loaded
 echo "passed: every control of the main window has its role and name"
+# Build (the save dialog cancelled), then show the curves. No window manager runs here, so the
+# keyboard is given to the window directly.
+window=$(xdotool search --onlyvisible --name "^$caption\$" | head -n1)
+xdotool windowfocus --sync "$window" key ctrl+b
+readonly save_title="Save Quendal Calibration Curves"
+wait_for shown "$save_title" || fail "Ctrl+B asked for no file to save the curves in"
+xdotool key Escape
+wait_for gone "$save_title" || fail "Escape left the save dialog open"
+xdotool windowfocus --sync "$window" key ctrl+k
+walk curves-window
+stop
+echo "passed: the Curves window is a frame, its chart a chart described by the ramp report"
 mkdir "$work/a folder"
-walk error-box "$work/a folder"
+start "$work/a folder"
+walk error-box
+stop
 echo "passed: the error box's details take the focus"

@@ -1,8 +1,9 @@
 """Walks the AT-SPI tree of the running window as a screen reader sees it.
 
 Usage: accessibility_walk.py CHECK PID SECONDS, CHECK being main-window (the main window's
-controls: roles, names, descriptions) or error-box (the error box a folder given as FILE shows:
-its details take the focus once shown). Every wait is for a state, failing after SECONDS.
+controls: roles, names, descriptions), curves-window (the Curves window after a build: a frame,
+its chart a chart described by the ramp report) or error-box (the error box a folder given as
+FILE shows: its details take the focus once shown). Every wait is for a state, failing after SECONDS.
 """
 
 import sys
@@ -109,6 +110,31 @@ def check_main_window(app, seconds):
         raise Failed("controls reported as fillers: " + "; ".join(fillers))
 
 
+def check_curves_window(app, seconds):
+    def curves():
+        for index in range(app.childCount):
+            child = app.getChildAtIndex(index)
+            if child is not None and child.name == "Curves":
+                return child
+        return None
+
+    frame = wait_for("the Curves window", seconds, curves)
+    if frame.getRoleName() != "frame":
+        raise Failed(f"the Curves window is a {frame.getRoleName()!r}, not a frame")
+    seen = [described(node) for node in descendants(frame)]
+    for role, name in [("chart", "Curves chart"), ("text", "Ramp report"),
+                       ("push button", "Compare With..."), ("push button", "Export..."),
+                       ("push button", "Print...")]:
+        if find(frame, role, name) is None:
+            raise Failed(f"no {role} named {name!r}; the tree holds: " + "; ".join(seen))
+    chart = find(frame, "chart", "Curves chart")
+    report = find(frame, "text", "Ramp report").queryText().getText(0, -1)
+    # The chart's text alternative is the report.
+    if not report or chart.description != report:
+        raise Failed(f"the chart is described as {chart.description[:60]!r}, "
+                     f"not by its report {report[:60]!r}")
+
+
 def check_error_box(app, seconds):
     def box():
         for node in descendants(app):
@@ -141,7 +167,9 @@ def main():
     check, pid, seconds = sys.argv[1], int(sys.argv[2]), float(sys.argv[3])
     try:
         app = wait_for("the program on the accessibility bus", seconds, lambda: application(pid))
-        {"main-window": check_main_window, "error-box": check_error_box}[check](app, seconds)
+        checks = {"main-window": check_main_window, "curves-window": check_curves_window,
+                  "error-box": check_error_box}
+        checks[check](app, seconds)
     except Failed as failure:
         print(f"FAILED: {failure}")
         return 1

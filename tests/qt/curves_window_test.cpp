@@ -319,6 +319,9 @@ class CurvesWindowTest : public QObject {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&shown.window);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QString("Curves"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(chart)->role(), QAccessible::Chart);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
+                 QString("Curves chart"));
         QVERIFY(report->toPlainText().startsWith("Ramps as measured, 17 steps each"));
         QCOMPARE(chart->accessibleDescription(), report->toPlainText());
         shown.show({});
