@@ -17,6 +17,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info xdotool
   openbox x11-utils imagemagick  # a window manager, xprop and screenshots for the window tests
+  at-spi2-core python3-pyatspi  # the accessibility bus and a screen reader's view of the window
   fonts-wine  # Tahoma, the window's designed font
   lintian help2man man-db bash-completion  # the package's checks, manual pages and completion
   g++-mingw-w64-x86-64 googletest wine wine64 nsis  # the Windows build, its tests, its installer

@@ -23,7 +23,7 @@ pids+=($!)
 main=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Marrowick: ' | head -n1)
 sleep 1
 xdotool mousemove --sync --window "$main" 76 43 click 1  # Build Quendal File
-timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Save As$' >/dev/null
+timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Save Quendal Calibration Curves$' >/dev/null
 xdotool key --delay 100 ctrl+a
 xdotool type --delay 50 "$prints/densitometry_calibrationCurves"
 xdotool key Return

@@ -1,5 +1,7 @@
 #include "app/calibration_curves_window.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -31,6 +33,25 @@ std::string shownFileName(const std::string& path) {
     return pathText(nativePath(path).filename());
 }
 
+std::string densityFileNameFor(const std::string& path) {
+    static constexpr std::string_view kDensityEnding = ".den.txt";
+    const std::string name = shownFileName(path);
+    const auto endsInDensity = [&name] {
+        if (name.size() < kDensityEnding.size()) {
+            return false;
+        }
+        const std::string_view ending =
+            std::string_view(name).substr(name.size() - kDensityEnding.size());
+        return std::equal(ending.begin(), ending.end(), kDensityEnding.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == b;
+        });
+    };
+    if (endsInDensity()) {
+        return name;
+    }
+    return pathText(nativePath(name).stem()) + std::string(kDensityEnding);
+}
+
 void TfCalibrationCurves::FormCreate() {
     state_.LabelNumberOFPatches.clear();
     state_.makeChartEnabled = chart::chartFilesAvailable();
@@ -47,9 +68,14 @@ void TfCalibrationCurves::resetForOpen() {
     state_.importedLevels.reset();
 }
 
+std::string TfCalibrationCurves::fileAtHand() const {
+    return state_.labelDensityFileName.empty() ? std::string() : state_.labelRealFileName;
+}
+
 void TfCalibrationCurves::buttonCGATS_OpenClick() {
+    const DialogStart start{fileAtHand(), {}};
     resetForOpen();
-    const OpenDialogResult choice = platform_.openDensityFileDialog();
+    const OpenDialogResult choice = platform_.openDensityFileDialog(start);
     if (!choice.accepted) {
         return;
     }
@@ -92,6 +118,24 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
     resetForOpen();
     loadDensityFile(paths.front());
     return true;
+}
+
+void TfCalibrationCurves::openNamedFiles(const std::vector<std::string>& paths) {
+    if (paths.size() != 1) {
+        FormDropFiles(paths);
+        return;
+    }
+    const std::optional<bool> measurements = readInBackground<bool>(
+        platform_, [paths] { return !firstNotMeasurements(paths).has_value(); });
+    if (!measurements) {
+        return;  // the window was closed meanwhile
+    }
+    resetForOpen();
+    if (*measurements) {
+        importMeasurementFiles(paths);
+    } else {
+        loadDensityFile(paths.front());
+    }
 }
 
 void TfCalibrationCurves::loadDensityFile(const std::string& path) {
@@ -215,7 +259,7 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     displayPressCurvesFile(std::move(conversion->curvesText));
     setBuiltCurves(std::move(conversion->curves));
 
-    const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog();
+    const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog({fileAtHand(), {}});
     if (!choice.accepted) {
         return;
     }
@@ -229,7 +273,9 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
 }
 
 void TfCalibrationCurves::btnHelpClick() {
-    platform_.openAddress(product::kHelpAddress);
+    if (!platform_.openAddress(product::kHelpAddress)) {
+        showError(messages::kHelpPageNotOpened, product::kHelpAddress);
+    }
 }
 
 void TfCalibrationCurves::showError(std::string_view firstLine, std::string_view reason) {

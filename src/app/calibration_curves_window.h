@@ -19,6 +19,11 @@ std::string fullPath(const std::string& path);
 /// How the window names the file at `path`: its name without the folder.
 std::string shownFileName(const std::string& path);
 
+/// The name "Save Density File..." offers for the density text read from `path`: a density
+/// file's own name, any other file's with its extension replaced by ".den.txt" ("print.txt"
+/// gives "print.den.txt").
+std::string densityFileNameFor(const std::string& path);
+
 /// The main window's behaviour: its event handlers and the methods behind them. Each calls the
 /// core's plain functions and turns a problem into the error boxes and window state the user
 /// sees; it reaches dialogs, message box and shell only through the platform, so both desktop
@@ -35,13 +40,19 @@ class TfCalibrationCurves {
     void FormCreate();
     void buttonCGATS_OpenClick();
     void buttonBuildQuendalCalibrationClick();
+    /// Opens the help page in the web browser; where no browser takes it, an error box gives
+    /// the address to copy.
     void btnHelpClick();
-    /// Opens a file dropped on the window (or named at start) as "Open Density File" opens the
-    /// file chosen in its dialog; measurement files (one, or several prints) are imported as
-    /// "Import Measurements..." imports them. Other drops of several files, or a folder, are
-    /// refused with a box saying why, leaving the window as it was; returns whether the drop was
-    /// taken.
+    /// Opens a file dropped on the window as "Open Density File" opens the file chosen in its
+    /// dialog; measurement files (one, or several prints) are imported as "Import
+    /// Measurements..." imports them. Other drops of several files, or a folder, are refused
+    /// with a box saying why, leaving the window as it was; returns whether the drop was taken.
     bool FormDropFiles(const std::vector<std::string>& paths);
+    /// Opens the file named when the program starts (`quendal-linearization FILE`) as "Open
+    /// Density File" opens the file chosen in its dialog: a folder, a missing or an unreadable
+    /// file fails with the same box and reason. A measurement file is imported, as when dropped;
+    /// several files named are taken as a drop of them.
+    void openNamedFiles(const std::vector<std::string>& paths);
     /// "Import Measurements...": turns the chosen measurement file into a density text that the
     /// window then holds as if that density file had been opened, and shows a summary of the
     /// import in the calibration text. Several files chosen are prints of one chart, imported
@@ -74,16 +85,21 @@ class TfCalibrationCurves {
     /// Shows the problem's boxes, naming the density file, and sets the build button as it says.
     void showProblem(const Problem& problem);
     void resetForOpen();
+    /// The file the window holds, opened or imported; empty when none. Its folder is where the
+    /// file dialogs start.
+    std::string fileAtHand() const;
     void loadDensityFile(const std::string& path);
     void importMeasurementFiles(const std::vector<std::string>& paths);
     void importMeasurementFile(const std::string& path);
     void importPrintFiles(const std::vector<std::string>& paths);
     void holdImport(ImportedMeasurements imported, const std::string& path,
                     const std::string& name);
-    /// The import's options for files of these `bytes`: with the chart's template, asked for,
+    /// The import's options for files of these `bytes`, the first at `firstPath`: with the
+    /// chart's template, asked for (its dialog starting beside that file),
     /// when one of them names its patches without device values. Nothing when the user cancels
     /// (or the window closes); throws as the template's reading does.
-    std::optional<ImportOptions> importOptionsFor(const std::vector<std::string_view>& bytes);
+    std::optional<ImportOptions> importOptionsFor(const std::vector<std::string_view>& bytes,
+                                                  const std::string& firstPath);
     /// The first of `paths` that is no measurement file this build can import; none when all
     /// are.
     static std::optional<std::string> firstNotMeasurements(const std::vector<std::string>& paths);

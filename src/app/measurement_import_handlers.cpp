@@ -41,8 +41,9 @@ std::optional<std::string> bytesIfReadable(const std::string& path) {
 }  // namespace
 
 void TfCalibrationCurves::importMeasurementsClick() {
+    const DialogStart start{fileAtHand(), {}};
     resetForOpen();
-    const OpenDialogResult choice = platform_.openMeasurementFileDialog();
+    const OpenDialogResult choice = platform_.openMeasurementFileDialog(start);
     if (!choice.accepted) {
         return;
     }
@@ -66,7 +67,7 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
         if (!bytes) {
             return;  // the window was closed meanwhile
         }
-        const std::optional<ImportOptions> options = importOptionsFor({*bytes});
+        const std::optional<ImportOptions> options = importOptionsFor({*bytes}, path);
         if (!options) {
             return;
         }
@@ -102,7 +103,7 @@ void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths
         for (const PrintFile& print : *prints) {
             bytes.push_back(print.bytes);
         }
-        const std::optional<ImportOptions> options = importOptionsFor(bytes);
+        const std::optional<ImportOptions> options = importOptionsFor(bytes, paths.front());
         if (!options) {
             return;
         }
@@ -129,12 +130,12 @@ void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::s
 }
 
 std::optional<ImportOptions> TfCalibrationCurves::importOptionsFor(
-    const std::vector<std::string_view>& bytes) {
+    const std::vector<std::string_view>& bytes, const std::string& firstPath) {
     ImportOptions options = state_.importOptions;
     if (std::ranges::none_of(bytes, needsChartTemplate)) {
         return options;
     }
-    const OpenDialogResult choice = platform_.openChartTemplateDialog();
+    const OpenDialogResult choice = platform_.openChartTemplateDialog({fullPath(firstPath), {}});
     if (!choice.accepted) {
         return std::nullopt;
     }
@@ -187,7 +188,9 @@ void TfCalibrationCurves::saveDensityFileClick() {
         showError(messages::kDensityFileNotSelected);
         return;
     }
-    const SaveDialogResult choice = platform_.saveDensityFileDialog();
+    const std::string held = fileAtHand();
+    const SaveDialogResult choice =
+        platform_.saveDensityFileDialog({held, densityFileNameFor(held)});
     if (!choice.accepted) {
         return;
     }

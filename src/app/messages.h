@@ -13,6 +13,10 @@ namespace quendal::messages {
 // own labels are here.
 inline constexpr std::string_view kMeasuredPatchesPrefix = "Measured Patches: ";
 
+/// The first line of the box shown when no web browser took the help page; the box gives its
+/// address to copy.
+inline constexpr std::string_view kHelpPageNotOpened = "No web browser opened the help page.";
+
 /// Lines of the error box are separated by a lone carriage return.
 inline constexpr char kErrorBoxLineBreak = '\r';
 

@@ -29,6 +29,17 @@ struct SaveDialogResult {
     std::size_t filterIndex = 0;
 };
 
+/// Where a file dialog starts: in the folder of the file the job is about, offering a name.
+struct DialogStart {
+    /// The file at hand (the density or measurement file held, or the one being imported); the
+    /// dialog opens in its folder. Empty: where the dialog was left.
+    std::string fileAtHand;
+    /// The name a save dialog offers there; empty: the name chosen last (or the dialog's own).
+    std::string name;
+
+    bool operator==(const DialogStart&) const = default;
+};
+
 /// What the "Make Target Chart..." dialog chose: every choice but the chart's path.
 struct ChartDialogResult {
     bool accepted = false;
@@ -45,24 +56,36 @@ class Platform {
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    virtual OpenDialogResult openDensityFileDialog() = 0;
+    // Each file dialog starts as `start` asks when it differs from the start it was last given
+    // (another file is at hand); otherwise it offers what was chosen in it last.
+    virtual OpenDialogResult openDensityFileDialog(const DialogStart& start) = 0;
     /// Offers the last chosen path again, initially "densitometry_calibrationCurves".
-    virtual SaveDialogResult saveCalibrationCurvesDialog() = 0;
+    virtual SaveDialogResult saveCalibrationCurvesDialog(const DialogStart& start) = 0;
     /// Modal; returns when the user has read the message. `reason` says why in the user's terms
     /// (file, line, field, or the system's reason); it is offered beside the message, never in
     /// it, and may be empty.
     virtual void errorBox(const std::string& message, const std::string& reason) = 0;
-    virtual void openAddress(const std::string& address) = 0;
+    /// Hands `address` to the desktop's web browser; false when none could take it.
+    virtual bool openAddress(const std::string& address) = 0;
 
     /// The "Import Measurements..." dialog (measurement files: *.txt *.cgats *.it8 *.ti3, or
     /// all files), where several files may be chosen. A front without one answers "cancelled".
-    virtual OpenDialogResult openMeasurementFileDialog() { return {}; }
+    virtual OpenDialogResult openMeasurementFileDialog(const DialogStart& start) {
+        (void)start;
+        return {};
+    }
     /// The open dialog for the template of the chart a measurement file measured ("Chart
     /// templates (*.cgats)", or all files). A front without one answers "cancelled".
-    virtual OpenDialogResult openChartTemplateDialog() { return {}; }
+    virtual OpenDialogResult openChartTemplateDialog(const DialogStart& start) {
+        (void)start;
+        return {};
+    }
     /// The "Save Density File..." dialog for a `.den.txt`. A front without one answers
     /// "cancelled".
-    virtual SaveDialogResult saveDensityFileDialog() { return {}; }
+    virtual SaveDialogResult saveDensityFileDialog(const DialogStart& start) {
+        (void)start;
+        return {};
+    }
     /// The "Make Target Chart..." dialog: steps, instrument, paper and seed, offered as in
     /// `offered`. A front without one answers "cancelled".
     virtual ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) {
@@ -71,7 +94,10 @@ class Platform {
     }
     /// The save dialog for the chart, its filters those of kChartFileTypes. A front without one
     /// answers "cancelled".
-    virtual SaveDialogResult saveTargetChartDialog() { return {}; }
+    virtual SaveDialogResult saveTargetChartDialog(const DialogStart& start) {
+        (void)start;
+        return {};
+    }
 
     /// Runs `work` on a thread of its own and returns once it is done; meanwhile the window
     /// repaints and can be closed, but takes no input. A file on a stalled mount hangs in open()

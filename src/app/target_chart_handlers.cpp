@@ -48,7 +48,7 @@ void TfCalibrationCurves::makeTargetChartClick() {
     if (!chosen.accepted) {
         return;
     }
-    const SaveDialogResult saved = platform_.saveTargetChartDialog();
+    const SaveDialogResult saved = platform_.saveTargetChartDialog({fileAtHand(), {}});
     if (!saved.accepted) {
         return;
     }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "qt/accessibility.h"
 #include "qt/curves_window.h"
 #include "qt/file_dialogs.h"
 #include "qt/file_drops.h"
@@ -16,6 +17,7 @@
 #include "qt/qt_text.h"
 #include "qt/show_curves_action.h"
 #include "qt/target_chart_dialog.h"
+#include "qt/window_keys.h"
 #include "qt/window_look.h"
 
 namespace quendal::qt {
@@ -23,9 +25,9 @@ namespace {
 
 // Each dialog is made on its first use; see LazyFileDialog.
 FileDialogMakers fileDialogMakers() {
-    return {createOpenDensityFileDialog, createSaveCalibrationCurvesDialog,
-            createImportMeasurementsDialog, createSaveDensityFileDialog, createChartTemplateDialog,
-            createSaveTargetChartDialog};
+    return {createOpenDensityFileDialog,    createSaveCalibrationCurvesDialog,
+            createImportMeasurementsDialog, createSaveDensityFileDialog,
+            createChartTemplateDialog,      createSaveTargetChartDialog};
 }
 
 // The no-entry cursor shows over the window for anything but local files.
@@ -45,6 +47,7 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
       platform_(std::move(locale), *this, fileDialogMakers(), std::move(seams),
                 [this] { showState(); }),
       handlers_(platform_) {
+    reportWindowsAsFrames();
     setWindowTitle(fromUtf8(kWindowCaption));
     applyWindowLook(*this);
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
@@ -54,6 +57,8 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
     connectEvents();
     offerCurves();
     offerImport();
+    offerKeys();
+    describeForScreenReaders(controls_);
     handle(&quendal::TfCalibrationCurves::FormCreate);
 }
 
@@ -108,6 +113,15 @@ void TfCalibrationCurves::offerImport() {
     offerInContextMenu(*controls_.MemoCalibration, {importMeasurementsAction_, showCurvesAction_});
 }
 
+void TfCalibrationCurves::offerKeys() {
+    pressOnKeys(*controls_.buttonCGATS_Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    pressOnKeys(*controls_.buttonBuildQuendalCalibration, QKeySequence(Qt::CTRL | Qt::Key_B));
+    pressOnKeys(*controls_.btnHelp, QKeySequence(Qt::Key_F1));
+    for (QPlainTextEdit* memo : {controls_.MemoDensity, controls_.MemoCalibration}) {
+        openContextMenuOnShiftF10(*memo);
+    }
+}
+
 void TfCalibrationCurves::showCurves() {
     if (curvesWindow_ == nullptr) {
         curvesWindow_ = new CurvesWindow(*this, platform_.locale(), platform_.seams());
@@ -129,6 +143,10 @@ bool TfCalibrationCurves::openFiles(const std::vector<std::string>& paths) {
     bool taken = true;
     runHandler(*this, [&] { taken = handlers_.FormDropFiles(paths); });
     return taken;
+}
+
+void TfCalibrationCurves::openNamedFiles(const std::vector<std::string>& paths) {
+    runHandler(*this, [&] { handlers_.openNamedFiles(paths); });
 }
 
 void TfCalibrationCurves::unexpectedErrorBox(const std::string& message) {

@@ -39,6 +39,9 @@ class TfCalibrationCurves : public QWidget, private WindowFront {
     /// Opens files dropped on the window, or named when the program starts: one density file, or
     /// measurement files imported together; false when refused (the box has said why).
     bool openFiles(const std::vector<std::string>& paths);
+    /// Opens the files named on the command line: one as the open dialog's choice (a folder or
+    /// an unreadable file fails with its box), a measurement file or several as a drop.
+    void openNamedFiles(const std::vector<std::string>& paths);
 
     /// Shows the Curves window, creating it the first time, over the main window; a minimised
     /// one is restored, raised and activated.
@@ -61,6 +64,8 @@ class TfCalibrationCurves : public QWidget, private WindowFront {
     void connectEvents();
     void offerCurves();
     void offerImport();
+    /// Ctrl+O, Ctrl+B and F1 press their buttons; Shift+F10 opens a text area's menu.
+    void offerKeys();
     void showFocusFromTheStart();
 
     WindowControls controls_;

@@ -16,10 +16,12 @@
 #include <QtMath>
 
 #include "app/page_writer.h"
-#include "qt/curves_window_keys.h"
+#include "qt/accessibility.h"
 #include "qt/curves_window_size.h"
 #include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
+#include "qt/window_keys.h"
+#include "qt/window_look.h"
 #include "text/number_text.h"
 
 namespace quendal::qt {
@@ -48,15 +50,13 @@ QPushButton* button(QWidget& parent, const char* text, const char* name) {
 }
 
 QFileDialog* createExportDialog(QWidget& owner) {
-    auto* dialog = new QFileDialog(&owner);
-    dialog->setObjectName(kExportDialogName);
-    dialog->setWindowTitle(fromUtf8(kExportDialogTitle));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters({QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
-                            QStringLiteral("PNG (*.png)")});
-    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    QFileDialog* dialog = createFileDialog(
+        owner, {.name = kExportDialogName,
+                .title = kExportDialogTitle,
+                .acceptMode = QFileDialog::AcceptSave,
+                .filters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+                            QStringLiteral("PNG (*.png)")},
+                .defaultSuffix = QStringLiteral("pdf")});
     // A name typed without an extension takes the one of the chosen file type; a name offered
     // with one of the three follows the type chosen.
     QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
@@ -101,6 +101,7 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
       seams_(seams),
       platform_(std::move(locale), *this, {createCompareDialog, {}, {}, {}, {}, {}},
                 std::move(seams), [] {}) {
+    reportWindowsAsFrames();
     setObjectName(kCurvesWindowName);
     setWindowTitle(fromUtf8(kCurvesWindowTitle));
     chartView_->setObjectName(kCurvesChartName);
@@ -116,10 +117,7 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
     report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     report_->setFocusPolicy(Qt::StrongFocus);
     report_->setMinimumHeight(kReportLeastHeight);
-    // The style draws no focus on a text view's frame, and a caret alone is easily missed.
-    report_->setStyleSheet(
-        QStringLiteral("QPlainTextEdit:focus { border: 1px solid "
-                       "palette(highlight); }"));
+    showFocusOnFrame(*report_);
     openContextMenuOnShiftF10(*report_);
     report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -38,7 +38,7 @@ void CurvesWindow::compareWithChosenFile() {
     if (!curves_) {
         return;
     }
-    const OpenDialogResult choice = platform_.openDensityFileDialog();
+    const OpenDialogResult choice = platform_.openDensityFileDialog({inputPath_, {}});
     if (!choice.accepted) {
         return;
     }

@@ -34,17 +34,6 @@ void closeCompletionsWithDialog(QFileDialog& dialog) {
     });
 }
 
-// Our own dialog, not the desktop's: only the widget-based one can carry the encoding selector
-// and behave the same everywhere.
-QFileDialog* createFileDialog(QWidget& owner, std::string_view name) {
-    auto* dialog = new QFileDialog(&owner);
-    dialog->setObjectName(fromUtf8(name));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    closeCompletionsWithDialog(*dialog);
-    return dialog;
-}
-
 void addEncodingSelector(QFileDialog& dialog) {
     auto* selector = new QComboBox(&dialog);
     selector->setObjectName(kEncodingSelectorName);
@@ -67,22 +56,42 @@ void addEncodingSelector(QFileDialog& dialog) {
 
 }  // namespace
 
+QFileDialog* createFileDialog(QWidget& owner, const FileDialogJob& job) {
+    auto* dialog = new QFileDialog(&owner);
+    dialog->setObjectName(QString::fromLatin1(job.name));
+    dialog->setWindowTitle(fromUtf8(job.title));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(job.acceptMode);
+    dialog->setFileMode(job.fileMode);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !job.confirmOverwrite);
+    if (!job.filters.isEmpty()) {
+        dialog->setNameFilters(job.filters);
+        dialog->selectNameFilter(job.filters.first());
+    }
+    dialog->setDefaultSuffix(job.defaultSuffix);
+    if (!job.offeredName.isEmpty()) {
+        dialog->selectFile(job.offeredName);
+    }
+    closeCompletionsWithDialog(*dialog);
+    return dialog;
+}
+
 QFileDialog* createOpenDensityFileDialog(QWidget& owner) {
-    QFileDialog* dialog = createFileDialog(owner, kOpenDialogName);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setNameFilters(QStringList{kDensityFilesFilter, kAllFilesFilter});
-    dialog->selectNameFilter(kDensityFilesFilter);
+    QFileDialog* dialog =
+        createFileDialog(owner, {.name = kOpenDialogName.data(),
+                                 .title = kOpenDensityFileTitle,
+                                 .filters = QStringList{kDensityFilesFilter, kAllFilesFilter}});
     addEncodingSelector(*dialog);
     return dialog;
 }
 
 QFileDialog* createSaveCalibrationCurvesDialog(QWidget& owner) {
-    QFileDialog* dialog = createFileDialog(owner, kSaveDialogName);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setDefaultSuffix(QString());
-    dialog->selectFile(fromUtf8(kDefaultCalibrationFileName));
-    return dialog;
+    // No filter, no extension added, and an existing file is replaced without a question.
+    return createFileDialog(owner, {.name = kSaveDialogName.data(),
+                                    .title = kSaveCalibrationCurvesTitle,
+                                    .acceptMode = QFileDialog::AcceptSave,
+                                    .offeredName = fromUtf8(kDefaultCalibrationFileName),
+                                    .confirmOverwrite = false});
 }
 
 QComboBox* encodingSelector(const QFileDialog& dialog) {

@@ -1,12 +1,33 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
-class QFileDialog;
 class QWidget;
 
 namespace quendal::qt {
+
+inline constexpr char kOpenDensityFileTitle[] = "Open Density File";
+inline constexpr char kSaveCalibrationCurvesTitle[] = "Save Quendal Calibration Curves";
+
+/// What a file dialog is for. Every file dialog of the window is made from one by
+/// createFileDialog, so that each is titled after its job and gets the same mends.
+struct FileDialogJob {
+    const char* name = "";   // the dialog's object name
+    const char* title = "";  // after the job: "Import Measurements", never a bare "Open"
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    QStringList filters{};         // the first is selected; none shows every file
+    QString defaultSuffix{};       // added to a name typed without an extension
+    QString offeredName{};         // the name a save dialog offers before anything was chosen
+    bool confirmOverwrite = true;  // a save dialog asks before replacing a file
+};
+
+/// Qt's own widget dialog for `job`, owned by `owner` and not yet shown: the only one that can
+/// carry the encoding selector and behaves the same on every desktop.
+QFileDialog* createFileDialog(QWidget& owner, const FileDialogJob& job);
 
 /// The open dialog: "*.den.txt" and "*" filters, an "Encoding:" selector, and no demand that
 /// the chosen file exists (the open handler checks that itself). Owned by `owner`.

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
@@ -19,14 +20,6 @@ QAction* createWindowAction(QWidget& window, const char* text, const char* name)
     action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action);
     return action;
-}
-
-QFileDialog* createDialog(QWidget& owner, const char* name, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(&owner);
-    dialog->setObjectName(name);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(mode);
-    return dialog;
 }
 
 }  // namespace
@@ -42,29 +35,30 @@ QAction* createSaveDensityFileAction(QWidget& window) {
 }
 
 QFileDialog* createImportMeasurementsDialog(QWidget& owner) {
-    QFileDialog* dialog = createDialog(owner, kImportDialogName, QFileDialog::AcceptOpen);
     // Several files are prints of one chart, imported as one; the import checks each file
     // itself and names what is wrong with it.
-    dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setNameFilters(QStringList{kMeasurementFilesFilter, kImportAllFilesFilter});
-    dialog->selectNameFilter(kMeasurementFilesFilter);
-    return dialog;
+    return createFileDialog(
+        owner, {.name = kImportDialogName,
+                .title = kImportMeasurementsTitle,
+                .fileMode = QFileDialog::ExistingFiles,
+                .filters = QStringList{kMeasurementFilesFilter, kImportAllFilesFilter}});
 }
 
 QFileDialog* createChartTemplateDialog(QWidget& owner) {
-    QFileDialog* dialog = createDialog(owner, kChartTemplateDialogName, QFileDialog::AcceptOpen);
-    dialog->setWindowTitle(fromUtf8(kChartTemplateTitle));
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters(QStringList{kChartTemplatesFilter, kImportAllFilesFilter});
-    dialog->selectNameFilter(kChartTemplatesFilter);
-    return dialog;
+    return createFileDialog(owner,
+                            {.name = kChartTemplateDialogName,
+                             .title = kChartTemplateTitle,
+                             .fileMode = QFileDialog::ExistingFile,
+                             .filters = QStringList{kChartTemplatesFilter, kImportAllFilesFilter}});
 }
 
 QFileDialog* createSaveDensityFileDialog(QWidget& owner) {
-    QFileDialog* dialog = createDialog(owner, kSaveDensityDialogName, QFileDialog::AcceptSave);
-    dialog->setNameFilters(QStringList{kDensitySaveFilter, kImportAllFilesFilter});
-    dialog->setDefaultSuffix(QStringLiteral("den.txt"));
-    return dialog;
+    return createFileDialog(owner,
+                            {.name = kSaveDensityDialogName,
+                             .title = kSaveDensityFileTitle,
+                             .acceptMode = QFileDialog::AcceptSave,
+                             .filters = QStringList{kDensitySaveFilter, kImportAllFilesFilter},
+                             .defaultSuffix = QStringLiteral("den.txt")});
 }
 
 void offerInContextMenu(QPlainTextEdit& memo, const std::vector<QAction*>& actions) {

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 #include "app/control_table.h"
 #include "qt/qt_text.h"
@@ -17,6 +18,8 @@ std::unique_ptr<QMessageBox> createOkBox(QWidget& owner, const QString& caption,
                                              &owner);
     // Messages name files, which may hold anything; never read them as markup.
     box->setTextFormat(Qt::PlainText);
+    // A message can be copied, a file name or an address in it selected.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
     return box;
@@ -41,6 +44,14 @@ std::unique_ptr<QMessageBox> createErrorBox(QWidget& owner, const std::string& m
     auto box = createOkBox(owner, kErrorBoxCaption, displayedMessage(message));
     if (!reason.empty()) {
         box->setDetailedText(fromUtf8(reason));
+        // The box makes its details a text view that takes no focus, so neither the keyboard
+        // nor a screen reader could reach or select the reason.
+        for (QTextEdit* details : box->findChildren<QTextEdit*>()) {
+            details->setFocusPolicy(Qt::StrongFocus);
+            details->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                             Qt::TextSelectableByKeyboard);
+            details->setAccessibleName(QStringLiteral("Details"));
+        }
     }
     return box;
 }

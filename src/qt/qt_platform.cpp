@@ -2,14 +2,17 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
+#include <filesystem>
 
 #include "qt/background_work.h"
 #include "qt/file_dialogs.h"
 #include "qt/message_boxes.h"
 #include "qt/qt_text.h"
 #include "qt/target_chart_dialog.h"
+#include "text/native_path.h"
 
 namespace quendal::qt {
 
@@ -26,18 +29,42 @@ QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMa
       seams_(std::move(seams)),
       beforeModal_(std::move(beforeModal)) {}
 
-std::string QtPlatform::runForPath(LazyFileDialog& lazyDialog) {
-    const std::vector<std::string> paths = runForPaths(lazyDialog);
+std::string QtPlatform::runForPath(LazyFileDialog& lazyDialog, const DialogStart& start) {
+    const std::vector<std::string> paths = runForPaths(lazyDialog, start);
     return paths.empty() ? std::string() : paths.front();
 }
 
-std::vector<std::string> QtPlatform::runForPaths(LazyFileDialog& lazyDialog) {
+void QtPlatform::startAt(QFileDialog& dialog, const DialogStart& start, std::string& offered) {
+    DialogStart& last = started_[&dialog];
+    if (start.fileAtHand.empty() || start == last) {
+        return;
+    }
+    last = start;
+    const std::filesystem::path folder = nativePath(start.fileAtHand).parent_path();
+    if (dialog.acceptMode() == QFileDialog::AcceptSave) {
+        std::string name = start.name;
+        if (name.empty()) {
+            const QString current = chosenPath(dialog);
+            name = toFileName(QFileInfo(current).fileName());
+        }
+        offered = pathText(folder / nativePath(name));
+        dialog.selectFile(fromFileName(offered));
+    } else {
+        // The desktop's chooser opens in the folder of what it was offered.
+        offered = start.fileAtHand;
+        dialog.setDirectory(fromFileName(pathText(folder)));
+    }
+}
+
+std::vector<std::string> QtPlatform::runForPaths(LazyFileDialog& lazyDialog,
+                                                 const DialogStart& start) {
     if (!lazyDialog.exists()) {
         return {};
     }
     beforeModal_();
     QFileDialog& dialog = lazyDialog.get();
-    std::string& last = lastChosen_[&dialog];
+    std::string& last = offered_[&dialog];
+    startAt(dialog, start, last);
     if (seams_.askDesktop) {
         if (std::optional<std::vector<std::string>> chosen = seams_.askDesktop(dialog, last)) {
             if (chosen->empty() || chosen->front().empty()) {
@@ -69,8 +96,8 @@ void QtPlatform::runBox(QDialog& box) {
     seams_.runModal(box);
 }
 
-OpenDialogResult QtPlatform::openDensityFileDialog() {
-    const std::string path = runForPath(openDialog_);
+OpenDialogResult QtPlatform::openDensityFileDialog(const DialogStart& start) {
+    const std::string path = runForPath(openDialog_, start);
     if (path.empty()) {
         return {};
     }
@@ -78,32 +105,32 @@ OpenDialogResult QtPlatform::openDensityFileDialog() {
     return {true, path, selector != nullptr ? selector->currentIndex() : 0, {}};
 }
 
-SaveDialogResult QtPlatform::saveCalibrationCurvesDialog() {
-    const std::string path = runForPath(saveDialog_);
+SaveDialogResult QtPlatform::saveCalibrationCurvesDialog(const DialogStart& start) {
+    const std::string path = runForPath(saveDialog_, start);
     if (path.empty()) {
         return {};
     }
     return {true, path};
 }
 
-OpenDialogResult QtPlatform::openMeasurementFileDialog() {
-    std::vector<std::string> paths = runForPaths(importDialog_);
+OpenDialogResult QtPlatform::openMeasurementFileDialog(const DialogStart& start) {
+    std::vector<std::string> paths = runForPaths(importDialog_, start);
     if (paths.empty()) {
         return {};
     }
     return {true, paths.front(), 0, std::move(paths)};
 }
 
-SaveDialogResult QtPlatform::saveDensityFileDialog() {
-    const std::string path = runForPath(densitySaveDialog_);
+SaveDialogResult QtPlatform::saveDensityFileDialog(const DialogStart& start) {
+    const std::string path = runForPath(densitySaveDialog_, start);
     if (path.empty()) {
         return {};
     }
     return {true, path};
 }
 
-OpenDialogResult QtPlatform::openChartTemplateDialog() {
-    const std::string path = runForPath(templateDialog_);
+OpenDialogResult QtPlatform::openChartTemplateDialog(const DialogStart& start) {
+    const std::string path = runForPath(templateDialog_, start);
     if (path.empty()) {
         return {};
     }
@@ -119,8 +146,8 @@ ChartDialogResult QtPlatform::targetChartDialog(const chart::ChartChoices& offer
     return {true, dialog.choices()};
 }
 
-SaveDialogResult QtPlatform::saveTargetChartDialog() {
-    const std::string path = runForPath(chartSaveDialog_);
+SaveDialogResult QtPlatform::saveTargetChartDialog(const DialogStart& start) {
+    const std::string path = runForPath(chartSaveDialog_, start);
     if (path.empty()) {
         return {};
     }
@@ -141,9 +168,8 @@ bool QtPlatform::runInBackground(std::function<void()> work) {
     return qt::runInBackground(std::move(work));
 }
 
-void QtPlatform::openAddress(const std::string& address) {
-    // The shell's answer is deliberately ignored: a help page that does not open is not an error.
-    seams_.openUrl(QUrl(fromUtf8(address)));
+bool QtPlatform::openAddress(const std::string& address) {
+    return seams_.openUrl(QUrl(fromUtf8(address)));
 }
 
 }  // namespace quendal::qt

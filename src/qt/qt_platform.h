@@ -34,15 +34,15 @@ class QtPlatform : public Platform {
     QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMakers& dialogs,
                ModalSeams seams, std::function<void()> beforeModal);
 
-    OpenDialogResult openDensityFileDialog() override;
-    SaveDialogResult saveCalibrationCurvesDialog() override;
+    OpenDialogResult openDensityFileDialog(const DialogStart& start) override;
+    SaveDialogResult saveCalibrationCurvesDialog(const DialogStart& start) override;
     void errorBox(const std::string& message, const std::string& reason) override;
-    void openAddress(const std::string& address) override;
-    OpenDialogResult openMeasurementFileDialog() override;
-    SaveDialogResult saveDensityFileDialog() override;
-    OpenDialogResult openChartTemplateDialog() override;
+    bool openAddress(const std::string& address) override;
+    OpenDialogResult openMeasurementFileDialog(const DialogStart& start) override;
+    SaveDialogResult saveDensityFileDialog(const DialogStart& start) override;
+    OpenDialogResult openChartTemplateDialog(const DialogStart& start) override;
     ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
-    SaveDialogResult saveTargetChartDialog() override;
+    SaveDialogResult saveTargetChartDialog(const DialogStart& start) override;
     bool runInBackground(std::function<void()> work) override;
 
     /// Where this platform's dialogs and boxes leave the event loop.
@@ -52,11 +52,14 @@ class QtPlatform : public Platform {
     void unexpectedErrorBox(const std::string& message);
 
   private:
-    /// Asks the desktop or runs a file dialog; the chosen path as the system's bytes, or an
-    /// empty text when cancelled or when the window has no such dialog.
-    std::string runForPath(LazyFileDialog& dialog);
+    /// Asks the desktop or runs a file dialog, started as `start` asks; the chosen path as the
+    /// system's bytes, or an empty text when cancelled or when the window has no such dialog.
+    std::string runForPath(LazyFileDialog& dialog, const DialogStart& start);
     /// As runForPath, with every file chosen where the dialog lets several be chosen.
-    std::vector<std::string> runForPaths(LazyFileDialog& dialog);
+    std::vector<std::string> runForPaths(LazyFileDialog& dialog, const DialogStart& start);
+    /// Moves `dialog` to the folder of the file at hand, offering the start's name, when
+    /// another file is at hand than when it last started; `offered` becomes what it offers.
+    void startAt(QFileDialog& dialog, const DialogStart& start, std::string& offered);
     void runBox(QDialog& box);
 
     QWidget& owner_;
@@ -68,8 +71,9 @@ class QtPlatform : public Platform {
     LazyFileDialog chartSaveDialog_;
     ModalSeams seams_;
     std::function<void()> beforeModal_;
-    std::map<const QFileDialog*, std::string>
-        lastChosen_;  // bytes, which the dialogs' text may lose
+    // What each dialog offers (chosen last, or started with), as bytes, which its text may lose.
+    std::map<const QFileDialog*, std::string> offered_;
+    std::map<const QFileDialog*, DialogStart> started_;  // the start each dialog was last given
 };
 
 }  // namespace quendal::qt

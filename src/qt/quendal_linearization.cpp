@@ -1,6 +1,6 @@
 // The program module QuendalLinearization: start the application, create the one window and
 // run the event loop until it is closed. A density file named on the command line (as a file
-// manager passes it) opens as if it had been dropped on the window; --help and --version answer
+// manager passes it) opens as if chosen in the open dialog; --help and --version answer
 // without a window.
 
 #include <QApplication>
@@ -74,15 +74,10 @@ void openNamedFiles(quendal::qt::TfCalibrationCurves& window, std::vector<std::s
     if (paths.empty()) {
         return;
     }
-    // Once the loop runs, so that an error box has a shown window to sit over.
-    QTimer::singleShot(0, &window, [&window, paths = std::move(paths)] {
-        if (!window.openFiles(paths)) {
-            std::fputs(
-                "quendal-linearization: not opened: a folder, or several files that are not "
-                "all measurement files\n",
-                stderr);
-        }
-    });
+    // Once the loop runs, so that an error box has a shown window to sit over; a file that
+    // cannot be opened says why in it, as the open dialog's choice would.
+    QTimer::singleShot(0, &window,
+                       [&window, paths = std::move(paths)] { window.openNamedFiles(paths); });
 }
 
 }  // namespace

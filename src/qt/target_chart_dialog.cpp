@@ -14,6 +14,7 @@
 #include "chart/instruments.h"
 #include "chart/paper.h"
 #include "input/patch_count.h"
+#include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
@@ -21,6 +22,7 @@ namespace {
 
 constexpr char kTitle[] = "Make Target Chart";
 constexpr char kDefaultChartName[] = "target_chart";
+constexpr char kSaveTargetChartTitle[] = "Save Target Chart";
 
 QComboBox* addChoice(QFormLayout& form, QWidget& dialog, const char* name, const char* label,
                      const char* accessibleName) {
@@ -104,10 +106,6 @@ chart::ChartChoices TargetChartDialog::choices() const {
 }
 
 QFileDialog* createSaveTargetChartDialog(QWidget& owner) {
-    auto* dialog = new QFileDialog(&owner);
-    dialog->setObjectName(kSaveTargetChartDialogName);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const ChartFileType& type : kChartFileTypes) {
         filters.append(fromUtf8(type.title) + QStringLiteral(" (") + fromUtf8(type.patterns) +
@@ -115,9 +113,11 @@ QFileDialog* createSaveTargetChartDialog(QWidget& owner) {
     }
     // A name without an extension gets the chosen type's from the handler, which does the same
     // for the desktop's chooser.
-    dialog->setNameFilters(filters);
-    dialog->selectFile(QString::fromLatin1(kDefaultChartName));
-    return dialog;
+    return createFileDialog(owner, {.name = kSaveTargetChartDialogName,
+                                    .title = kSaveTargetChartTitle,
+                                    .acceptMode = QFileDialog::AcceptSave,
+                                    .filters = filters,
+                                    .offeredName = QString::fromLatin1(kDefaultChartName)});
 }
 
 }  // namespace quendal::qt

@@ -6,7 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
+#include <string_view>
 
+#include "input/density_file_markers.h"
 #include "qt/anchoring.h"
 #include "qt/qt_text.h"
 #include "qt/window_look.h"
@@ -15,6 +18,19 @@ namespace quendal::qt {
 namespace {
 
 constexpr int kTabStopCharacters = 8;
+constexpr int kColumnGapCharacters = 2;
+
+// Columns of the density text: tab stops as wide as its widest column name and a gap, so that
+// each name of the header stands over its column. The readings and sample names under them are
+// narrower than the names.
+qreal densityTabStop(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const std::string_view name : kColumnNames) {
+        widest = std::max(widest, metrics.horizontalAdvance(fromUtf8(name)));
+    }
+    return widest + kColumnGapCharacters * metrics.averageCharWidth();
+}
 
 QRect designRect(const ControlRow& entry) {
     return {entry.left, entry.top, entry.width, entry.height};
@@ -70,6 +86,8 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, Control control) 
 
 QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, Control control) {
     auto* memo = placeControl<QPlainTextEdit>(window, controls, control);
+    // Set, not inherited: a widget with a style sheet of its own takes the application's font.
+    memo->setFont(controlFont());
     memo->setReadOnly(true);
     // Read-only, yet still browsable with the keyboard, and Tab moves on instead of indenting.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -80,10 +98,14 @@ QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, Control co
     memo->setLineWrapMode(rowOf(control).wordWrap ? QPlainTextEdit::WidgetWidth
                                                   : QPlainTextEdit::NoWrap);
     memo->setPlainText(fromUtf8(rowOf(control).text));
-    // Tab stops every eight average characters, as in a native edit control, so density
-    // columns line up without spreading far apart.
-    memo->setTabStopDistance(kTabStopCharacters * QFontMetricsF(controlFont()).averageCharWidth());
+    // The calibration text keeps a native edit control's tab stops, every eight average
+    // characters; the density text's columns need room for their names.
+    memo->setTabStopDistance(control == Control::MemoDensity
+                                 ? densityTabStop(memo->font())
+                                 : kTabStopCharacters *
+                                       QFontMetricsF(memo->font()).averageCharWidth());
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    showFocusOnFrame(*memo);
     return memo;
 }
 
@@ -146,9 +168,27 @@ void showCaption(QLabel& label, const QString& caption) {
     label.adjustSize();
 }
 
-// A caption cut off by the window's right edge can still be read whole.
-void showWholeCaptionWhenCut(QLabel& label) {
-    const bool cut = label.x() + label.width() > label.parentWidget()->width();
+// Where a label stops being seen: at the window's right edge, or at a button beside it that
+// covers the rest (the buttons stay above the labels).
+int visibleRightOf(const QLabel& label, const WindowControls& controls) {
+    int right = label.parentWidget()->width();
+    for (const QPushButton* button :
+         {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration, controls.btnHelp,
+          controls.btnMakeTargetChart}) {
+        const QRect place = button->geometry();
+        const bool beside = place.top() <= label.geometry().bottom() &&
+                            place.bottom() >= label.geometry().top() && place.left() > label.x();
+        if (button->isVisible() && beside) {
+            right = std::min(right, place.left());
+        }
+    }
+    return right;
+}
+
+// A caption cut off by the window's right edge, or covered by a button, can still be read
+// whole.
+void showWholeCaptionWhenCut(QLabel& label, const WindowControls& controls) {
+    const bool cut = label.x() + label.width() > visibleRightOf(label, controls);
     const QString toolTip = cut ? label.text() : QString();
     if (label.toolTip() != toolTip) {
         label.setToolTip(toolTip);
@@ -158,7 +198,7 @@ void showWholeCaptionWhenCut(QLabel& label) {
 void showCutCaptions(const WindowControls& controls) {
     for (QLabel* label : {controls.labelDensityFileName, controls.labelCalibrationFilename,
                           controls.LabelNumberOFPatches, controls.labelErrors}) {
-        showWholeCaptionWhenCut(*label);
+        showWholeCaptionWhenCut(*label, controls);
     }
 }
 

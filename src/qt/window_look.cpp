@@ -1,5 +1,6 @@
 #include "qt/window_look.h"
 
+#include <QAbstractScrollArea>
 #include <QColor>
 #include <QFile>
 #include <QFontDatabase>
@@ -96,6 +97,11 @@ void makeBlue(QLabel& label) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(kCaptionBlue)));
     label.setPalette(palette);
+}
+
+void showFocusOnFrame(QAbstractScrollArea& area) {
+    area.setStyleSheet(QStringLiteral("%1:focus { border: 1px solid palette(highlight); }")
+                           .arg(QString::fromLatin1(area.metaObject()->className())));
 }
 
 }  // namespace quendal::qt

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMargins>
 
+class QAbstractScrollArea;
 class QLabel;
 class QWidget;
 
@@ -26,5 +27,8 @@ QMargins windowsTextMargins(const QFont& font);
 void applyWindowLook(QWidget& window);
 /// Draws a label's caption in blue.
 void makeBlue(QLabel& label);
+/// Draws a highlighted frame round a text area while it has the focus: the style draws none on
+/// a text view's frame, and a caret alone is easily missed.
+void showFocusOnFrame(QAbstractScrollArea& area);
 
 }  // namespace quendal::qt

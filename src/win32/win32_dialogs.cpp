@@ -197,7 +197,7 @@ INT_PTR CALLBACK chartDialogProcedure(HWND dialog, UINT message, WPARAM wParam, 
 
 }  // namespace
 
-OpenDialogResult Win32Platform::openMeasurementFileDialog() {
+OpenDialogResult Win32Platform::openMeasurementFileDialog(const DialogStart& /*start*/) {
     const std::wstring filter =
         filterOf({{"Measurement files (*.txt *.cgats *.it8 *.ti3)", "*.txt *.cgats *.it8 *.ti3"},
                   {"All files (*)", "*"}});
@@ -212,7 +212,7 @@ OpenDialogResult Win32Platform::openMeasurementFileDialog() {
     return openResult(chosenFiles(file));
 }
 
-OpenDialogResult Win32Platform::openChartTemplateDialog() {
+OpenDialogResult Win32Platform::openChartTemplateDialog(const DialogStart& /*start*/) {
     const std::wstring filter =
         filterOf({{"Chart templates (*.cgats)", "*.cgats"}, {"All files (*)", "*"}});
     std::vector<wchar_t> file = pathBuffer({});
@@ -225,7 +225,7 @@ OpenDialogResult Win32Platform::openChartTemplateDialog() {
     return openResult({file.data()});
 }
 
-SaveDialogResult Win32Platform::saveDensityFileDialog() {
+SaveDialogResult Win32Platform::saveDensityFileDialog(const DialogStart& /*start*/) {
     const std::wstring filter =
         filterOf({{"Density files (*.den.txt)", "*.den.txt"}, {"All files (*)", "*"}});
     std::vector<wchar_t> file = pathBuffer({});
@@ -254,7 +254,7 @@ ChartDialogResult Win32Platform::targetChartDialog(const chart::ChartChoices& of
     return {true, data.chosen};
 }
 
-SaveDialogResult Win32Platform::saveTargetChartDialog() {
+SaveDialogResult Win32Platform::saveTargetChartDialog(const DialogStart& /*start*/) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const ChartFileType& type : kChartFileTypes) {
         entries.emplace_back(std::string(type.title) + " (" + std::string(type.patterns) + ")",

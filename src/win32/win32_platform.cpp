@@ -82,7 +82,7 @@ bool taskDialogWithDetails(HWND owner, const std::wstring& text, const std::wstr
 Win32Platform::Win32Platform(LocaleSettings locale)
     : Platform(std::move(locale)), savePath_(wideFromUtf8(kDefaultCalibrationFileName)) {}
 
-OpenDialogResult Win32Platform::openDensityFileDialog() {
+OpenDialogResult Win32Platform::openDensityFileDialog(const DialogStart& /*start*/) {
     return openDensityFileDialog(nullptr);
 }
 
@@ -110,7 +110,7 @@ OpenDialogResult Win32Platform::openDensityFileDialog(const wchar_t* title) {
     return {true, utf8FromWide(openPath_), encodingIndex_, {}};
 }
 
-SaveDialogResult Win32Platform::saveCalibrationCurvesDialog() {
+SaveDialogResult Win32Platform::saveCalibrationCurvesDialog(const DialogStart& /*start*/) {
     std::vector<wchar_t> file = pathBuffer(savePath_);
     OPENFILENAMEW options{};
     options.lStructSize = sizeof options;
@@ -143,9 +143,11 @@ bool Win32Platform::runInBackground(std::function<void()> work) {
     return win32::runInBackground(std::move(work));
 }
 
-void Win32Platform::openAddress(const std::string& address) {
-    // The shell's answer is not checked: nothing is reported when the page cannot be opened.
-    ShellExecuteW(nullptr, L"open", wideFromUtf8(address).c_str(), nullptr, nullptr, SW_SHOW);
+bool Win32Platform::openAddress(const std::string& address) {
+    // ShellExecuteW answers a number above 32 when it started something to open the address.
+    const HINSTANCE started =
+        ShellExecuteW(nullptr, L"open", wideFromUtf8(address).c_str(), nullptr, nullptr, SW_SHOW);
+    return reinterpret_cast<INT_PTR>(started) > 32;
 }
 
 }  // namespace quendal::win32

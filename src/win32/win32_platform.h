@@ -20,20 +20,21 @@ class Win32Platform : public Platform {
     void setOwner(HWND owner) { owner_ = owner; }
     HWND owner() const { return owner_; }
 
-    OpenDialogResult openDensityFileDialog() override;
+    OpenDialogResult openDensityFileDialog(const DialogStart& start) override;
     /// The same dialog under a caption of its own (empty: the system's).
     OpenDialogResult openDensityFileDialog(const wchar_t* title);
-    SaveDialogResult saveCalibrationCurvesDialog() override;
+    SaveDialogResult saveCalibrationCurvesDialog(const DialogStart& start) override;
     void errorBox(const std::string& message, const std::string& reason) override;
-    void openAddress(const std::string& address) override;
+    bool openAddress(const std::string& address) override;
     bool runInBackground(std::function<void()> work) override;
 
     // win32_dialogs.cpp
-    OpenDialogResult openMeasurementFileDialog() override;
-    OpenDialogResult openChartTemplateDialog() override;
-    SaveDialogResult saveDensityFileDialog() override;
+    // The dialogs start where they were left: the file at hand is not used here yet.
+    OpenDialogResult openMeasurementFileDialog(const DialogStart& start) override;
+    OpenDialogResult openChartTemplateDialog(const DialogStart& start) override;
+    SaveDialogResult saveDensityFileDialog(const DialogStart& start) override;
     ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
-    SaveDialogResult saveTargetChartDialog() override;
+    SaveDialogResult saveTargetChartDialog(const DialogStart& start) override;
     /// The Curves window's export: where to write the page as PNG, `initial` offered; nothing
     /// when cancelled.
     std::optional<std::wstring> exportPageDialog(const std::wstring& initial);

@@ -112,6 +112,36 @@ TEST_F(CalibrationCurvesWindow, OpenOfAMissingFileOrAFolderReportsAFileError) {
     }
 }
 
+// `quendal-linearization FILE` fails as the open dialog's choice of FILE does: the same boxes
+// with the same reasons, the window reset.
+TEST_F(CalibrationCurvesWindow, AFileNamedAtStartFailsAsTheOpenDialogsChoice) {
+    const std::string valid = densityFile(test::densityText(68), "valid.den.txt");
+    for (const std::string& path : {dir.file("missing.den.txt"), dir.path().string()}) {
+        SCOPED_TRACE(path);
+        platform.errorBoxes.clear();
+        platform.errorReasons.clear();
+        open(path);
+        const std::vector<std::string> boxes = platform.errorBoxes;
+        const std::vector<std::string> reasons = platform.errorReasons;
+        ASSERT_EQ(platform.errorFirstLines(), Lines{kFileError});
+        EXPECT_NE(reasons.front().find(shownFileName(path)), std::string::npos);
+
+        open(valid);
+        platform.errorBoxes.clear();
+        platform.errorReasons.clear();
+        window.openNamedFiles({path});
+        EXPECT_EQ(platform.errorBoxes, boxes);
+        EXPECT_EQ(platform.errorReasons, reasons);
+        EXPECT_EQ(state().labelDensityFileName, "");
+        EXPECT_EQ(state().MemoDensity, TextList{std::string(kDensityTextInitial)});
+    }
+    platform.errorBoxes.clear();
+    window.openNamedFiles({valid});
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().labelDensityFileName, "valid.den.txt");
+    EXPECT_EQ(state().patchCount, 68);
+}
+
 TEST_F(CalibrationCurvesWindow, FailedDetectionKeepsTheLastCountAndDisablesBuild) {
     openValid(132);
     TextList noHeader = test::densityText(68);
@@ -138,6 +168,18 @@ TEST_F(CalibrationCurvesWindow, AnUnreadableFileRaisesOutOfTheHandlerAfterTheRes
     EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
     EXPECT_EQ(state().labelDensityFileName, "");
     EXPECT_TRUE(platform.errorBoxes.empty());
+}
+
+// Where no web browser takes the page, the user is told, and given the address to copy.
+TEST_F(CalibrationCurvesWindow, HelpWithoutABrowserGivesTheAddress) {
+    platform.addressesOpen = false;
+    window.btnHelpClick();
+    ASSERT_EQ(platform.openedAddresses.size(), 1u);
+    EXPECT_EQ(platform.errorFirstLines(),
+              std::vector<std::string>{std::string(messages::kHelpPageNotOpened)});
+    ASSERT_EQ(platform.errorReasons.size(), 1u);
+    EXPECT_EQ(platform.errorReasons[0], platform.openedAddresses[0]);
+    EXPECT_EQ(platform.errorBoxes[0], messages::errorBoxText(messages::kHelpPageNotOpened));
 }
 
 TEST_F(CalibrationCurvesWindow, TheChosenEncodingReadsAFileWithoutAMark) {

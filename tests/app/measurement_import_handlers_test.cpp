@@ -94,6 +94,35 @@ TEST_F(MeasurementImport, SavedDensityFileConvertsToTheSameCurves) {
               test::readBytes(dir.file("imported_curves")));
 }
 
+// Every file dialog starts beside the file at hand: the one held, or the one being imported.
+TEST_F(MeasurementImport, DialogsStartBesideTheFileAtHand) {
+    const std::string measured = file("print 1.txt", smallChart());
+    import(measured);
+    platform.willSaveDensity(dir.file("saved.den.txt"));
+    window.saveDensityFileClick();
+    platform.willSave(dir.file("curves"));
+    window.buttonBuildQuendalCalibrationClick();
+    window.importMeasurementsClick();  // cancelled
+    window.importMeasurementsClick();  // nothing held any more
+    ASSERT_EQ(platform.starts.size(), 5u);
+    EXPECT_EQ(platform.starts[0], (DialogStart{}));  // nothing at hand yet
+    EXPECT_EQ(platform.starts[1], (DialogStart{measured, "print 1.den.txt"}));
+    EXPECT_EQ(platform.starts[2], (DialogStart{measured, {}}));
+    EXPECT_EQ(platform.starts[3], (DialogStart{measured, {}}));
+    EXPECT_EQ(platform.starts[4], (DialogStart{}));
+}
+
+TEST(DensityFileName, AnotherFilesExtensionGivesWayToDensityFilesOwn) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"print.txt", "print.den.txt"},     {"/lab/run 2/chart.cgats", "chart.den.txt"},
+        {"ramps.den.txt", "ramps.den.txt"}, {"RAMPS.DEN.TXT", "RAMPS.DEN.TXT"},
+        {"scan", "scan.den.txt"},           {"two.dots.ti3", "two.dots.den.txt"},
+    };
+    for (const auto& [path, name] : cases) {
+        EXPECT_EQ(densityFileNameFor(path), name) << path;
+    }
+}
+
 TEST_F(MeasurementImport, FailuresShowTheMeasurementErrorWithTheReason) {
     test::SpectralChartShape noBlackSolid;
     noBlackSolid.levels = {0, 10, 40, 70, 90};
@@ -183,6 +212,8 @@ TEST_F(MeasurementImport, AFileOfSampleIdsAsksForTheChartsTemplate) {
 
     import(path);
     EXPECT_EQ(platform.templateDialogs, 1);
+    // Asked beside the file it is the template for.
+    EXPECT_EQ(platform.starts.back(), (DialogStart{path, {}}));
     EXPECT_TRUE(platform.errorBoxes.empty());
     EXPECT_EQ(state().MemoDensity, TextList{std::string(kDensityTextInitial)});
 

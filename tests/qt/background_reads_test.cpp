@@ -104,7 +104,7 @@ class BackgroundReadsTest : public QObject {
         const QString fileError = quendal::qt::fromUtf8(quendal::messages::kDensityFileError);
         const QString importError = quendal::qt::fromUtf8(quendal::messages::kMeasurementFileError);
         const Way commandLine = [](WindowDriver& driver, const std::string& path) {
-            driver.window().openFiles({path});  // as the program opens its FILE argument
+            driver.window().openNamedFiles({path});  // as the program opens its FILE argument
         };
         const Way dropped = [](WindowDriver& driver, const std::string& path) {
             drop(driver.window(), path);

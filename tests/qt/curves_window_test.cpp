@@ -4,6 +4,7 @@
 #include "qt/curves_window.h"
 
 #include <QAbstractAxis>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -314,6 +315,13 @@ class CurvesWindowTest : public QObject {
         auto* report = shown.window.findChild<QPlainTextEdit*>(quendal::qt::kRampReportName);
         QCOMPARE(chart->accessibleName(), QString("Curves chart"));
         QCOMPARE(report->accessibleName(), QString("Ramp report"));
+        // A window of its own, told to screen readers as a frame, not as a filler.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&shown.window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Curves"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(chart)->role(), QAccessible::Chart);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name),
+                 QString("Curves chart"));
         QVERIFY(report->toPlainText().startsWith("Ramps as measured, 17 steps each"));
         QCOMPARE(chart->accessibleDescription(), report->toPlainText());
         shown.show({});

@@ -1,7 +1,9 @@
 // The real file dialogs and message boxes, built as the window builds them (on their first use)
 // and examined without being shown.
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -10,11 +12,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "app/messages.h"
 #include "app/product_info.h"
 #include "qt/file_dialogs.h"
+#include "qt/import_actions.h"
 #include "qt/message_boxes.h"
+#include "qt/target_chart_dialog.h"
+
+Q_DECLARE_METATYPE(QFileDialog* (*)(QWidget&))
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -86,6 +93,45 @@ class DialogsTest : public QObject {
                  QString("densitometry_calibrationCurves"));
     }
 
+    // Every file dialog is titled after its job, and its completion list closes with it: left
+    // open after Enter, the list would stay over the main window and take the next click.
+    void everyFileDialogIsTitledAndClosesItsCompletions_data() {
+        using Maker = QFileDialog* (*)(QWidget&);
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("open") << Maker(quendal::qt::createOpenDensityFileDialog)
+                              << "Open Density File";
+        QTest::newRow("save") << Maker(quendal::qt::createSaveCalibrationCurvesDialog)
+                              << "Save Quendal Calibration Curves";
+        QTest::newRow("import") << Maker(quendal::qt::createImportMeasurementsDialog)
+                                << "Import Measurements";
+        QTest::newRow("save density")
+            << Maker(quendal::qt::createSaveDensityFileDialog) << "Save Density File";
+        QTest::newRow("template") << Maker(quendal::qt::createChartTemplateDialog)
+                                  << "Open the Template of the Chart Measured";
+        QTest::newRow("target chart")
+            << Maker(quendal::qt::createSaveTargetChartDialog) << "Save Target Chart";
+    }
+
+    void everyFileDialogIsTitledAndClosesItsCompletions() {
+        using Maker = QFileDialog* (*)(QWidget&);
+        QFETCH(Maker, make);
+        QFETCH(QString, title);
+        QWidget owner;
+        owner.show();
+        QFileDialog* dialog = make(owner);
+        QCOMPARE(dialog->windowTitle(), title);
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        dialog->show();
+        const auto completers = dialog->findChildren<QCompleter*>();
+        QVERIFY(!completers.isEmpty());
+        QAbstractItemView* popup = completers.front()->popup();
+        popup->show();
+        QTRY_VERIFY(popup->isVisible());
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);  // as Enter in its name field
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
     void errorBox() {
         QWidget owner;
         const std::string message =
@@ -105,6 +151,23 @@ class DialogsTest : public QObject {
         QCOMPARE(lines[2],
                  QString("Contact %1 for assistance").arg(quendal::product::kSupportEmail));
         QVERIFY(!box->text().contains('\r'));
+    }
+
+    // The reason behind "Show Details..." takes the focus and can be selected, for the keyboard
+    // and screen readers alike; so can the message.
+    void errorBoxDetailsTakeTheFocus() {
+        QWidget owner;
+        const auto box = quendal::qt::createErrorBox(
+            owner, quendal::messages::errorBoxText(quendal::messages::kHelpPageNotOpened),
+            quendal::product::kHelpAddress);
+        QVERIFY(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        const auto editors = box->findChildren<QTextEdit*>();
+        QCOMPARE(editors.size(), 1);
+        QTextEdit* details = editors.front();
+        QCOMPARE(details->toPlainText(), QString::fromUtf8(quendal::product::kHelpAddress));
+        QVERIFY(details->focusPolicy() & Qt::TabFocus);
+        QVERIFY(details->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        QCOMPARE(details->accessibleName(), QString("Details"));
     }
 
     void boxesShowTextLiterally() {

@@ -198,7 +198,7 @@ class FileDropsTest : public QObject {
         const quendal::qt::StartRequest request = quendal::qt::readCommandLine(
             {"quendal-linearization", QByteArray::fromStdString(path)});
         QCOMPARE(request.files, std::vector<std::string>{path});
-        QVERIFY(viaCommandLine.window().openFiles(request.files));
+        viaCommandLine.window().openNamedFiles(request.files);
         for (WindowDriver* driver : {&viaDrop, &viaCommandLine}) {
             QVERIFY(driver->script.boxes.empty());
             QCOMPARE(driver->labelText("labelDensityFileName"), shownName);

@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -177,6 +178,35 @@ class ImportActionsTest : public QObject {
         QVERIFY(bytes.find("CGATS.17\r\n") != std::string::npos);
         QVERIFY(bytes.find("SAMPLE_ID\tSAMPLE_NAME\tD_RED\tD_GREEN\tD_BLUE\tD_VIS\t\r\n") !=
                 std::string::npos);
+    }
+
+    // "Save Density File..." starts in the measurement file's folder, not the current one,
+    // offering the file's name as a density file's; so does the build's save dialog, with its
+    // own name. Once chosen, a dialog offers what was chosen for the same file.
+    void saveDialogsStartBesideTheMeasurementFile() {
+        TempDir dir;
+        WindowDriver driver;
+        QStringList offered;
+        driver.script.onEveryModal([&offered](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                offered.append(files->selectedFiles().value(0));
+            }
+        });
+        driver.script.choose(writeChart(dir));
+        action(driver, quendal::qt::kImportMeasurementsName)->trigger();
+        QVERIFY(QDir::currentPath() != QString::fromStdString(dir.path().string()));
+        const QString elsewhere = QString::fromStdString(dir.file("elsewhere.den.txt"));
+        driver.script.choose(elsewhere);
+        action(driver, quendal::qt::kSaveDensityFileName)->trigger();
+        driver.script.cancel();
+        action(driver, quendal::qt::kSaveDensityFileName)->trigger();
+        driver.script.cancel();
+        driver.click("buttonBuildQuendalCalibration");
+        QVERIFY(driver.script.boxes.empty());
+        QCOMPARE(offered.size(), 4);
+        QCOMPARE(offered[1], QString::fromStdString(dir.file("chart.den.txt")));
+        QCOMPARE(offered[2], elsewhere);
+        QCOMPARE(offered[3], QString::fromStdString(dir.file("densitometry_calibrationCurves")));
     }
 
     void curvesWindowMarksTheMeasuredLevels() {

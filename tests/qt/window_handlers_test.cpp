@@ -379,13 +379,13 @@ class WindowHandlersTest : public QObject {
         QCOMPARE(driver.script.boxes.size(), std::size_t{1});
     }
 
-    void helpOpensThePageAndReportsNothing_data() {
+    void helpOpensThePageOrGivesItsAddress_data() {
         QTest::addColumn<bool>("shellFails");
         QTest::newRow("page opens") << false;
         QTest::newRow("shell fails") << true;
     }
 
-    void helpOpensThePageAndReportsNothing() {
+    void helpOpensThePageOrGivesItsAddress() {
         QFETCH(bool, shellFails);
         WindowDriver driver;
         if (shellFails) {
@@ -395,8 +395,57 @@ class WindowHandlersTest : public QObject {
         QCOMPARE(driver.script.openedUrls.size(), std::size_t{1});
         QCOMPARE(driver.script.openedUrls.front(), QUrl(quendal::product::kHelpAddress));
         QVERIFY(driver.script.openedUrls.front().path().endsWith("/quendal-linearization.html"));
-        QVERIFY(driver.script.boxes.empty());
         QVERIFY(driver.script.fileDialogs.isEmpty());
+        if (!shellFails) {
+            QVERIFY(driver.script.boxes.empty());
+            return;
+        }
+        // No browser took it: the box says so and holds the address to copy.
+        QCOMPARE(driver.script.boxes.size(), std::size_t{1});
+        verifyErrorBoxLook(driver.script.boxes.front());
+        QCOMPARE(driver.script.boxFirstLines(),
+                 QStringList{"No web browser opened the help page."});
+        QCOMPARE(driver.script.boxes.front().detailedText,
+                 QString::fromUtf8(quendal::product::kHelpAddress));
+    }
+
+    // A folder named on the command line fails as the open dialog's choice does: the file error
+    // box, the folder named behind "Show Details...", and an emptied window.
+    void aFolderNamedAtStartShowsTheFileErrorBox() {
+        TempDir dir;
+        WindowDriver driver;
+        driver.window().openNamedFiles({dir.path().string()});
+        QCOMPARE(driver.script.boxes.size(), std::size_t{1});
+        verifyErrorBoxLook(driver.script.boxes.front());
+        QCOMPARE(driver.script.boxFirstLines(), QStringList{"Density (input) file error."});
+        QVERIFY2(driver.script.boxes.front().detailedText.contains(
+                     QString::fromStdString(dir.path().filename().string())),
+                 qPrintable(driver.script.boxes.front().detailedText));
+        QCOMPARE(driver.labelText("labelDensityFileName"), QString());
+    }
+
+    // A file that came by another way than the dialog (the command line, a drop) moves the open
+    // dialog to its folder; the dialog's own choice stays where it was made.
+    void theOpenDialogStartsInTheFolderOfTheFileAtHand() {
+        TempDir dir;
+        const QString named = pathIn(dir, "named.den.txt");
+        writeFile(named, fileBytes(kExample));
+        WindowDriver driver;
+        QStringList folders;
+        driver.script.onEveryModal([&folders](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                folders.append(files->directory().absolutePath());
+            }
+        });
+        driver.window().openNamedFiles({named.toStdString()});
+        QCOMPARE(driver.labelText("labelDensityFileName"), QString("named.den.txt"));
+        driver.open(kExample);
+        driver.script.cancel();
+        driver.click("buttonCGATS_Open");
+        QCOMPARE(folders.size(), 2);
+        QCOMPARE(folders[0], QFileInfo(named).absolutePath());
+        QCOMPARE(folders[1], QFileInfo(kExample).absolutePath());
+        QVERIFY(QDir::currentPath() != folders[0]);
     }
 
     void labelsFollowTheirCaptions() {

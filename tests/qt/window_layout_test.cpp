@@ -1,16 +1,22 @@
 // The window's controls: what exists, where it sits, how it looks, and where it goes on resize.
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "app/control_table.h"
 #include "qt/anchoring.h"
@@ -359,6 +365,210 @@ class WindowLayoutTest : public QObject {
         QCOMPARE(static_cast<int>(driver.script.openedUrls.size()), addresses);
     }
 
+    // Keys anywhere in the window press their button: nothing while it is disabled, and the
+    // focus stays on the control that had it.
+    void keysPressTheirButtons_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<int>("addresses");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+O opens")
+            << int(Qt::Key_O) << ctrl << false << QStringList{"dlgOpenDensity_File"} << 0;
+        QTest::newRow("Ctrl+B while Build is disabled")
+            << int(Qt::Key_B) << ctrl << false << QStringList{} << 0;
+        QTest::newRow("Ctrl+B builds")
+            << int(Qt::Key_B) << ctrl << true << QStringList{"dlgSaveCalibrationCurves"} << 0;
+        QTest::newRow("F1 is Help") << int(Qt::Key_F1) << 0 << false << QStringList{} << 1;
+        QTest::newRow("B alone does nothing") << int(Qt::Key_B) << 0 << true << QStringList{} << 0;
+    }
+
+    void keysPressTheirButtons() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, dialogs);
+        QFETCH(int, addresses);
+        WindowDriver driver;
+        if (loaded) {
+            driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+            QVERIFY(driver.buildEnabled());
+        }
+        driver.script.fileDialogs.clear();
+        driver.script.cancel();
+        auto* memo = driver.find<QPlainTextEdit>("MemoDensity");
+        memo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(driver.script.fileDialogs, dialogs);
+        QCOMPARE(static_cast<int>(driver.script.openedUrls.size()), addresses);
+        QVERIFY(memo->hasFocus());
+        QVERIFY(driver.script.boxes.empty());
+    }
+
+    // Shift+F10 opens a text area's menu as the Menu key does, with the same entries.
+    void shiftF10OpensTheTextAreasMenus_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("density text")
+            << "MemoDensity"
+            << QStringList{"Import Measurements...", "Save Density File...", "Show Curves"};
+        QTest::newRow("calibration text")
+            << "MemoCalibration" << QStringList{"Import Measurements...", "Show Curves"};
+    }
+
+    void shiftF10OpensTheTextAreasMenus() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, entries);
+        WindowDriver driver;
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        auto* memo = driver.find<QPlainTextEdit>(name.toLatin1().constData());
+        memo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(memo->hasFocus());
+        QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts.append(action->text().section('\t', 0, 0).remove('&'));
+        }
+        for (const QString& entry : entries) {
+            QVERIFY2(texts.contains(entry), qPrintable(texts.join(',')));
+        }
+        QVERIFY2(texts.contains("Copy"), qPrintable(texts.join(',')));
+        // At the text cursor, inside the area, not wherever the mouse is.
+        QVERIFY(memo->rect().contains(memo->mapFromGlobal(menu->pos())));
+        menu->close();
+    }
+
+    // Every tab stop shows that it has the focus: the buttons through the style, the text
+    // areas with a frame in the highlight colour.
+    void everyTabStopShowsItsFocus() {
+        WindowDriver driver;
+        driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        QWidget* open = driver.find<QWidget>("buttonCGATS_Open");
+        open->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(open->hasFocus());
+        QStringList visited;
+        for (int stop = 0; stop < 6; ++stop) {
+            QWidget* focused = QApplication::focusWidget();
+            visited.append(focused->objectName());
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
+                const QColor highlight = memo->palette().color(QPalette::Highlight);
+                const auto frameColour = [memo] {
+                    return memo->grab().toImage().pixelColor(0, memo->height() / 2);
+                };
+                QTRY_COMPARE(frameColour(), highlight);
+                QTest::keyClick(focused, Qt::Key_Tab);
+                QTRY_VERIFY(frameColour() != highlight);
+            } else {
+                QStyleOption option;
+                option.initFrom(focused);
+                QVERIFY2(option.state.testFlag(QStyle::State_HasFocus) &&
+                             option.state.testFlag(QStyle::State_KeyboardFocusChange),
+                         qPrintable(focused->objectName()));
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+        }
+        QCOMPARE(visited,
+                 QStringList({"buttonCGATS_Open", "MemoDensity", "buttonBuildQuendalCalibration",
+                              "MemoCalibration", "btnMakeTargetChart", "btnHelp"}));
+    }
+
+    // Each column name of the density text's header stands over its column: the readings of a
+    // data row start where the names above them start, and no name runs into the next column.
+    void headerWordsStandOverTheirColumns() {
+        WindowDriver driver;
+        driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+        auto* memo = driver.find<QPlainTextEdit>("MemoDensity");
+        const QStringList lines = memo->toPlainText().split('\n');
+        const qsizetype header = lines.indexOf(QRegularExpression("^SAMPLE_ID\t.*"));
+        const qsizetype begin = lines.indexOf("BEGIN_DATA");
+        QVERIFY(header >= 0 && begin > header);
+        const auto columnStarts = [memo](int lineIndex) {
+            const QTextBlock block = memo->document()->findBlockByNumber(lineIndex);
+            QList<int> starts;
+            QList<int> ends;
+            const QString text = block.text();
+            int start = 0;
+            for (const QString& field : text.split('\t')) {
+                QTextCursor cursor(block);
+                cursor.setPosition(block.position() + start);
+                starts.append(memo->cursorRect(cursor).left());
+                cursor.setPosition(block.position() + start + int(field.size()));
+                ends.append(memo->cursorRect(cursor).left());
+                start += int(field.size()) + 1;
+            }
+            return std::pair(starts, ends);
+        };
+        const auto [headerStarts, headerEnds] = columnStarts(int(header));
+        for (const qsizetype row : {begin + 1, begin + 17, begin + 68}) {
+            const auto [rowStarts, rowEnds] = columnStarts(int(row));
+            QVERIFY(rowStarts.size() >= 6);
+            for (int column = 0; column < 6; ++column) {
+                QCOMPARE(rowStarts[column], headerStarts[column]);
+                if (column + 1 < 6) {
+                    QVERIFY(headerEnds[column] < headerStarts[column + 1]);
+                    QVERIFY(rowEnds[column] < rowStarts[column + 1]);
+                }
+            }
+        }
+    }
+
+    // What a screen reader is told of each control: its role and its name, with what it shows
+    // or which keys press it; the window itself is a frame, not a filler.
+    void screenReadersHearEveryControl_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("description");
+        const int button = int(QAccessible::Button);
+        const int label = int(QAccessible::StaticText);
+        QTest::newRow("open") << "buttonCGATS_Open" << button << "Open Density File"
+                              << "Ctrl+O";
+        QTest::newRow("build") << "buttonBuildQuendalCalibration" << button << "Build Quendal File"
+                               << "Ctrl+B";
+        QTest::newRow("help") << "btnHelp" << button << "Help"
+                              << "F1";
+        QTest::newRow("chart") << "btnMakeTargetChart" << button << "Make Target Chart..."
+                               << "Make a chart to print and measure, and its template";
+        QTest::newRow("density text")
+            << "MemoDensity" << int(QAccessible::EditableText) << "Density file"
+            << "The lines of the density file opened or imported";
+        QTest::newRow("curves text")
+            << "MemoCalibration" << int(QAccessible::EditableText) << "Quendal calibration curves"
+            << "The curves built, or what an import or a target chart made";
+        QTest::newRow("file name") << "labelDensityFileName" << label << "ramps-17.den.txt"
+                                   << "Density file name";
+        QTest::newRow("patches") << "LabelNumberOFPatches" << label << "Measured Patches: 68"
+                                 << "Measured patches";
+        QTest::newRow("curves file")
+            << "labelCalibrationFilename" << label << "densitometry_calibrationCurves"
+            << "Calibration curves file";
+    }
+
+    void screenReadersHearEveryControl() {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, description);
+        WindowDriver driver;
+        driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver.window());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name),
+                 QString("Marrowick: Convert Density to Quendal Linearization"));
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(
+            driver.find<QWidget>(name.toLatin1().constData()));
+        QVERIFY(control != nullptr);
+        QCOMPARE(int(control->role()), role);
+        QCOMPARE(control->text(QAccessible::Name), accessibleName);
+        QCOMPARE(control->text(QAccessible::Description), description);
+        QCOMPARE(control->parent()->object(), &driver.window());
+    }
+
     void tahomaMeasuresAsDesigned() {
         if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
             QSKIP("fonts-wine is not installed; the desktop's sans font stands in");
@@ -376,6 +586,7 @@ class WindowLayoutTest : public QObject {
         QTest::addColumn<int>("nameLength");
         QTest::addColumn<bool>("cut");
         QTest::newRow("short name") << 12 << false;
+        QTest::newRow("name under Make Target Chart, short of the edge") << 60 << true;
         QTest::newRow("name under Help and past the edge") << 200 << true;
     }
 
@@ -392,9 +603,16 @@ class WindowLayoutTest : public QObject {
         QPushButton* help = driver.button("btnHelp");
         QCOMPARE(driver.window().childAt(help->geometry().center()), help);
         QCOMPARE(label->toolTip(), cut ? name : QString());
-        // Widening the window past the caption's end takes the tooltip away again.
-        driver.window().resize(label->geometry().right() + 10, 486);
-        QTRY_VERIFY(driver.window().width() > label->geometry().right());
+        if (nameLength == 60) {
+            QVERIFY(label->geometry().right() < driver.window().width());
+            QVERIFY(label->geometry().right() > driver.button("btnMakeTargetChart")->x());
+        }
+        // Widening the window until the buttons at the top right clear the caption's end takes
+        // the tooltip away again.
+        const int buttonsWidth =
+            quendal::kClientWidth - quendal::rowOf(quendal::Control::btnMakeTargetChart).left;
+        driver.window().resize(label->geometry().right() + 10 + buttonsWidth, 486);
+        QTRY_VERIFY(driver.button("btnMakeTargetChart")->x() > label->geometry().right());
         QCOMPARE(label->toolTip(), QString());
     }
 

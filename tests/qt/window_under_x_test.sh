@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # The window as a user meets it: a private X server (Xvfb) with a real window manager (openbox),
 # typed at human speed and clicked with xdotool, its pixels read back with ImageMagick.
-#  1. A file name typed into the open dialog and the save dialog, matching a file there, then
+#  1. A file name typed into the open, import and save dialogs, matching a file there, then
 #     Enter: the completion list must close with the dialog, so the next click on
-#     "Build Quendal File" reaches the button (and opens the save dialog).
+#     "Build Quendal File" reaches the button (and opens the save dialog). Each dialog is titled
+#     after its job.
 #  2. With a very long density file name loaded, the Help button is drawn exactly as with a short
 #     one, and a click at its centre reaches it (the help page is handed to the browser).
 #  3. The Curves window's context menu opens from the Menu key and Shift+F10; Escape and Ctrl+W
 #     close the window.
-# Usage: window_under_x_test.sh PROGRAM DENSITY_FILE
+#  4. The main window from the keyboard: Ctrl+O opens, F1 is Help, the Menu key and Shift+F10
+#     open the density text's menu.
+# Usage: window_under_x_test.sh PROGRAM DENSITY_FILE MEASUREMENT_FILE
 # Exits 77 (skipped) when the X tools are missing.
 set -euo pipefail
-program=$1 density_file=$2
+program=$1 density_file=$2 measurement_file=$3
 
 for tool in Xvfb openbox xdotool xprop import compare identify; do
   if ! command -v "$tool" >/dev/null; then
@@ -73,6 +76,11 @@ is_active() {  # WINDOW
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
+press_in_main_window() {  # KEYS, typed as on the keyboard once the main window has it
+  wait_for is_active "$window" || fail "the main window never got the keyboard"
+  xdotool key "$1"
+}
+
 wait_for_dialog() {  # TITLE WHAT
   local dialog
   dialog=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
@@ -116,22 +124,36 @@ echo "to be replaced" >"$work/curves-out"
 start
 # shellcheck disable=SC2086
 click $open_button
-wait_for_dialog Open "the open dialog never appeared"
+readonly open_title="Open Density File" save_title="Save Quendal Calibration Curves"
+wait_for_dialog "$open_title" "the open dialog never appeared"
 type_and_accept ramps.den.txt
-wait_until_gone Open
+wait_until_gone "$open_title"
 # shellcheck disable=SC2086
 click $build_button
-wait_for_dialog "Save As" "a click on Build after the open dialog never reached it"
+wait_for_dialog "$save_title" "a click on Build after the open dialog never reached it"
 type_and_accept curves-out
-wait_until_gone "Save As"
+wait_until_gone "$save_title"
 wait_for_file_line 'cyan 17' "$work/curves-out" || { ls -la "$work"; fail "the typed save target was not written"; }
 # shellcheck disable=SC2086
 click $build_button
-wait_for_dialog "Save As" "a click on Build after the save dialog never reached it"
+wait_for_dialog "$save_title" "a click on Build after the save dialog never reached it"
 xdotool key Escape
-wait_until_gone "Save As"
+wait_until_gone "$save_title"
 stop
-echo "passed: clicks reach Build after names typed into the open and save dialogs"
+# The import's dialog, from Ctrl+I.
+cp "$measurement_file" "$work/inkjet-ramps.txt"
+start
+press_in_main_window ctrl+i
+wait_for_dialog "Import Measurements" "Ctrl+I never showed the import dialog"
+type_and_accept inkjet-ramps.txt
+wait_until_gone "Import Measurements"
+# shellcheck disable=SC2086
+click $build_button
+wait_for_dialog "$save_title" "a click on Build after the import dialog never reached it"
+xdotool key Escape
+wait_until_gone "$save_title"
+stop
+echo "passed: clicks reach Build after names typed into the open, import and save dialogs"
 
 # 2. The Help button under a short and a very long density file name.
 grab() {  # RECT OUTPUT: part of the window's client area
@@ -172,14 +194,11 @@ fewer_windows_than() {  # COUNT
   [ "$(visible_windows)" -lt "$1" ]
 }
 open_curves() {
-  # The window holds input back while it reads the file it was started with, and a key typed
-  # before it has the keyboard goes elsewhere: wait until it shows the file and is active, then
-  # type as a keyboard does (XTEST), not by an event sent to the window, which a busy
-  # machine has seen lost.
+  # The window holds input back while it reads the file it was started with: wait until it
+  # shows the file.
   wait_for shows_ink "$window" "$name_label_row_rect" "$work/labels-before-curves.png" ||
     fail "the window never drew the name of the file it opened"
-  wait_for is_active "$window" || fail "the main window never got the keyboard"
-  xdotool key ctrl+k
+  press_in_main_window ctrl+k
   wait_for_dialog Curves "Ctrl+K never showed the Curves window"
 }
 menu_opens_and_closes() {  # KEY
@@ -201,3 +220,18 @@ xdotool key ctrl+w
 wait_until_gone Curves
 stop
 echo "passed: the Curves window's menu opens from the keyboard, Escape and Ctrl+W close it"
+
+# 4. The main window from the keyboard alone.
+start "$work/short.den.txt"
+press_in_main_window ctrl+o
+wait_for_dialog "$open_title" "Ctrl+O never showed the open dialog"
+xdotool key Escape
+wait_until_gone "$open_title"
+rm -f "$work/opened-address"
+press_in_main_window F1
+wait_for test -s "$work/opened-address" || fail "F1 did not hand the help page to the browser"
+press_in_main_window Tab  # from "Open Density File" to the density text
+menu_opens_and_closes Menu
+menu_opens_and_closes shift+F10
+stop
+echo "passed: Ctrl+O, F1, the Menu key and Shift+F10 in the main window"

@@ -20,12 +20,14 @@ Answer nextAnswer(std::deque<Answer>& answers) {
 
 FakePlatform::FakePlatform(LocaleSettings locale) : Platform(std::move(locale)) {}
 
-OpenDialogResult FakePlatform::openDensityFileDialog() {
+OpenDialogResult FakePlatform::openDensityFileDialog(const DialogStart& start) {
+    starts.push_back(start);
     ++openDialogs;
     return nextAnswer(openAnswers_);
 }
 
-SaveDialogResult FakePlatform::saveCalibrationCurvesDialog() {
+SaveDialogResult FakePlatform::saveCalibrationCurvesDialog(const DialogStart& start) {
+    starts.push_back(start);
     ++saveDialogs;
     return nextAnswer(saveAnswers_);
 }
@@ -44,21 +46,25 @@ bool FakePlatform::runInBackground(std::function<void()> work) {
     return true;
 }
 
-void FakePlatform::openAddress(const std::string& address) {
+bool FakePlatform::openAddress(const std::string& address) {
     openedAddresses.push_back(address);
+    return addressesOpen;
 }
 
-OpenDialogResult FakePlatform::openMeasurementFileDialog() {
+OpenDialogResult FakePlatform::openMeasurementFileDialog(const DialogStart& start) {
+    starts.push_back(start);
     ++importDialogs;
     return nextAnswer(importAnswers_);
 }
 
-SaveDialogResult FakePlatform::saveDensityFileDialog() {
+SaveDialogResult FakePlatform::saveDensityFileDialog(const DialogStart& start) {
+    starts.push_back(start);
     ++densitySaveDialogs;
     return nextAnswer(densitySaveAnswers_);
 }
 
-OpenDialogResult FakePlatform::openChartTemplateDialog() {
+OpenDialogResult FakePlatform::openChartTemplateDialog(const DialogStart& start) {
+    starts.push_back(start);
     ++templateDialogs;
     return nextAnswer(templateAnswers_);
 }
@@ -72,7 +78,8 @@ ChartDialogResult FakePlatform::targetChartDialog(const chart::ChartChoices& off
     return nextAnswer(chartAnswers_);
 }
 
-SaveDialogResult FakePlatform::saveTargetChartDialog() {
+SaveDialogResult FakePlatform::saveTargetChartDialog(const DialogStart& start) {
+    starts.push_back(start);
     ++chartSaveDialogs;
     return nextAnswer(chartSaveAnswers_);
 }

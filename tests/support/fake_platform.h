@@ -14,15 +14,16 @@ class FakePlatform : public Platform {
   public:
     explicit FakePlatform(LocaleSettings locale = {});
 
-    OpenDialogResult openDensityFileDialog() override;
-    SaveDialogResult saveCalibrationCurvesDialog() override;
+    OpenDialogResult openDensityFileDialog(const DialogStart& start) override;
+    SaveDialogResult saveCalibrationCurvesDialog(const DialogStart& start) override;
     void errorBox(const std::string& message, const std::string& reason) override;
-    void openAddress(const std::string& address) override;
-    OpenDialogResult openMeasurementFileDialog() override;
-    SaveDialogResult saveDensityFileDialog() override;
-    OpenDialogResult openChartTemplateDialog() override;
+    /// Records the address; answers `addressesOpen`.
+    bool openAddress(const std::string& address) override;
+    OpenDialogResult openMeasurementFileDialog(const DialogStart& start) override;
+    SaveDialogResult saveDensityFileDialog(const DialogStart& start) override;
+    OpenDialogResult openChartTemplateDialog(const DialogStart& start) override;
     ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
-    SaveDialogResult saveTargetChartDialog() override;
+    SaveDialogResult saveTargetChartDialog(const DialogStart& start) override;
     /// Counts the run; with `closeDuringBackgroundWork` set the work is left unrun and the
     /// window counts as closed meanwhile, as when a read hangs and the user closes the window.
     bool runInBackground(std::function<void()> work) override;
@@ -50,6 +51,8 @@ class FakePlatform : public Platform {
     std::vector<std::string> errorBoxes;
     std::vector<std::string> errorReasons;  // one per box, empty where none was given
     std::vector<std::string> openedAddresses;
+    bool addressesOpen = true;
+    std::vector<DialogStart> starts;  // what each file dialog was asked to start with
     int openDialogs = 0;
     int saveDialogs = 0;
     int importDialogs = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QKeySequence>
+
+class QAbstractButton;
 class QAbstractScrollArea;
 class QWidget;
 
@@ -13,5 +16,10 @@ void closeOnEscapeAndCtrlW(QWidget& window);
 /// Shift+F10 opens `area`'s context menu as the Menu key does, at its text cursor rather than
 /// wherever the mouse happens to be.
 void openContextMenuOnShiftF10(QAbstractScrollArea& area);
+
+/// `keys` anywhere in `button`'s window press `button` as a click does: nothing while it is
+/// disabled, and the focus stays where it is. The button's caption and tooltip stay as they
+/// are; its description for screen readers names the keys.
+void pressOnKeys(QAbstractButton& button, const QKeySequence& keys);
 
 }  // namespace quendal::qt

@@ -1,5 +1,6 @@
-#include "qt/curves_window_keys.h"
+#include "qt/window_keys.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,20 @@ void closeOnEscapeAndCtrlW(QWidget& window) {
 
 void openContextMenuOnShiftF10(QAbstractScrollArea& area) {
     area.installEventFilter(new ShiftF10Filter(area));
+}
+
+void pressOnKeys(QAbstractButton& button, const QKeySequence& keys) {
+    // A window action, not the button's own shortcut: that one would also move the focus to
+    // the button, and press it only a moment later.
+    QWidget* window = button.window();
+    auto* press = new QAction(window);
+    press->setObjectName(button.objectName() + QStringLiteral("Keys"));
+    press->setShortcut(keys);
+    press->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(press, &QAction::triggered, &button, &QAbstractButton::click);
+    window->addAction(press);
+    // Screen readers tell the keys after the button's name.
+    button.setAccessibleDescription(keys.toString(QKeySequence::NativeText));
 }
 
 }  // namespace quendal::qt
