@@ -29,3 +29,10 @@ set(QUENDAL_WINDOWS_TEMPLATES ${PROJECT_SOURCE_DIR}/src/app/windows)
 configure_file(${QUENDAL_WINDOWS_TEMPLATES}/quendal_linearization.rc.in ${QUENDAL_WINDOWS_RC} @ONLY)
 configure_file(${QUENDAL_WINDOWS_TEMPLATES}/quendal_linearization.manifest.in ${QUENDAL_MANIFEST}
                @ONLY)
+# The resource compiler reads the manifest and the icon itself, unseen by the build's dependency
+# scan: without this a changed manifest would not reach an already built program. Source file
+# properties hold per folder, so each folder that compiles the script calls this.
+function(quendal_windows_resource_dependencies)
+    set_source_files_properties(${QUENDAL_WINDOWS_RC} PROPERTIES
+                                OBJECT_DEPENDS "${QUENDAL_MANIFEST};${QUENDAL_ICON_FILE}")
+endfunction()

@@ -108,21 +108,21 @@ TEST(Win32WindowKeys, FocusStartsOnOpenAndTabCyclesEveryTabStopEscapeClosesNothi
     using namespace win32;
     const WindowProcess app;
     EXPECT_TRUE(focusBecomes(app, app.control(kIdOpen)));
-    // Build and the chart's button are disabled: Tab passes them by.
-    expectKeys(app, {
-                        {kIdOpen, VK_TAB, 0, kIdMemoDensity},
-                        {kIdMemoDensity, VK_TAB, 0, kIdMemoCalibration},
-                        {kIdMemoCalibration, VK_TAB, 0, kIdHelp},
-                        {kIdHelp, VK_TAB, 0, kIdOpen},
-                        {kIdOpen, VK_TAB, VK_SHIFT, kIdHelp},
-                        {kIdHelp, VK_TAB, VK_SHIFT, kIdMemoCalibration},
-                        {kIdMemoCalibration, VK_TAB, VK_SHIFT, kIdMemoDensity},
-                        {kIdMemoDensity, VK_TAB, VK_SHIFT, kIdOpen},
-                        {kIdMemoDensity, VK_ESCAPE, 0, kIdMemoDensity},
-                        {kIdMemoCalibration, VK_ESCAPE, 0, kIdMemoCalibration},
-                        {kIdOpen, VK_ESCAPE, 0, kIdOpen},
-                        {kIdHelp, VK_ESCAPE, 0, kIdHelp},
-                    });
+    // Build is disabled: Tab passes it by, as it passes the chart's button in a build without
+    // the chart writers.
+    std::vector<int> stops = {kIdOpen, kIdMemoDensity, kIdMemoCalibration};
+    if (IsWindowEnabled(app.control(kIdChart)) != FALSE) {
+        stops.push_back(kIdChart);
+    }
+    stops.push_back(kIdHelp);
+    std::vector<KeyCase> cases;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        const int next = stops[(i + 1) % stops.size()];
+        cases.push_back({stops[i], VK_TAB, 0, next});
+        cases.push_back({next, VK_TAB, VK_SHIFT, stops[i]});
+        cases.push_back({stops[i], VK_ESCAPE, 0, stops[i]});
+    }
+    expectKeys(app, cases);
 }
 
 TEST(Win32WindowKeys, TabReachesBuildOnceAFileIsOpen) {
