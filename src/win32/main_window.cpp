@@ -20,6 +20,15 @@ constexpr int kButtonMargin = 4;
 // Sent by an accelerator, where a button's click sends BN_CLICKED (0).
 constexpr WORD kFromAccelerator = 1;
 
+// The handlers take paths in UTF-8.
+std::vector<std::string> utf8Paths(const std::vector<std::wstring>& paths) {
+    std::vector<std::string> converted;
+    for (const std::wstring& path : paths) {
+        converted.push_back(utf8FromWide(path));
+    }
+    return converted;
+}
+
 int idOf(Control control) {
     return controlId(control);
 }
@@ -214,8 +223,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             onDropFiles(reinterpret_cast<HDROP>(wParam));
             return 0;
         case kOpenNamedFiles:
-            openFiles(namedFiles_);
-            namedFiles_.clear();
+            openNamedFilesNow();
             return 0;
         case WM_DESTROY:
             platform_.setOwner(nullptr);
@@ -507,11 +515,15 @@ void MainWindow::onDropFiles(HDROP drop) {
     openFiles(paths);
 }
 
+// As the open dialog's choice: a file that cannot be read shows the density file's error box.
+void MainWindow::openNamedFilesNow() {
+    const std::vector<std::string> handlerPaths = utf8Paths(namedFiles_);
+    namedFiles_.clear();
+    runHandler(*this, [this, &handlerPaths] { handlers_.openNamedFiles(handlerPaths); });
+}
+
 void MainWindow::openFiles(const std::vector<std::wstring>& paths) {
-    std::vector<std::string> handlerPaths;
-    for (const std::wstring& path : paths) {
-        handlerPaths.push_back(utf8FromWide(path));
-    }
+    const std::vector<std::string> handlerPaths = utf8Paths(paths);
     // Several files or a folder are refused and the window stays as it was.
     runHandler(*this, [this, &handlerPaths] { handlers_.FormDropFiles(handlerPaths); });
 }

@@ -54,6 +54,7 @@ class MainWindow : private WindowFront {
     void layOut(int clientWidth, int clientHeight);
     void onCommand(int id);
     void onDropFiles(HDROP drop);
+    void openNamedFilesNow();
     void openFiles(const std::vector<std::wstring>& paths);
     void showState() override;
     void unexpectedErrorBox(const std::string& message) override;

@@ -501,12 +501,13 @@ TEST(Win32WindowCommandLine, AFolderOrAnUnreadableFileShowsTheErrorBoxWithItsRea
     const struct {
         std::wstring path;
         std::wstring reason;
-    } cases[] = {{work.path().wstring(), L"is a folder"}, {locked, L"ramps-17 measured"}};
+    } cases[] = {{work.path().wstring(), L"Is a directory"}, {locked, L"ramps-17 measured"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const WindowProcess app({c.path});
         const HWND box = app.waitForDialog(L"Error");
         ASSERT_NE(box, nullptr);
+        EXPECT_NE(childWithText(box, widen(std::string(messages::kDensityFileError))), nullptr);
         const HWND details = childWithText(box, L"Show Details");
         ASSERT_NE(details, nullptr);
         SendMessageW(details, BM_CLICK, 0, 0);
