@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QThreadPool>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -37,6 +38,10 @@ class QtPageWriter : public PageWriter {
         }
         qt::writePageFile(qt::fromFileName(path), *format, page,
                           qt::pageSizeFor(QLocale::system()));
+        // Qt converts large images on its thread pool, whose idle threads linger: they end
+        // here rather than while the converter exits, where LeakSanitizer's stop of every
+        // thread was seen to crash on one ending under load.
+        QThreadPool::globalInstance()->waitForDone();
     }
 
   private:
