@@ -17,12 +17,6 @@ namespace {
 constexpr char kComparisonNotPrinted[] = "The comparison could not be written to standard output.";
 constexpr char kPageNotWritten[] = "The curves page could not be written.";
 
-RealFormatter formatterOf(const LocaleSettings& locale) {
-    return [&locale](std::string_view pattern, double value) {
-        return formatReal(pattern, value, locale.decimalSeparator);
-    };
-}
-
 std::optional<EarlierRun> readEarlier(const std::string& input, const Options& options,
                                       const LocaleSettings& locale) {
     const ConversionOptions conversion{options.autoCorrect, locale, std::nullopt, std::nullopt};
@@ -50,8 +44,10 @@ std::optional<EarlierRun> readEarlier(const std::string& input, const Options& o
 int printComparison(const std::string& input, const Options& options, const BuiltCurves& curves,
                     const EarlierRun& earlier, const LocaleSettings& locale) {
     const RunComparison comparison = compareWithEarlier(curves, earlier);
-    if (!printUnderInput(input, comparisonLines(comparison, earlier.name, formatterOf(locale)),
-                         locale)) {
+    if (!printUnderInput(
+            input,
+            comparisonLines(comparison, earlier.name, realFormatter(locale.decimalSeparator)),
+            locale)) {
         report(input, kComparisonNotPrinted);
         return kExitSomeFailed;
     }
@@ -63,8 +59,8 @@ int printComparison(const std::string& input, const Options& options, const Buil
 
 bool writePage(const std::string& input, const Options& options, const ConversionOutcome& outcome,
                const EarlierRun* earlier, PageWriter& pageWriter, const LocaleSettings& locale) {
-    const CurvesPage page =
-        curvesPage(outcome.inputName, todaysDate(), *outcome.curves, earlier, formatterOf(locale));
+    const CurvesPage page = curvesPage(outcome.inputName, todaysDate(), *outcome.curves, earlier,
+                                       realFormatter(locale.decimalSeparator));
     try {
         pageWriter.writePage(options.plot, page);
     } catch (const std::runtime_error& error) {

@@ -112,9 +112,7 @@ bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves
                      const OpenedInput& opened, const LocaleSettings& locale) {
     TextList lines = rampReportLines(
         curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
-        [&locale](std::string_view pattern, double value) {
-            return formatReal(pattern, value, locale.decimalSeparator);
-        });
+        realFormatter(locale.decimalSeparator));
     if (!opened.densityNote.empty()) {
         lines.insert(lines.begin(), opened.densityNote);
     }

@@ -1,10 +1,12 @@
 #include "output/ramp_report_text.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "curves/ramp_report.h"
 #include "output/text_table.h"
+#include "text/number_text.h"
 
 namespace quendal {
 namespace {
@@ -45,6 +47,12 @@ TextList rampReportLines(const InkDensities& inks, RampSource source,
         appendLines(lines, alignedTable(nonRising));
     }
     return lines;
+}
+
+RealFormatter realFormatter(std::string decimalSeparator) {
+    return [separator = std::move(decimalSeparator)](std::string_view pattern, double value) {
+        return formatReal(pattern, value, separator);
+    };
 }
 
 }  // namespace quendal

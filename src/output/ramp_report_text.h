@@ -16,6 +16,9 @@ enum class RampSource { Measured, AutoCorrected };
 /// Formats a real by pattern under the regional decimal separator.
 using RealFormatter = std::function<std::string(std::string_view pattern, double value)>;
 
+/// formatReal under `decimalSeparator`, the regional one.
+RealFormatter realFormatter(std::string decimalSeparator);
+
 /// The ramp report of the four inks as a plain table, in the curves file's ink order: a title
 /// naming the densities and the steps per ink, one row per ink (lowest, highest, range, how many
 /// steps do not rise), then every step that does not rise with its density and the one before,

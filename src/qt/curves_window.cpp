@@ -183,9 +183,7 @@ void CurvesWindow::addButtons(QBoxLayout& layout) {
 }
 
 RealFormatter CurvesWindow::formatter() const {
-    return [this](std::string_view pattern, double value) {
-        return formatReal(pattern, value, platform_.locale().decimalSeparator);
-    };
+    return realFormatter(platform_.locale().decimalSeparator);
 }
 
 void CurvesWindow::showCurves(const WindowState& state) {

@@ -299,10 +299,7 @@ void CurvesWindow::layOut(int width, int height) {
 }
 
 RealFormatter CurvesWindow::formatter() const {
-    std::string separator = platform_.locale().decimalSeparator;
-    return [separator = std::move(separator)](std::string_view pattern, double value) {
-        return formatReal(pattern, value, separator);
-    };
+    return realFormatter(platform_.locale().decimalSeparator);
 }
 
 void CurvesWindow::showCurves(const WindowState& state) {
