@@ -18,6 +18,8 @@
 
 #include "app/curves_chart_model.h"
 #include "app/curves_page.h"
+#include "chart/instruments.h"
+#include "cli/converter_process.h"
 #include "input/problem.h"
 #include "output/conversion.h"
 #include "output/earlier_run.h"
@@ -386,6 +388,81 @@ TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) 
     EXPECT_FALSE(std::filesystem::exists(work.path() / "page.pdf"));
 }
 
+// Chooses the two prints of one chart together in their folder, as a user does: the folder
+// named first goes into it, the dialog staying open, then both names quoted.
+void chooseBothPrints(const WindowProcess& app, HWND dialog) {
+    const HWND name = fileNameBox(dialog);
+    ASSERT_NE(name, nullptr);
+    const std::wstring folder =
+        std::filesystem::path(fixture("measurements")).make_preferred().wstring();
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    ASSERT_TRUE(IsWindowVisible(dialog));
+    chooseInDialog(dialog, L"\"inkjet-ramps-21.txt\" \"inkjet-ramps-21-spreadsheet.txt\"");
+}
+
+#ifdef QUENDAL_IMPORT_AVAILABLE
+// The density text the converter makes of `files` (imported as prints of one chart when
+// there are several), line by line.
+std::vector<std::string> convertersDensityText(const std::vector<std::string>& files) {
+    const TempDir work;
+    std::vector<std::string> args{"--import"};
+    if (files.size() > 1) {
+        args.push_back("--average");
+    }
+    args.insert(args.end(), {"--density-text", "made.den.txt", "-o", "made"});
+    args.insert(args.end(), files.begin(), files.end());
+    const ConverterRun run = runConverter(args, work.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    return run.exitStatus == 0 ? linesOf(readFileBytes(pathText(work.path() / "made.den.txt")))
+                               : std::vector<std::string>{};
+}
+
+std::vector<std::string> shownLines(HWND memo) {
+    return linesOf(utf8FromWide(textOf(memo)));
+}
+
+TEST(Win32CurvesWindow, ImportsOneFileAndTwoPrintsIntoTheDensityTextTheConverterMakes) {
+    const std::string one = fixture("measurements/inkjet-ramps-21.txt");
+    const std::string other = fixture("measurements/inkjet-ramps-21-spreadsheet.txt");
+    const WindowProcess app;
+    const HWND memo = app.control(win32::kIdMemoDensity);
+    pressKeys(app.window(), {VK_CONTROL, 'I'});
+    const HWND dialog = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
+              (std::vector<std::wstring>{L"Measurement files (*.txt *.cgats *.it8 *.ti3)",
+                                         L"All files (*)"}));
+    chooseInDialog(dialog, wideFromUtf8(one));
+    const std::vector<std::string> single = convertersDensityText({one});
+    ASSERT_FALSE(single.empty());
+    EXPECT_TRUE(waitUntil([&] { return shownLines(memo) == single; }))
+        << utf8FromWide(textOf(memo));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"inkjet-ramps-21.txt");
+    EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
+
+    // Two prints of one chart, chosen together: their median, as the converter's --average.
+    pressKeys(app.window(), {VK_CONTROL, 'I'});
+    const HWND again = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(again, nullptr);
+    chooseBothPrints(app, again);
+    const std::vector<std::string> averaged = convertersDensityText({one, other});
+    ASSERT_FALSE(averaged.empty());
+    // The two are one chart's readings in two layouts: the names tell the second import apart.
+    EXPECT_TRUE(waitUntil([&] {
+        return textOf(app.control(win32::kIdDensityFileName))
+                   .find(L", inkjet-ramps-21-spreadsheet.txt") != std::wstring::npos;
+    })) << utf8FromWide(textOf(app.control(win32::kIdDensityFileName)));
+    EXPECT_TRUE(waitUntil([&] { return shownLines(memo) == averaged; }))
+        << utf8FromWide(textOf(memo));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+}
+#else
+// Where the build has no import, the core refuses and the window shows its reason.
 TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRefuses) {
     const WindowProcess app;
     pressKeys(app.window(), {VK_CONTROL, 'I'});
@@ -407,16 +484,7 @@ TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRe
     pressKeys(app.window(), {VK_CONTROL, 'I'});
     const HWND again = app.waitForDialog(L"Import Measurements");
     ASSERT_NE(again, nullptr);
-    const HWND name = fileNameBox(again);
-    ASSERT_NE(name, nullptr);
-    const std::wstring folder =
-        std::filesystem::path(fixture("measurements")).make_preferred().wstring();
-    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
-    PostMessageW(again, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    // A folder named goes into it, the dialog staying open.
-    ASSERT_TRUE(app.handledWhatWasPosted());
-    ASSERT_TRUE(IsWindowVisible(again));
-    chooseInDialog(again, L"\"inkjet-ramps-21.txt\" \"inkjet-ramps-21-spreadsheet.txt\"");
+    chooseBothPrints(app, again);
     const HWND prints = app.waitForDialog(L"Error");
     ASSERT_NE(prints, nullptr);
     const HWND details = childWithText(prints, L"Show Details");
@@ -425,6 +493,7 @@ TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRe
     EXPECT_TRUE(waitUntil([&] { return childWithText(prints, L".txt\": importing") != nullptr; }));
     answer(app, prints, IDOK);
 }
+#endif
 
 // Readings named by patch without device values: the import first asks for the chart's
 // template; cancelled, nothing happens, chosen, the core's refusal is shown.
@@ -458,19 +527,37 @@ TEST(Win32CurvesWindow, ImportAsksForTheChartTemplateWhenTheReadingsNameOnlyThei
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
 }
 
+std::wstring selectedEntry(HWND dialog, int id) {
+    const HWND combo = GetDlgItem(dialog, id);
+    const std::vector<std::wstring> entries = comboEntries(combo);
+    const auto selected = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+    return selected >= 0 && static_cast<std::size_t>(selected) < entries.size()
+               ? entries[static_cast<std::size_t>(selected)]
+               : std::wstring();
+}
+
 TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes) {
     const TempDir work;
     const WindowProcess app;
-    // The button is drawn only where the build writes charts; its handler runs all the same.
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+    EXPECT_TRUE(IsWindowEnabled(app.control(win32::controlId(Control::btnMakeTargetChart))));
+#else
+    EXPECT_FALSE(IsWindowEnabled(app.control(win32::controlId(Control::btnMakeTargetChart))));
+#endif
+    // Clicked from here, the handler runs whether the button is enabled or not.
     app.click(win32::controlId(Control::btnMakeTargetChart));
     const HWND dialog = app.waitForDialog(L"Make Target Chart");
     ASSERT_NE(dialog, nullptr);
     const HWND steps = GetDlgItem(dialog, IDC_CHART_STEPS);
-    const std::vector<std::wstring> offered = comboEntries(steps);
-    ASSERT_FALSE(offered.empty());
-    EXPECT_EQ(offered[static_cast<std::size_t>(SendMessageW(steps, CB_GETCURSEL, 0, 0))], L"33");
+    ASSERT_FALSE(comboEntries(steps).empty());
+    EXPECT_EQ(selectedEntry(dialog, IDC_CHART_STEPS), L"33");
     EXPECT_EQ(comboEntries(GetDlgItem(dialog, IDC_CHART_PAPER)),
               (std::vector<std::wstring>{L"A4", L"Letter", L"A3"}));
+    const std::string paper = utf8FromWide(selectedEntry(dialog, IDC_CHART_PAPER));
+    const auto instrument =
+        SendMessageW(GetDlgItem(dialog, IDC_CHART_INSTRUMENT), CB_GETCURSEL, 0, 0);
+    ASSERT_GE(instrument, 0);
+    ASSERT_LT(static_cast<std::size_t>(instrument), chart::instruments().size());
     // An emptied seed has nothing to make a chart from.
     SetWindowTextW(GetDlgItem(dialog, IDC_CHART_SEED), L"");
     EXPECT_TRUE(waitUntil([&] { return !IsWindowEnabled(GetDlgItem(dialog, IDOK)); }));
@@ -484,12 +571,41 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
               (std::vector<std::wstring>{L"TIFF images (*.tif *.tiff)", L"PDF documents (*.pdf)"}));
     EXPECT_EQ(textOf(fileNameBox(save)), L"target_chart");
     chooseInDialog(save, (work.path() / "chart").wstring());
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+    // The first type's extension, the chart and its template beside it, as the converter makes
+    // them from the same choices; the calibration text names both.
+    const std::filesystem::path chart = work.path() / "chart.tif";
+    const std::filesystem::path chartTemplate = work.path() / "chart.cgats";
+    ASSERT_TRUE(waitUntil([&] {
+        return textOf(app.control(win32::kIdMemoCalibration)).rfind(L"Target chart: ", 0) == 0;
+    })) << utf8FromWide(textOf(app.control(win32::kIdMemoCalibration)));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    const TempDir converted;
+    const ConverterRun run =
+        runConverter({"--make-chart", "chart.tif", "--steps", "33", "--instrument",
+                      std::string(chart::instruments()[static_cast<std::size_t>(instrument)].name),
+                      "--paper", paper, "--seed", "42"},
+                     converted.path());
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    for (const char* name : {"chart.tif", "chart.cgats"}) {
+        EXPECT_EQ(readFileBytes(pathText(work.path() / name)),
+                  readFileBytes(pathText(converted.path() / name)))
+            << name;
+    }
+    EXPECT_NE(
+        textOf(app.control(win32::kIdMemoCalibration)).find(chartTemplate.filename().wstring()),
+        std::wstring::npos);
+    EXPECT_TRUE(std::filesystem::exists(chart));
+#else
+    // Without the chart writers the core refuses, and nothing is written.
     const HWND box = app.waitForDialog(L"Error");
     ASSERT_NE(box, nullptr);
     EXPECT_NE(childWithText(box, wideFromUtf8(std::string(messages::kTargetChartFileError))),
               nullptr);
     answer(app, box, IDOK);
     EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.tif"));
+#endif
 }
 
 // Wine has no printer: the print is refused with one box that says so (Windows leaves that to

@@ -108,14 +108,28 @@ TEST(Win32WindowKeys, FocusStartsOnOpenAndTabCyclesEveryTabStopEscapeClosesNothi
     using namespace win32;
     const WindowProcess app;
     EXPECT_TRUE(focusBecomes(app, app.control(kIdOpen)));
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+    // Build is disabled: Tab passes it by. The chart's button is enabled where the build writes
+    // charts, between the calibration text and Help.
+    expectKeys(app, {
+                        {kIdMemoCalibration, VK_TAB, 0, kIdChart},
+                        {kIdChart, VK_TAB, 0, kIdHelp},
+                        {kIdHelp, VK_TAB, VK_SHIFT, kIdChart},
+                        {kIdChart, VK_TAB, VK_SHIFT, kIdMemoCalibration},
+                        {kIdChart, VK_ESCAPE, 0, kIdChart},
+                    });
+#else
     // Build and the chart's button are disabled: Tab passes them by.
+    expectKeys(app, {
+                        {kIdMemoCalibration, VK_TAB, 0, kIdHelp},
+                        {kIdHelp, VK_TAB, VK_SHIFT, kIdMemoCalibration},
+                    });
+#endif
     expectKeys(app, {
                         {kIdOpen, VK_TAB, 0, kIdMemoDensity},
                         {kIdMemoDensity, VK_TAB, 0, kIdMemoCalibration},
-                        {kIdMemoCalibration, VK_TAB, 0, kIdHelp},
                         {kIdHelp, VK_TAB, 0, kIdOpen},
                         {kIdOpen, VK_TAB, VK_SHIFT, kIdHelp},
-                        {kIdHelp, VK_TAB, VK_SHIFT, kIdMemoCalibration},
                         {kIdMemoCalibration, VK_TAB, VK_SHIFT, kIdMemoDensity},
                         {kIdMemoDensity, VK_TAB, VK_SHIFT, kIdOpen},
                         {kIdMemoDensity, VK_ESCAPE, 0, kIdMemoDensity},
