@@ -7,7 +7,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <wincodec.h>
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+#include <zlib.h>
+#endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -346,13 +350,28 @@ DecodedPng decodePng(const std::wstring& path) {
     return decoded;
 }
 
-TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) {
-    const TempDir work;
-    const std::string input = example("ramps-33.den.txt");
-    const WindowProcess app({wideFromUtf8(input)});
+// The Curves window of a build of ramps-33.den.txt, saved into `work`.
+HWND curvesOfABuild(const WindowProcess& app, const TempDir& work) {
     buildInto(app, work);
     pressKeys(app.window(), {VK_CONTROL, 'K'});
-    const HWND curves = shownCurvesWindow(app);
+    return shownCurvesWindow(app);
+}
+
+bool hasEveryInk(const std::set<COLORREF>& colours) {
+    for (const Ink ink : kCurvesFileInks) {
+        const Rgb rgb = inkRgb(ink);
+        if (colours.count(RGB(rgb.red, rgb.green, rgb.blue)) != 1) {
+            ADD_FAILURE() << inkWord(ink) << " is not drawn";
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-33.den.txt"))});
+    const HWND curves = curvesOfABuild(app, work);
     ASSERT_NE(curves, nullptr);
 
     clickIn(curves, win32::kIdExport);
@@ -361,7 +380,7 @@ TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) 
     // Offered beside the density file, named after it.
     EXPECT_NE(textOf(fileNameBox(dialog)).find(L"ramps-33_curves.png"), std::wstring::npos);
     EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
-              std::vector<std::wstring>{L"PNG (*.png)"});
+              (std::vector<std::wstring>{L"PNG (*.png)", L"PDF documents (*.pdf)"}));
     const std::filesystem::path page = work.path() / "page.png";
     chooseInDialog(dialog, page.wstring());
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(page); }));
@@ -370,23 +389,184 @@ TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) 
     const SIZE expected = win32::pagePixels(150);
     EXPECT_EQ(decoded.width, static_cast<UINT>(expected.cx));
     EXPECT_EQ(decoded.height, static_cast<UINT>(expected.cy));
-    for (const Ink ink : kCurvesFileInks) {
-        const Rgb rgb = inkRgb(ink);
-        EXPECT_EQ(decoded.colours.count(RGB(rgb.red, rgb.green, rgb.blue)), 1u) << inkWord(ink);
-    }
+    EXPECT_TRUE(hasEveryInk(decoded.colours));
     EXPECT_FALSE(std::filesystem::exists(work.path() / "page.png.part"));
 
-    // A PDF is refused with a box that says why, and nothing is written.
+    // An SVG is refused with a box that says why, and nothing is written.
     clickIn(curves, win32::kIdExport);
     dialog = app.waitForDialog(L"Export the Curves Page");
+    ASSERT_NE(dialog, nullptr);
+    chooseInDialog(dialog, (work.path() / "page.svg").wstring());
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(childWithText(box, L"as PNG or PDF only"), nullptr);
+    answer(app, box, IDOK);
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "page.svg"));
+}
+
+// Another dialog of the process than `besides`, shown now: a common dialog's own question.
+HWND otherDialog(const WindowProcess& app, HWND besides) {
+    struct Search {
+        DWORD process;
+        HWND besides;
+        HWND found;
+    } search{app.processId(), besides, nullptr};
+    EnumWindows(
+        [](HWND candidate, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[16] = {};
+            GetClassNameW(candidate, name, 16);
+            DWORD process = 0;
+            GetWindowThreadProcessId(candidate, &process);
+            if (process == s->process && candidate != s->besides && IsWindowVisible(candidate) &&
+                std::wstring(name) == L"#32770") {
+                s->found = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+// The picture a PDF of the page holds, read back: its page's size in points and the picture's
+// pixels, inflated.
+struct PdfPicture {
+    double widthPoints = 0;
+    double heightPoints = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    std::set<COLORREF> colours;
+};
+
+double numberAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
+    const std::size_t at = text.find(key, from);
+    return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + key.size());
+}
+
+PdfPicture pictureOf(const std::string& pdf) {
+    PdfPicture picture;
+    const std::size_t box = pdf.find("/MediaBox");
+    if (box != std::string::npos) {
+        std::istringstream corners(pdf.substr(pdf.find('[', box) + 1, 64));
+        double left = 0;
+        double bottom = 0;
+        corners >> left >> bottom >> picture.widthPoints >> picture.heightPoints;
+    }
+    const std::size_t image = pdf.find("/Subtype /Image");
+    if (image == std::string::npos) {
+        return picture;
+    }
+    const std::size_t begin = pdf.rfind("<<", image);
+    const std::size_t stream = pdf.find("stream", image);
+    const std::string dictionary = pdf.substr(begin, stream - begin);
+    if (dictionary.find("/FlateDecode") == std::string::npos ||
+        dictionary.find("/DeviceRGB") == std::string::npos) {
+        return picture;
+    }
+    picture.width = static_cast<unsigned>(numberAfter(dictionary, "/Width "));
+    picture.height = static_cast<unsigned>(numberAfter(dictionary, "/Height "));
+    // The stream's length is an object of its own: read up to its end, which inflate finds.
+    std::size_t data = stream + 6;
+    data += pdf.compare(data, 2, "\r\n") == 0 ? 2 : 1;
+    const std::size_t end = pdf.find("endstream", data);
+    const std::size_t length = end == std::string::npos ? 0 : end - data;
+    std::vector<Bytef> pixels(std::size_t{picture.width} * picture.height * 3);
+    uLongf size = static_cast<uLongf>(pixels.size());
+    if (length == 0 ||
+        uncompress(pixels.data(), &size, reinterpret_cast<const Bytef*>(pdf.data() + data),
+                   static_cast<uLong>(length)) != Z_OK ||
+        size != pixels.size()) {
+        picture.width = picture.height = 0;
+        return picture;
+    }
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+        picture.colours.insert(RGB(pixels[i], pixels[i + 1], pixels[i + 2]));
+    }
+    return picture;
+}
+
+TEST(Win32CurvesWindow, ExportsThePageAsAPdfHoldingItAt300DpiAndAFailureKeepsTheEarlierFile) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-33.den.txt"))});
+    const HWND curves = curvesOfABuild(app, work);
+    ASSERT_NE(curves, nullptr);
+    const std::filesystem::path page = work.path() / "page.pdf";
+    std::vector<std::filesystem::path> withThePage = filesIn(work.path());
+    withThePage.push_back(page.filename());
+    std::sort(withThePage.begin(), withThePage.end());
+
+    clickIn(curves, win32::kIdExport);
+    HWND dialog = app.waitForDialog(L"Export the Curves Page");
+    ASSERT_NE(dialog, nullptr);
+    chooseInDialog(dialog, page.wstring());
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(page); }));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    const std::string written = readFileBytes(pathText(page));
+    EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
+    const PdfPicture picture = pictureOf(written);
+    const SIZE expected = win32::pagePixels(300);
+    EXPECT_EQ(picture.width, static_cast<unsigned>(expected.cx));
+    EXPECT_EQ(picture.height, static_cast<unsigned>(expected.cy));
+    EXPECT_NEAR(picture.widthPoints, expected.cx * 72.0 / 300, 0.5);
+    EXPECT_NEAR(picture.heightPoints, expected.cy * 72.0 / 300, 0.5);
+    EXPECT_TRUE(hasEveryInk(picture.colours));
+    EXPECT_EQ(filesIn(work.path()), withThePage);
+
+    // Over a read-only earlier file: refused with the system's reason, the file as it was and
+    // nothing left beside it.
+    writeBytes(page, "earlier");
+    ASSERT_TRUE(SetFileAttributesW(page.c_str(), FILE_ATTRIBUTE_READONLY));
+    clickIn(curves, win32::kIdExport);
+    dialog = app.waitForDialog(L"Export the Curves Page");
+    ASSERT_NE(dialog, nullptr);
+    const HWND name = fileNameBox(dialog);
+    ASSERT_NE(name, nullptr);
+    const std::wstring typed = std::filesystem::path(page).make_preferred().wstring();
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    HWND replace = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (replace = otherDialog(app, dialog)) != nullptr; }));
+    PostMessageW(replace, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(childWithText(box, L"could not be written"), nullptr);
+    answer(app, box, IDOK);
+    EXPECT_EQ(readFileBytes(pathText(page)), "earlier");
+    EXPECT_EQ(filesIn(work.path()), withThePage);
+    SetFileAttributesW(page.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#else
+// Without the chart writer module the PDF cannot be made: a box says why, nothing is written.
+TEST(Win32CurvesWindow, APdfPageNeedsTheChartWriterModule) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-33.den.txt"))});
+    const HWND curves = curvesOfABuild(app, work);
+    ASSERT_NE(curves, nullptr);
+    clickIn(curves, win32::kIdExport);
+    const HWND dialog = app.waitForDialog(L"Export the Curves Page");
     ASSERT_NE(dialog, nullptr);
     chooseInDialog(dialog, (work.path() / "page.pdf").wstring());
     const HWND box = app.waitForDialog(L"Error");
     ASSERT_NE(box, nullptr);
-    EXPECT_NE(childWithText(box, L"as PNG only"), nullptr);
+    EXPECT_NE(childWithText(box, L"writes no PDF files"), nullptr);
     answer(app, box, IDOK);
     EXPECT_FALSE(std::filesystem::exists(work.path() / "page.pdf"));
 }
+#endif
 
 // Chooses the two prints of one chart together in their folder, as a user does: the folder
 // named first goes into it, the dialog staying open, then both names quoted.
