@@ -31,4 +31,29 @@ using MakeChartFileWriterFunction = ChartFileWriter* (*)();
 /// The name under which the module exports its entry point.
 inline constexpr char kMakeChartFileWriterSymbol[] = "quendal_make_chart_file_writer";
 
+/// A page drawn as a picture, for a PDF that holds it: `width` x `height` pixels, each three
+/// bytes (red, green, blue), the top row first, covering a sheet of `widthMm` x `heightMm`.
+struct PageImage {
+    double widthMm = 0.0;
+    double heightMm = 0.0;
+    unsigned width = 0;
+    unsigned height = 0;
+    std::string rgb;
+    std::string title;     // the document's name, in the file's own fields
+    std::string software;  // the product that made it
+};
+
+/// Writes pages as PDF through the module's libharu; throws std::runtime_error saying why it
+/// cannot.
+class PagePdfWriter {
+  public:
+    virtual ~PagePdfWriter() = default;
+    virtual std::string pdf(const PageImage& page) = 0;
+};
+
+/// The module's second entry point, for the window's pages: a new writer, owned by the caller.
+using MakePagePdfWriterFunction = PagePdfWriter* (*)();
+
+inline constexpr char kMakePagePdfWriterSymbol[] = "quendal_make_page_pdf_writer";
+
 }  // namespace quendal::chart

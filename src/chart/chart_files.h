@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chart/chart_file_writer.h"
 #include "chart/drawing.h"
 
 namespace quendal::chart {
@@ -21,5 +22,9 @@ std::string tiffChartBytes(const ChartDrawing& drawing, double pixelsPerInch = k
 /// ink; `compressed` false leaves its page contents readable. Throws std::runtime_error when
 /// libharu fails.
 std::string pdfChartBytes(const ChartDrawing& drawing, bool compressed = true);
+
+/// A one-page PDF of the sheet `page` covers, holding its picture (compressed, DeviceRGB).
+/// Throws std::runtime_error when libharu fails or the picture's bytes do not match its size.
+std::string pdfPageImageBytes(const PageImage& page);
 
 }  // namespace quendal::chart

@@ -13,4 +13,8 @@ bool chartFilesAvailable();
 /// saying why they cannot be loaded.
 std::unique_ptr<ChartFileWriter> loadChartFileWriter();
 
+/// The page PDF writer, from the same module (so a page written as PNG, or none, loads no
+/// libharu). Throws std::runtime_error saying why it cannot be loaded.
+std::unique_ptr<PagePdfWriter> loadPagePdfWriter();
+
 }  // namespace quendal::chart

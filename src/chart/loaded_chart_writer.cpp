@@ -18,4 +18,10 @@ std::unique_ptr<ChartFileWriter> loadChartFileWriter() {
     return std::unique_ptr<ChartFileWriter>(make());
 }
 
+std::unique_ptr<PagePdfWriter> loadPagePdfWriter() {
+    const auto make = reinterpret_cast<MakePagePdfWriterFunction>(
+        loadModuleFunction(QUENDAL_CHART_WRITER_MODULE, kMakePagePdfWriterSymbol, "PDF writing"));
+    return std::unique_ptr<PagePdfWriter>(make());
+}
+
 }  // namespace quendal::chart

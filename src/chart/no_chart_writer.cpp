@@ -14,4 +14,8 @@ std::unique_ptr<ChartFileWriter> loadChartFileWriter() {
     throw std::runtime_error("this build writes no charts");
 }
 
+std::unique_ptr<PagePdfWriter> loadPagePdfWriter() {
+    throw std::runtime_error("this build writes no PDF files");
+}
+
 }  // namespace quendal::chart

@@ -3,6 +3,7 @@
 #include <hpdf.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -108,6 +109,28 @@ std::string savedBytes(const Document& document) {
 }
 
 }  // namespace
+
+std::string pdfPageImageBytes(const PageImage& image) {
+    if (image.width == 0 || image.height == 0 ||
+        image.rgb.size() != std::size_t{image.width} * image.height * 3) {
+        throw std::runtime_error("the page's picture does not match its size");
+    }
+    Document document;
+    HPDF_Doc pdf = document.get();
+    HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+    HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, image.title.c_str());
+    HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, image.software.c_str());
+    HPDF_Page page = HPDF_AddPage(pdf);
+    HPDF_Page_SetWidth(page, points(image.widthMm));
+    HPDF_Page_SetHeight(page, points(image.heightMm));
+    HPDF_Image picture =
+        HPDF_LoadRawImageFromMem(pdf, reinterpret_cast<const HPDF_BYTE*>(image.rgb.data()),
+                                 image.width, image.height, HPDF_CS_DEVICE_RGB, 8);
+    document.check();
+    HPDF_Page_DrawImage(page, picture, 0, 0, points(image.widthMm), points(image.heightMm));
+    document.check();
+    return savedBytes(document);
+}
 
 std::string pdfChartBytes(const ChartDrawing& drawing, bool compressed) {
     Document document;

@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/product_info.h"
+#include "chart/chart_writer_loading.h"
+#include "text/text_file.h"
 #include "win32/curves_graphics.h"
 #include "win32/wide_text.h"
 
@@ -18,7 +21,24 @@ namespace quendal::win32 {
 namespace {
 
 constexpr int kPictureResolution = 150;  // PNG: fine enough to read the report
+constexpr int kPdfResolution = 300;      // PDF: sharp when printed
 constexpr double kMillimetresPerInch = 25.4;
+
+// The sheet: Letter where the user's regional settings measure in inches, A4 elsewhere.
+struct SheetInches {
+    double width;
+    double height;
+};
+
+SheetInches userSheet() {
+    wchar_t measure[4] = {};
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IMEASURE, measure, 4);
+    // 1 is the U.S. system, inches: Letter; otherwise A4.
+    if (measure[0] == L'1') {
+        return {8.5, 11.0};
+    }
+    return {210.0 / kMillimetresPerInch, 297.0 / kMillimetresPerInch};
+}
 
 std::string systemReason(DWORD code) {
     wchar_t* text = nullptr;
@@ -144,14 +164,9 @@ class ComScope {
 }  // namespace
 
 SIZE pagePixels(int dotsPerInch) {
-    wchar_t measure[4] = {};
-    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IMEASURE, measure, 4);
-    // 1 is the U.S. system, inches: Letter; otherwise A4.
-    const bool letter = measure[0] == L'1';
-    const double width = letter ? 8.5 : 210.0 / kMillimetresPerInch;
-    const double height = letter ? 11.0 : 297.0 / kMillimetresPerInch;
-    return {static_cast<LONG>(width * dotsPerInch + 0.5),
-            static_cast<LONG>(height * dotsPerInch + 0.5)};
+    const SheetInches sheet = userSheet();
+    return {static_cast<LONG>(sheet.width * dotsPerInch + 0.5),
+            static_cast<LONG>(sheet.height * dotsPerInch + 0.5)};
 }
 
 void writePngPage(const std::wstring& path, const CurvesPage& page) {
@@ -175,6 +190,35 @@ void writePngPage(const std::wstring& path, const CurvesPage& page) {
         DeleteFileW(temporary.c_str());
         throw std::runtime_error(systemReason(error));
     }
+}
+
+void writePdfPage(const std::wstring& path, const CurvesPage& page, const std::string& title) {
+    const SheetInches sheet = userSheet();
+    const SIZE size = pagePixels(kPdfResolution);
+    chart::PageImage image;
+    image.widthMm = sheet.width * kMillimetresPerInch;
+    image.heightMm = sheet.height * kMillimetresPerInch;
+    image.width = static_cast<unsigned>(size.cx);
+    image.height = static_cast<unsigned>(size.cy);
+    image.title = title;
+    image.software = product::kName;
+    {
+        PageBitmap drawn;
+        drawPage(drawn, size, page);
+        // GDI's rows are blue, green, red and a spare byte; the PDF's picture red, green, blue.
+        const std::size_t pixels = std::size_t{image.width} * image.height;
+        const auto* bgrx = static_cast<const unsigned char*>(drawn.bits);
+        image.rgb.resize(pixels * 3);
+        for (std::size_t i = 0; i < pixels; ++i) {
+            image.rgb[3 * i] = static_cast<char>(bgrx[4 * i + 2]);
+            image.rgb[3 * i + 1] = static_cast<char>(bgrx[4 * i + 1]);
+            image.rgb[3 * i + 2] = static_cast<char>(bgrx[4 * i]);
+        }
+    }
+    const std::string bytes = chart::loadPagePdfWriter()->pdf(image);
+    image.rgb = std::string();
+    // Into a temporary file beside it and renamed over it: an earlier file stays whole.
+    writeFileReplacing(utf8FromWide(path), bytes);
 }
 
 void printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& documentName) {

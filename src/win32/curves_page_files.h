@@ -17,6 +17,12 @@ SIZE pagePixels(int dotsPerInch);
 /// std::runtime_error with the reason when it cannot be written.
 void writePngPage(const std::wstring& path, const CurvesPage& page);
 
+/// Writes `page` as a one-page PDF holding it drawn at 300 dots per inch, through the chart
+/// writer module's libharu (loaded only now), titled `title`. The file appears whole or not at
+/// all, as the density files are saved. Throws std::runtime_error with the reason when it
+/// cannot be written, the module not loaded among them.
+void writePdfPage(const std::wstring& path, const CurvesPage& page, const std::string& title);
+
 /// Prints `page` through the print dialog (PrintDlgEx) on one sheet; returns quietly when the
 /// user cancels. Throws std::runtime_error with the reason when it cannot be printed.
 void printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& documentName);

@@ -3,12 +3,14 @@
 #include <commctrl.h>
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "app/earlier_run_boxes.h"
 #include "app/encoding_entries.h"
 #include "app/messages.h"
 #include "app/page_writer.h"
+#include "text/file_error.h"
 #include "text/native_path.h"
 #include "text/number_text.h"
 #include "win32/curves_graphics.h"
@@ -32,9 +34,9 @@ constexpr int kChartLeastHeight = 260;
 constexpr char kNoCurvesYet[] = "Build a Quendal file to see its curves and ramp report here.";
 constexpr char kPageNotWritten[] = "The curves page could not be written.";
 constexpr char kPageNotPrinted[] = "The curves page could not be printed.";
-constexpr char kPageTypeRefused[] = "The curves page can be written as PNG only in this build.";
-constexpr char kPageTypeReason[] =
-    ": end the name with .png, or with no extension; for a PDF, print the page to a PDF printer";
+constexpr char kPageTypeRefused[] =
+    "The curves page can be written as PNG or PDF only in this build.";
+constexpr char kPageTypeReason[] = ": end the name with .png or .pdf, or with no extension";
 
 // Boxes shown from this window sit over it, not over the main window.
 class OwnerScope {
@@ -438,14 +440,21 @@ void CurvesWindow::exportPage() {
         return;
     }
     const std::string path = utf8FromWide(*chosen);
-    if (pageFormatOf(path) != PageFormat::Png) {
+    const std::optional<PageFormat> format = pageFormatOf(path);
+    if (format != PageFormat::Png && format != PageFormat::Pdf) {
         platform_.errorBox(messages::errorBoxText(kPageTypeRefused),
                            pathText(nativePath(path).filename()) + kPageTypeReason);
         return;
     }
     exportPath_ = *chosen;
     try {
-        writePngPage(*chosen, page());
+        if (format == PageFormat::Pdf) {
+            writePdfPage(*chosen, page(), "Curves of " + inputName_);
+        } else {
+            writePngPage(*chosen, page());
+        }
+    } catch (const FileError& error) {
+        platform_.errorBox(messages::errorBoxText(kPageNotWritten), error.what());  // names it
     } catch (const std::runtime_error& error) {
         platform_.errorBox(messages::errorBoxText(kPageNotWritten), path + ": " + error.what());
     }

@@ -17,7 +17,7 @@ namespace quendal::win32 {
 /// The ramps of the last build drawn with GDI against their coverage fractions, the ramp report
 /// under them in a read-only edit: a window of its own, owned by the main window and never
 /// modal. It compares them with an earlier density file (drawn dashed, the differences in the
-/// report), exports the page as PNG and prints it. Escape and Ctrl+W close it; it keeps its
+/// report), exports the page as PNG or PDF and prints it. Escape and Ctrl+W close it; it keeps its
 /// comparison until shown again.
 class CurvesWindow {
   public:

@@ -274,7 +274,8 @@ SaveDialogResult Win32Platform::saveTargetChartDialog(const DialogStart& /*start
 }
 
 std::optional<std::wstring> Win32Platform::exportPageDialog(const std::wstring& initial) {
-    const std::wstring filter = filterOf({{"PNG (*.png)", "*.png"}});
+    const std::wstring filter =
+        filterOf({{"PNG (*.png)", "*.png"}, {"PDF documents (*.pdf)", "*.pdf"}});
     std::vector<wchar_t> file = pathBuffer(initial);
     OPENFILENAMEW options = dialogOptions(owner_, filter, file);
     options.lpstrTitle = L"Export the Curves Page";

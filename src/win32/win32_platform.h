@@ -35,8 +35,8 @@ class Win32Platform : public Platform {
     SaveDialogResult saveDensityFileDialog(const DialogStart& start) override;
     ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
     SaveDialogResult saveTargetChartDialog(const DialogStart& start) override;
-    /// The Curves window's export: where to write the page as PNG, `initial` offered; nothing
-    /// when cancelled.
+    /// The Curves window's export: where to write the page as PNG or PDF, `initial` offered;
+    /// nothing when cancelled.
     std::optional<std::wstring> exportPageDialog(const std::wstring& initial);
 
     /// The application's default handler: what an escaped exception said, in a stop box.

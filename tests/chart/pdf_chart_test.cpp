@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,64 @@ TEST(PdfChart, TheSameChartGivesTheSameBytes) {
     EXPECT_EQ(first.substr(0, 5), "%PDF-");
     EXPECT_EQ(first, bytes(9));
     EXPECT_NE(first, bytes(10));
+}
+
+// The window's page as a picture: one page of the sheet's size in points, the picture over all of
+// it, its pixels exactly those given; a picture whose bytes do not match its size is refused.
+TEST(PdfPageImage, HoldsThePictureOverTheWholeSheet) {
+    PageImage image;
+    image.widthMm = 210.0;
+    image.heightMm = 297.0;
+    image.width = 3;
+    image.height = 2;
+    image.rgb = std::string(
+        "\xff\x00\x00\x00\xff\x00\x00\x00\xff"
+        "\x00\x00\x00\xff\xff\xff\x10\x20\x30",
+        18);
+    image.title = "Curves of ramps";
+    image.software = "Quendal";
+    const std::string pdf = pdfPageImageBytes(image);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_EQ(count(pdf, "/Type /Page\n"), 1u);
+    const std::size_t box = pdf.find("/MediaBox [");
+    ASSERT_NE(box, std::string::npos);
+    std::istringstream corners(pdf.substr(box + 11, 64));
+    double left = -1;
+    double bottom = -1;
+    double right = 0;
+    double top = 0;
+    corners >> left >> bottom >> right >> top;
+    EXPECT_EQ(left, 0.0);
+    EXPECT_EQ(bottom, 0.0);
+    EXPECT_NEAR(right, 210.0 / 25.4 * 72, 0.01);
+    EXPECT_NEAR(top, 297.0 / 25.4 * 72, 0.01);
+
+    const std::size_t picture = pdf.find("/Subtype /Image");
+    ASSERT_NE(picture, std::string::npos);
+    const std::size_t begin = pdf.rfind("<<", picture);
+    const std::size_t stream = pdf.find("stream", picture);
+    const std::string dictionary = pdf.substr(begin, stream - begin);
+    EXPECT_NE(dictionary.find("/Width 3"), std::string::npos) << dictionary;
+    EXPECT_NE(dictionary.find("/Height 2"), std::string::npos) << dictionary;
+    EXPECT_NE(dictionary.find("/DeviceRGB"), std::string::npos) << dictionary;
+    ASSERT_NE(dictionary.find("/FlateDecode"), std::string::npos) << dictionary;
+    // The stream's length is an object of its own: read up to its end, which inflate finds.
+    std::size_t data = stream + 6;
+    data += pdf.compare(data, 2, "\r\n") == 0 ? 2 : 1;
+    const std::size_t length = pdf.find("endstream", data) - data;
+    std::string pixels(64, '\0');
+    uLongf size = static_cast<uLongf>(pixels.size());
+    ASSERT_EQ(
+        uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size,
+                   reinterpret_cast<const Bytef*>(pdf.data() + data), static_cast<uLong>(length)),
+        Z_OK);
+    pixels.resize(size);
+    EXPECT_EQ(pixels, image.rgb);
+    // The document is named in its own fields.
+    EXPECT_NE(pdf.find("/Title (Curves of ramps)"), std::string::npos);
+
+    image.rgb.pop_back();
+    EXPECT_THROW(pdfPageImageBytes(image), std::runtime_error);
 }
 
 }  // namespace

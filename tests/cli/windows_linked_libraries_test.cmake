@@ -1,7 +1,7 @@
 # The Windows programs are linked statically, so what ldd checks on Linux is read here from the
 # symbols linked into each: PROGRAM holds Little CMS (the import is part of the core) and none of
 # libtiff, libharu or FreeType, which only the chart writer DLL holds and which is loaded to make
-# a chart alone. The DLL exports its one entry point.
+# a chart or to write the window's page as PDF. The DLL exports its two entry points alone.
 #   cmake -DNM=x86_64-w64-mingw32-nm -DOBJDUMP=x86_64-w64-mingw32-objdump -DPROGRAM=quendal-convert.exe
 #         -DMODULE=quendal-chart-writer.dll -P windows_linked_libraries_test.cmake
 execute_process(COMMAND ${NM} ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
@@ -27,6 +27,8 @@ endif()
 string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n(\t[^\n]*\n)*" exports "${headers}")
 string(REGEX MATCHALL "\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_]*" names "${exports}")
 list(TRANSFORM names REPLACE "^\\[ *[0-9]+\\] " "")
-if(NOT names STREQUAL "quendal_make_chart_file_writer")
-    message(FATAL_ERROR "${MODULE} exports '${names}', not quendal_make_chart_file_writer alone")
+list(SORT names)
+if(NOT names STREQUAL "quendal_make_chart_file_writer;quendal_make_page_pdf_writer")
+    message(FATAL_ERROR "${MODULE} exports '${names}', not quendal_make_chart_file_writer and "
+                        "quendal_make_page_pdf_writer alone")
 endif()

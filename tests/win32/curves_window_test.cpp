@@ -7,7 +7,11 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <wincodec.h>
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+#include <zlib.h>
+#endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -18,6 +22,8 @@
 
 #include "app/curves_chart_model.h"
 #include "app/curves_page.h"
+#include "chart/instruments.h"
+#include "cli/converter_process.h"
 #include "input/problem.h"
 #include "output/conversion.h"
 #include "output/earlier_run.h"
@@ -344,13 +350,28 @@ DecodedPng decodePng(const std::wstring& path) {
     return decoded;
 }
 
-TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) {
-    const TempDir work;
-    const std::string input = example("ramps-33.den.txt");
-    const WindowProcess app({wideFromUtf8(input)});
+// The Curves window of a build of ramps-33.den.txt, saved into `work`.
+HWND curvesOfABuild(const WindowProcess& app, const TempDir& work) {
     buildInto(app, work);
     pressKeys(app.window(), {VK_CONTROL, 'K'});
-    const HWND curves = shownCurvesWindow(app);
+    return shownCurvesWindow(app);
+}
+
+bool hasEveryInk(const std::set<COLORREF>& colours) {
+    for (const Ink ink : kCurvesFileInks) {
+        const Rgb rgb = inkRgb(ink);
+        if (colours.count(RGB(rgb.red, rgb.green, rgb.blue)) != 1) {
+            ADD_FAILURE() << inkWord(ink) << " is not drawn";
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-33.den.txt"))});
+    const HWND curves = curvesOfABuild(app, work);
     ASSERT_NE(curves, nullptr);
 
     clickIn(curves, win32::kIdExport);
@@ -359,7 +380,7 @@ TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) 
     // Offered beside the density file, named after it.
     EXPECT_NE(textOf(fileNameBox(dialog)).find(L"ramps-33_curves.png"), std::wstring::npos);
     EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
-              std::vector<std::wstring>{L"PNG (*.png)"});
+              (std::vector<std::wstring>{L"PNG (*.png)", L"PDF documents (*.pdf)"}));
     const std::filesystem::path page = work.path() / "page.png";
     chooseInDialog(dialog, page.wstring());
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(page); }));
@@ -368,24 +389,260 @@ TEST(Win32CurvesWindow, ExportsThePageAsAPngShowingEachInkAndRefusesOtherTypes) 
     const SIZE expected = win32::pagePixels(150);
     EXPECT_EQ(decoded.width, static_cast<UINT>(expected.cx));
     EXPECT_EQ(decoded.height, static_cast<UINT>(expected.cy));
-    for (const Ink ink : kCurvesFileInks) {
-        const Rgb rgb = inkRgb(ink);
-        EXPECT_EQ(decoded.colours.count(RGB(rgb.red, rgb.green, rgb.blue)), 1u) << inkWord(ink);
-    }
+    EXPECT_TRUE(hasEveryInk(decoded.colours));
     EXPECT_FALSE(std::filesystem::exists(work.path() / "page.png.part"));
 
-    // A PDF is refused with a box that says why, and nothing is written.
+    // An SVG is refused with a box that says why, and nothing is written.
     clickIn(curves, win32::kIdExport);
     dialog = app.waitForDialog(L"Export the Curves Page");
+    ASSERT_NE(dialog, nullptr);
+    chooseInDialog(dialog, (work.path() / "page.svg").wstring());
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(childWithText(box, L"as PNG or PDF only"), nullptr);
+    answer(app, box, IDOK);
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "page.svg"));
+}
+
+// Another dialog of the process than `besides`, shown now: a common dialog's own question.
+HWND otherDialog(const WindowProcess& app, HWND besides) {
+    struct Search {
+        DWORD process;
+        HWND besides;
+        HWND found;
+    } search{app.processId(), besides, nullptr};
+    EnumWindows(
+        [](HWND candidate, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t name[16] = {};
+            GetClassNameW(candidate, name, 16);
+            DWORD process = 0;
+            GetWindowThreadProcessId(candidate, &process);
+            if (process == s->process && candidate != s->besides && IsWindowVisible(candidate) &&
+                std::wstring(name) == L"#32770") {
+                s->found = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+// The picture a PDF of the page holds, read back: its page's size in points and the picture's
+// pixels, inflated.
+struct PdfPicture {
+    double widthPoints = 0;
+    double heightPoints = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    std::set<COLORREF> colours;
+};
+
+double numberAfter(const std::string& text, const std::string& key, std::size_t from = 0) {
+    const std::size_t at = text.find(key, from);
+    return at == std::string::npos ? -1.0 : std::atof(text.c_str() + at + key.size());
+}
+
+PdfPicture pictureOf(const std::string& pdf) {
+    PdfPicture picture;
+    const std::size_t box = pdf.find("/MediaBox");
+    if (box != std::string::npos) {
+        std::istringstream corners(pdf.substr(pdf.find('[', box) + 1, 64));
+        double left = 0;
+        double bottom = 0;
+        corners >> left >> bottom >> picture.widthPoints >> picture.heightPoints;
+    }
+    const std::size_t image = pdf.find("/Subtype /Image");
+    if (image == std::string::npos) {
+        return picture;
+    }
+    const std::size_t begin = pdf.rfind("<<", image);
+    const std::size_t stream = pdf.find("stream", image);
+    const std::string dictionary = pdf.substr(begin, stream - begin);
+    if (dictionary.find("/FlateDecode") == std::string::npos ||
+        dictionary.find("/DeviceRGB") == std::string::npos) {
+        return picture;
+    }
+    picture.width = static_cast<unsigned>(numberAfter(dictionary, "/Width "));
+    picture.height = static_cast<unsigned>(numberAfter(dictionary, "/Height "));
+    // The stream's length is an object of its own: read up to its end, which inflate finds.
+    std::size_t data = stream + 6;
+    data += pdf.compare(data, 2, "\r\n") == 0 ? 2 : 1;
+    const std::size_t end = pdf.find("endstream", data);
+    const std::size_t length = end == std::string::npos ? 0 : end - data;
+    std::vector<Bytef> pixels(std::size_t{picture.width} * picture.height * 3);
+    uLongf size = static_cast<uLongf>(pixels.size());
+    if (length == 0 ||
+        uncompress(pixels.data(), &size, reinterpret_cast<const Bytef*>(pdf.data() + data),
+                   static_cast<uLong>(length)) != Z_OK ||
+        size != pixels.size()) {
+        picture.width = picture.height = 0;
+        return picture;
+    }
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+        picture.colours.insert(RGB(pixels[i], pixels[i + 1], pixels[i + 2]));
+    }
+    return picture;
+}
+
+TEST(Win32CurvesWindow, ExportsThePageAsAPdfHoldingItAt300DpiAndAFailureKeepsTheEarlierFile) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-33.den.txt"))});
+    const HWND curves = curvesOfABuild(app, work);
+    ASSERT_NE(curves, nullptr);
+    const std::filesystem::path page = work.path() / "page.pdf";
+    std::vector<std::filesystem::path> withThePage = filesIn(work.path());
+    withThePage.push_back(page.filename());
+    std::sort(withThePage.begin(), withThePage.end());
+
+    clickIn(curves, win32::kIdExport);
+    HWND dialog = app.waitForDialog(L"Export the Curves Page");
+    ASSERT_NE(dialog, nullptr);
+    chooseInDialog(dialog, page.wstring());
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(page); }));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    const std::string written = readFileBytes(pathText(page));
+    EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
+    const PdfPicture picture = pictureOf(written);
+    const SIZE expected = win32::pagePixels(300);
+    EXPECT_EQ(picture.width, static_cast<unsigned>(expected.cx));
+    EXPECT_EQ(picture.height, static_cast<unsigned>(expected.cy));
+    EXPECT_NEAR(picture.widthPoints, expected.cx * 72.0 / 300, 0.5);
+    EXPECT_NEAR(picture.heightPoints, expected.cy * 72.0 / 300, 0.5);
+    EXPECT_TRUE(hasEveryInk(picture.colours));
+    EXPECT_EQ(filesIn(work.path()), withThePage);
+
+    // Over a read-only earlier file: refused with the system's reason, the file as it was and
+    // nothing left beside it.
+    writeBytes(page, "earlier");
+    ASSERT_TRUE(SetFileAttributesW(page.c_str(), FILE_ATTRIBUTE_READONLY));
+    clickIn(curves, win32::kIdExport);
+    dialog = app.waitForDialog(L"Export the Curves Page");
+    ASSERT_NE(dialog, nullptr);
+    const HWND name = fileNameBox(dialog);
+    ASSERT_NE(name, nullptr);
+    const std::wstring typed = std::filesystem::path(page).make_preferred().wstring();
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    HWND replace = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (replace = otherDialog(app, dialog)) != nullptr; }));
+    PostMessageW(replace, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
+    const HWND box = app.waitForDialog(L"Error");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(childWithText(box, L"could not be written"), nullptr);
+    answer(app, box, IDOK);
+    EXPECT_EQ(readFileBytes(pathText(page)), "earlier");
+    EXPECT_EQ(filesIn(work.path()), withThePage);
+    SetFileAttributesW(page.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+#else
+// Without the chart writer module the PDF cannot be made: a box says why, nothing is written.
+TEST(Win32CurvesWindow, APdfPageNeedsTheChartWriterModule) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-33.den.txt"))});
+    const HWND curves = curvesOfABuild(app, work);
+    ASSERT_NE(curves, nullptr);
+    clickIn(curves, win32::kIdExport);
+    const HWND dialog = app.waitForDialog(L"Export the Curves Page");
     ASSERT_NE(dialog, nullptr);
     chooseInDialog(dialog, (work.path() / "page.pdf").wstring());
     const HWND box = app.waitForDialog(L"Error");
     ASSERT_NE(box, nullptr);
-    EXPECT_NE(childWithText(box, L"as PNG only"), nullptr);
+    EXPECT_NE(childWithText(box, L"writes no PDF files"), nullptr);
     answer(app, box, IDOK);
     EXPECT_FALSE(std::filesystem::exists(work.path() / "page.pdf"));
 }
+#endif
 
+// Chooses the two prints of one chart together in their folder, as a user does: the folder
+// named first goes into it, the dialog staying open, then both names quoted.
+void chooseBothPrints(const WindowProcess& app, HWND dialog) {
+    const HWND name = fileNameBox(dialog);
+    ASSERT_NE(name, nullptr);
+    const std::wstring folder =
+        std::filesystem::path(fixture("measurements")).make_preferred().wstring();
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    ASSERT_TRUE(IsWindowVisible(dialog));
+    chooseInDialog(dialog, L"\"inkjet-ramps-21.txt\" \"inkjet-ramps-21-spreadsheet.txt\"");
+}
+
+#ifdef QUENDAL_IMPORT_AVAILABLE
+// The density text the converter makes of `files` (imported as prints of one chart when
+// there are several), line by line.
+std::vector<std::string> convertersDensityText(const std::vector<std::string>& files) {
+    const TempDir work;
+    std::vector<std::string> args{"--import"};
+    if (files.size() > 1) {
+        args.push_back("--average");
+    }
+    args.insert(args.end(), {"--density-text", "made.den.txt", "-o", "made"});
+    args.insert(args.end(), files.begin(), files.end());
+    const ConverterRun run = runConverter(args, work.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    return run.exitStatus == 0 ? linesOf(readFileBytes(pathText(work.path() / "made.den.txt")))
+                               : std::vector<std::string>{};
+}
+
+std::vector<std::string> shownLines(HWND memo) {
+    return linesOf(utf8FromWide(textOf(memo)));
+}
+
+TEST(Win32CurvesWindow, ImportsOneFileAndTwoPrintsIntoTheDensityTextTheConverterMakes) {
+    const std::string one = fixture("measurements/inkjet-ramps-21.txt");
+    const std::string other = fixture("measurements/inkjet-ramps-21-spreadsheet.txt");
+    const WindowProcess app;
+    const HWND memo = app.control(win32::kIdMemoDensity);
+    pressKeys(app.window(), {VK_CONTROL, 'I'});
+    const HWND dialog = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
+              (std::vector<std::wstring>{L"Measurement files (*.txt *.cgats *.it8 *.ti3)",
+                                         L"All files (*)"}));
+    chooseInDialog(dialog, wideFromUtf8(one));
+    const std::vector<std::string> single = convertersDensityText({one});
+    ASSERT_FALSE(single.empty());
+    EXPECT_TRUE(waitUntil([&] { return shownLines(memo) == single; }))
+        << utf8FromWide(textOf(memo));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"inkjet-ramps-21.txt");
+    EXPECT_TRUE(IsWindowEnabled(app.control(win32::kIdBuild)));
+
+    // Two prints of one chart, chosen together: their median, as the converter's --average.
+    pressKeys(app.window(), {VK_CONTROL, 'I'});
+    const HWND again = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(again, nullptr);
+    chooseBothPrints(app, again);
+    const std::vector<std::string> averaged = convertersDensityText({one, other});
+    ASSERT_FALSE(averaged.empty());
+    // The two are one chart's readings in two layouts: the names tell the second import apart.
+    EXPECT_TRUE(waitUntil([&] {
+        return textOf(app.control(win32::kIdDensityFileName))
+                   .find(L", inkjet-ramps-21-spreadsheet.txt") != std::wstring::npos;
+    })) << utf8FromWide(textOf(app.control(win32::kIdDensityFileName)));
+    EXPECT_TRUE(waitUntil([&] { return shownLines(memo) == averaged; }))
+        << utf8FromWide(textOf(memo));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+}
+#else
+// Where the build has no import, the core refuses and the window shows its reason.
 TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRefuses) {
     const WindowProcess app;
     pressKeys(app.window(), {VK_CONTROL, 'I'});
@@ -407,16 +664,7 @@ TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRe
     pressKeys(app.window(), {VK_CONTROL, 'I'});
     const HWND again = app.waitForDialog(L"Import Measurements");
     ASSERT_NE(again, nullptr);
-    const HWND name = fileNameBox(again);
-    ASSERT_NE(name, nullptr);
-    const std::wstring folder =
-        std::filesystem::path(fixture("measurements")).make_preferred().wstring();
-    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
-    PostMessageW(again, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    // A folder named goes into it, the dialog staying open.
-    ASSERT_TRUE(app.handledWhatWasPosted());
-    ASSERT_TRUE(IsWindowVisible(again));
-    chooseInDialog(again, L"\"inkjet-ramps-21.txt\" \"inkjet-ramps-21-spreadsheet.txt\"");
+    chooseBothPrints(app, again);
     const HWND prints = app.waitForDialog(L"Error");
     ASSERT_NE(prints, nullptr);
     const HWND details = childWithText(prints, L"Show Details");
@@ -425,6 +673,7 @@ TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRe
     EXPECT_TRUE(waitUntil([&] { return childWithText(prints, L".txt\": importing") != nullptr; }));
     answer(app, prints, IDOK);
 }
+#endif
 
 // Readings named by patch without device values: the import first asks for the chart's
 // template; cancelled, nothing happens, chosen, the core's refusal is shown.
@@ -458,19 +707,37 @@ TEST(Win32CurvesWindow, ImportAsksForTheChartTemplateWhenTheReadingsNameOnlyThei
     EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
 }
 
+std::wstring selectedEntry(HWND dialog, int id) {
+    const HWND combo = GetDlgItem(dialog, id);
+    const std::vector<std::wstring> entries = comboEntries(combo);
+    const auto selected = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+    return selected >= 0 && static_cast<std::size_t>(selected) < entries.size()
+               ? entries[static_cast<std::size_t>(selected)]
+               : std::wstring();
+}
+
 TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes) {
     const TempDir work;
     const WindowProcess app;
-    // The button is drawn only where the build writes charts; its handler runs all the same.
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+    EXPECT_TRUE(IsWindowEnabled(app.control(win32::controlId(Control::btnMakeTargetChart))));
+#else
+    EXPECT_FALSE(IsWindowEnabled(app.control(win32::controlId(Control::btnMakeTargetChart))));
+#endif
+    // Clicked from here, the handler runs whether the button is enabled or not.
     app.click(win32::controlId(Control::btnMakeTargetChart));
     const HWND dialog = app.waitForDialog(L"Make Target Chart");
     ASSERT_NE(dialog, nullptr);
     const HWND steps = GetDlgItem(dialog, IDC_CHART_STEPS);
-    const std::vector<std::wstring> offered = comboEntries(steps);
-    ASSERT_FALSE(offered.empty());
-    EXPECT_EQ(offered[static_cast<std::size_t>(SendMessageW(steps, CB_GETCURSEL, 0, 0))], L"33");
+    ASSERT_FALSE(comboEntries(steps).empty());
+    EXPECT_EQ(selectedEntry(dialog, IDC_CHART_STEPS), L"33");
     EXPECT_EQ(comboEntries(GetDlgItem(dialog, IDC_CHART_PAPER)),
               (std::vector<std::wstring>{L"A4", L"Letter", L"A3"}));
+    const std::string paper = utf8FromWide(selectedEntry(dialog, IDC_CHART_PAPER));
+    const auto instrument =
+        SendMessageW(GetDlgItem(dialog, IDC_CHART_INSTRUMENT), CB_GETCURSEL, 0, 0);
+    ASSERT_GE(instrument, 0);
+    ASSERT_LT(static_cast<std::size_t>(instrument), chart::instruments().size());
     // An emptied seed has nothing to make a chart from.
     SetWindowTextW(GetDlgItem(dialog, IDC_CHART_SEED), L"");
     EXPECT_TRUE(waitUntil([&] { return !IsWindowEnabled(GetDlgItem(dialog, IDOK)); }));
@@ -484,12 +751,41 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
               (std::vector<std::wstring>{L"TIFF images (*.tif *.tiff)", L"PDF documents (*.pdf)"}));
     EXPECT_EQ(textOf(fileNameBox(save)), L"target_chart");
     chooseInDialog(save, (work.path() / "chart").wstring());
+#ifdef QUENDAL_CHART_FILES_AVAILABLE
+    // The first type's extension, the chart and its template beside it, as the converter makes
+    // them from the same choices; the calibration text names both.
+    const std::filesystem::path chart = work.path() / "chart.tif";
+    const std::filesystem::path chartTemplate = work.path() / "chart.cgats";
+    ASSERT_TRUE(waitUntil([&] {
+        return textOf(app.control(win32::kIdMemoCalibration)).rfind(L"Target chart: ", 0) == 0;
+    })) << utf8FromWide(textOf(app.control(win32::kIdMemoCalibration)));
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    const TempDir converted;
+    const ConverterRun run =
+        runConverter({"--make-chart", "chart.tif", "--steps", "33", "--instrument",
+                      std::string(chart::instruments()[static_cast<std::size_t>(instrument)].name),
+                      "--paper", paper, "--seed", "42"},
+                     converted.path());
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    for (const char* name : {"chart.tif", "chart.cgats"}) {
+        EXPECT_EQ(readFileBytes(pathText(work.path() / name)),
+                  readFileBytes(pathText(converted.path() / name)))
+            << name;
+    }
+    EXPECT_NE(
+        textOf(app.control(win32::kIdMemoCalibration)).find(chartTemplate.filename().wstring()),
+        std::wstring::npos);
+    EXPECT_TRUE(std::filesystem::exists(chart));
+#else
+    // Without the chart writers the core refuses, and nothing is written.
     const HWND box = app.waitForDialog(L"Error");
     ASSERT_NE(box, nullptr);
     EXPECT_NE(childWithText(box, wideFromUtf8(std::string(messages::kTargetChartFileError))),
               nullptr);
     answer(app, box, IDOK);
     EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.tif"));
+#endif
 }
 
 // Wine has no printer: the print is refused with one box that says so (Windows leaves that to
