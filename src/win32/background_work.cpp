@@ -5,28 +5,20 @@
 #include <shellapi.h>
 
 #include <memory>
-#include <thread>
 
 namespace quendal::win32 {
 namespace {
 
-// Signalled by the worker when its work is done; closed by whichever side lets go last.
-class DoneEvent {
-  public:
-    DoneEvent() : handle_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    ~DoneEvent() {
-        if (handle_ != nullptr) {
-            CloseHandle(handle_);
-        }
-    }
-    DoneEvent(const DoneEvent&) = delete;
-    DoneEvent& operator=(const DoneEvent&) = delete;
-
-    HANDLE handle() const { return handle_; }
-
-  private:
-    HANDLE handle_;
-};
+// The worker is a thread of the system's own, not a detached std::thread: the threads library
+// of this toolchain can lose a detached thread that is started while the one before it ends, and
+// the window would then wait for work that never runs. The thread owns `work` from its start;
+// the window waits on the thread's handle, which is signalled when it has run and ended.
+DWORD WINAPI runWork(void* parameter) {
+    const std::unique_ptr<std::function<void()>> work(
+        static_cast<std::function<void()>*>(parameter));
+    (*work)();
+    return 0;
+}
 
 // What the user does to a window, and the commands tests post in place of clicks. The system
 // keys stay: Alt+F4 closes the window.
@@ -59,24 +51,23 @@ bool dispatchWaitingMessages() {
 }  // namespace
 
 bool runInBackground(std::function<void()> work) {
-    auto done = std::make_shared<DoneEvent>();
-    if (done->handle() == nullptr) {
-        work();  // no event to wait on: the window waits as it did before
+    auto owned = std::make_unique<std::function<void()>>(std::move(work));
+    const HANDLE worker = CreateThread(nullptr, 0, runWork, owned.get(), 0, nullptr);
+    if (worker == nullptr) {
+        (*owned)();  // no thread to run it on: the window waits as it did before
         return true;
     }
-    std::thread([done, work = std::move(work)] {
-        work();
-        SetEvent(done->handle());
-    }).detach();
-    const HANDLE event = done->handle();
+    static_cast<void>(owned.release());  // the worker owns it now
     for (;;) {
         // MWMO_INPUTAVAILABLE: messages already seen but left in the queue wake it too.
         const DWORD woken =
-            MsgWaitForMultipleObjectsEx(1, &event, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+            MsgWaitForMultipleObjectsEx(1, &worker, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0) {
+            CloseHandle(worker);
             return true;
         }
         if (!dispatchWaitingMessages()) {
+            CloseHandle(worker);  // the worker runs on, owning its work
             return false;
         }
     }

@@ -1,5 +1,6 @@
 // The Win32 wait for background work, on a window of the test's own: while the work hangs the
-// window answers what other threads send it and drops posted input; closing it ends the wait.
+// window answers what other threads send it and drops posted input; closing it ends the wait;
+// many short works in a row each run and end.
 
 #include "win32/background_work.h"
 
@@ -118,6 +119,35 @@ TEST(Win32BackgroundWork, ClosingTheWindowEndsTheWaitAndPassesTheQuitOn) {
     EXPECT_EQ(quit.wParam, static_cast<WPARAM>(kQuitCode));
     EXPECT_EQ(*result, 0);
     SetEvent(gate->handle);  // the abandoned work ends with the test, unseen
+}
+
+TEST(Win32BackgroundWork, ShortWorksBackToBackEachRunAndEnd) {
+    // Each worker starts while the one before it may still be ending, as the reads of one drop
+    // follow each other; a worker lost on the way would keep the window waiting for good. A
+    // watchdog closes the window when no work has ended for a generous while.
+    constexpr int kWorks = 3000;
+    const TestWindow window;
+    const auto ran = std::make_shared<std::atomic<int>>(0);
+    std::atomic<bool> over{false};
+    std::thread watchdog([&] {
+        for (int seen = -1; !over && *ran != seen;) {
+            seen = *ran;
+            for (DWORD waited = 0; waited < kGenerousMilliseconds && !over; waited += 100) {
+                Sleep(100);
+            }
+        }
+        if (!over) {
+            PostMessageW(window.get(), WM_CLOSE, 0, 0);
+        }
+    });
+    int finished = 0;
+    while (finished < kWorks && runInBackground([ran] { ++*ran; })) {
+        ++finished;
+    }
+    over = true;
+    watchdog.join();
+    EXPECT_EQ(finished, kWorks);
+    EXPECT_EQ(*ran, kWorks);
 }
 
 }  // namespace
