@@ -19,6 +19,7 @@
 #include "app/messages.h"
 #include "chart/chart_writer_loading.h"
 #include "support/temp_dir.h"
+#include "win32/common_dialog_controls.h"
 #include "win32/control_ids.h"
 #include "win32/window_process.h"
 
@@ -26,9 +27,6 @@ namespace quendal::test {
 namespace {
 
 // Common dialog controls (dlgs.h): the file name box and the file type list.
-constexpr int kFileNameCombo = 0x47C;
-constexpr int kFileNameEdit = 0x480;
-constexpr int kFileTypeCombo = 0x470;
 constexpr int kEncodingCombo = 202;
 
 std::wstring widen(const std::string& ascii) {
@@ -102,46 +100,6 @@ const wchar_t* classFor(ControlKind kind) {
 
 bool hasStyle(HWND window, LONG_PTR style) {
     return (GetWindowLongPtrW(window, GWL_STYLE) & style) == style;
-}
-
-HWND descendantWithId(HWND parent, int id) {
-    struct Search {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND child, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            if (GetDlgCtrlID(child) == s->id) {
-                s->found = child;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND fileNameBox(HWND dialog) {
-    const HWND combo = descendantWithId(dialog, kFileNameCombo);
-    return combo != nullptr ? combo : descendantWithId(dialog, kFileNameEdit);
-}
-
-std::vector<std::wstring> comboEntries(HWND combo) {
-    std::vector<std::wstring> entries;
-    const auto count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::wstring entry(static_cast<std::size_t>(
-                               SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) +
-                               1,
-                           L'\0');
-        const auto length = SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
-                                         reinterpret_cast<LPARAM>(entry.data()));
-        entry.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
-        entries.push_back(entry);
-    }
-    return entries;
 }
 
 // Types a name into a common file dialog, presses its OK button and waits until the dialog is
