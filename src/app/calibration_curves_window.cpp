@@ -274,7 +274,8 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
 
 void TfCalibrationCurves::btnHelpClick() {
     if (!platform_.openAddress(product::kHelpAddress)) {
-        showError(messages::kHelpPageNotOpened, product::kHelpAddress);
+        platform_.errorBox(messages::helpPageNotOpenedText(product::kHelpAddress),
+                           product::kHelpAddress);
     }
 }
 

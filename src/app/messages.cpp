@@ -1,20 +1,38 @@
 #include "app/messages.h"
 
 #include <new>
+#include <utility>
 
 #include "app/product_info.h"
 
 namespace quendal::messages {
 
-std::string errorBoxText(std::string_view firstLine) {
-    std::string text(firstLine);
-    text += kErrorBoxLineBreak;
-    text += "Press the Help Button or";
+namespace {
+
+std::string withContact(std::string text) {
     text += kErrorBoxLineBreak;
     text += "Contact ";
     text += product::kSupportEmail;
     text += " for assistance";
     return text;
+}
+
+}  // namespace
+
+std::string errorBoxText(std::string_view firstLine) {
+    std::string text(firstLine);
+    text += kErrorBoxLineBreak;
+    text += "Press the Help Button or";
+    return withContact(std::move(text));
+}
+
+std::string helpPageNotOpenedText(std::string_view address) {
+    std::string text(kHelpPageNotOpened);
+    text += kErrorBoxLineBreak;
+    text += "Open ";
+    text += address;
+    text += " in a web browser or";
+    return withContact(std::move(text));
 }
 
 std::string_view firstLineOf(std::string_view message) {

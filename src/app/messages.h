@@ -23,6 +23,11 @@ inline constexpr char kErrorBoxLineBreak = '\r';
 /// The full error box text: the first line, then where to find help.
 std::string errorBoxText(std::string_view firstLine);
 
+/// The box shown when no web browser took the help page: its first line, then the address to
+/// open by hand (the Help button having just failed, it is not offered again), then whom to
+/// contact.
+std::string helpPageNotOpenedText(std::string_view address);
+
 /// The first line of a message (up to its first carriage return or line feed).
 std::string_view firstLineOf(std::string_view message);
 

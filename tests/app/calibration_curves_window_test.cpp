@@ -179,7 +179,10 @@ TEST_F(CalibrationCurvesWindow, HelpWithoutABrowserGivesTheAddress) {
               std::vector<std::string>{std::string(messages::kHelpPageNotOpened)});
     ASSERT_EQ(platform.errorReasons.size(), 1u);
     EXPECT_EQ(platform.errorReasons[0], platform.openedAddresses[0]);
-    EXPECT_EQ(platform.errorBoxes[0], messages::errorBoxText(messages::kHelpPageNotOpened));
+    // The address shows in the message itself, and the failed Help button is not offered again.
+    EXPECT_EQ(platform.errorBoxes[0], messages::helpPageNotOpenedText(platform.openedAddresses[0]));
+    EXPECT_NE(platform.errorBoxes[0].find(platform.openedAddresses[0]), std::string::npos);
+    EXPECT_EQ(platform.errorBoxes[0].find("Help Button"), std::string::npos);
 }
 
 TEST_F(CalibrationCurvesWindow, TheChosenEncodingReadsAFileWithoutAMark) {

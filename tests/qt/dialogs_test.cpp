@@ -158,7 +158,7 @@ class DialogsTest : public QObject {
     void errorBoxDetailsTakeTheFocus() {
         QWidget owner;
         const auto box = quendal::qt::createErrorBox(
-            owner, quendal::messages::errorBoxText(quendal::messages::kHelpPageNotOpened),
+            owner, quendal::messages::helpPageNotOpenedText(quendal::product::kHelpAddress),
             quendal::product::kHelpAddress);
         QVERIFY(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
         const auto editors = box->findChildren<QTextEdit*>();

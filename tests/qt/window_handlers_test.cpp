@@ -400,11 +400,17 @@ class WindowHandlersTest : public QObject {
             QVERIFY(driver.script.boxes.empty());
             return;
         }
-        // No browser took it: the box says so and holds the address to copy.
+        // No browser took it: the box says so and gives the address to open by hand, shown and
+        // behind "Show Details..." to copy; the Help button that failed is not offered again.
         QCOMPARE(driver.script.boxes.size(), std::size_t{1});
-        verifyErrorBoxLook(driver.script.boxes.front());
-        QCOMPARE(driver.script.boxFirstLines(),
-                 QStringList{"No web browser opened the help page."});
+        const quendal::qt::test::ShownBox& box = driver.script.boxes.front();
+        QCOMPARE(box.title, QString("Error"));
+        QCOMPARE(box.text.split('\n'),
+                 (QStringList{
+                     "No web browser opened the help page.",
+                     QString("Open %1 in a web browser or")
+                         .arg(QString::fromUtf8(quendal::product::kHelpAddress)),
+                     QString("Contact %1 for assistance").arg(quendal::product::kSupportEmail)}));
         QCOMPARE(driver.script.boxes.front().detailedText,
                  QString::fromUtf8(quendal::product::kHelpAddress));
     }
