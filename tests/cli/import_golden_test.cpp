@@ -26,8 +26,8 @@ TEST(ConverterImportGolden, WritesTheDensityTextsAndCurvesTheLinuxBuildWrites) {
         {"inkjet-ramps-21.txt", {}, "inkjet-ramps-21"},
         {"inkjet-ramps-21-spreadsheet.txt", {}, "inkjet-ramps-21"},
         {"inkjet-ramps-21.txt", {"--steps", "17"}, "inkjet-ramps-21-steps-17"},
-        {"spectral-ramps-9.txt", {}, "spectral-ramps-9"},
-        {"spectral-ramps-9.txt", {"--status", "E"}, "spectral-ramps-9-status-e"},
+        {"reflectance-ramps-9.txt", {}, "reflectance-ramps-9"},
+        {"reflectance-ramps-9.txt", {"--status", "E"}, "reflectance-ramps-9-status-e"},
         {"lab-ramps-4.txt", {}, "lab-ramps-4"},
     };
     for (const auto& c : cases) {
