@@ -257,5 +257,11 @@ check_case "current user, a PATH of 1020 characters" CurrentUser HKCU "$user_fol
 check_case "current user, on a long PATH already" CurrentUser HKCU "$user_folder" "$user_menu" \
     /Converter "expand:${long_path:0:2000};${user_folder^^}\\;D:\\" - /CurrentUser no 1
 
+# A long system PATH, as many machines have: last, as Wine then cuts the environment's PATH.
+check_case "all users, a system PATH of 3000 characters" AllUsers HKLM "$system_folder" \
+    "$system_menu" /Converter "expand:${long_path:0:3000}" "expand:${long_path:0:3000};FOLDER" \
+    /AllUsers no 1
+
+set_path HKLM "$system_path"
 set_path HKCU "$original_user_path"
 echo "check-windows-installer: all checks passed"
