@@ -178,8 +178,10 @@ check_case() {
     local expected_path=${path_added//FOLDER/$folder}
     [ "$path_added" = - ] && expected_path=$path_before
     expect_value "$name" "$root" "$environment" Path "$expected_path"
-    if [ "$path_added" != - ]; then
-        # A new console finds the converter by its name alone.
+    # A new console finds the converter by its name alone; Wine 8 itself reads at most 1023
+    # characters of each PATH value into a new process's environment, so not past that.
+    local path_data=${expected_path#*:}
+    if [ "$path_added" != - ] && [ "${#path_data}" -le 1023 ]; then
         wine cmd /c 'quendal-convert --version' 2>/dev/null | tr -d '\r' | grep -qF "$version" ||
             fail "$name: quendal-convert is not found through PATH"
         settle
@@ -243,13 +245,23 @@ check_case "current user, on PATH already" CurrentUser HKCU "$user_folder" "$use
     /Converter "expand:C:\\Tools;${user_folder,,}\\;D:\\" - /CurrentUser no 1
 check_case "current user, PATH declined" CurrentUser HKCU "$user_folder" "$user_menu" \
     "/Converter /NoPath" 'expand:C:\Tools' - /CurrentUser no 1
-# PATHs longer than the installer's strings: left alone rather than cut short, whether the value
-# itself is too long to read whole or only becomes too long with the folder added.
-long_path=$(printf 'C:\\Long\\Folder%02d;' $(seq 1 70))
-check_case "current user, a PATH too long to read" CurrentUser HKCU "$user_folder" "$user_menu" \
-    /Converter "expand:${long_path%;}" - /CurrentUser no 1
-check_case "current user, a PATH too long to add to" CurrentUser HKCU "$user_folder" "$user_menu" \
-    /Converter "expand:${long_path:0:1000}" - /CurrentUser no 1
+# PATHs longer than NSIS's strings (1024 characters), one of them only once the folder is added:
+# the folder appended all the same, and after the uninstall PATH exactly as it was.
+long_path=$(printf 'C:\\Long\\Folder%03d;' $(seq 1 200))
+check_case "current user, a PATH of 3000 characters" CurrentUser HKCU "$user_folder" \
+    "$user_menu" /Converter "expand:${long_path:0:3000}" "expand:${long_path:0:3000};FOLDER" \
+    /CurrentUser no 1
+check_case "current user, a PATH of 1020 characters" CurrentUser HKCU "$user_folder" \
+    "$user_menu" /Converter "str:${long_path:0:1020}" "str:${long_path:0:1020};FOLDER" "" no 1
+# The folder far into a long PATH, in other letters and with a trailing backslash: not added again.
+check_case "current user, on a long PATH already" CurrentUser HKCU "$user_folder" "$user_menu" \
+    /Converter "expand:${long_path:0:2000};${user_folder^^}\\;D:\\" - /CurrentUser no 1
 
+# A long system PATH, as many machines have: last, as Wine then cuts the environment's PATH.
+check_case "all users, a system PATH of 3000 characters" AllUsers HKLM "$system_folder" \
+    "$system_menu" /Converter "expand:${long_path:0:3000}" "expand:${long_path:0:3000};FOLDER" \
+    /AllUsers no 1
+
+set_path HKLM "$system_path"
 set_path HKCU "$original_user_path"
 echo "check-windows-installer: all checks passed"

@@ -24,9 +24,9 @@ RequestExecutionLevel user
 !define MADE_KEYS "${PRODUCT_KEY}\Created keys"
 !define USER_ENVIRONMENT "Environment"
 !define SYSTEM_ENVIRONMENT "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
-; The longest PATH this installer rewrites: its strings hold NSIS_MAX_STRLEN units with the
-; terminator, and a longer value would come back cut short.
-!define /math PATH_MAX_CHARS ${NSIS_MAX_STRLEN} - 1
+; The longest PATH Windows gives a program, in UTF-16 units without the terminator. PATH never
+; passes through this installer's own strings (1024 units): it stays in buffers of its own.
+!define PATH_MAX_CHARS 32767
 !searchparse "${FILE_VERSION}" "" VERSION_MAJOR "." VERSION_MINOR "."
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
@@ -104,94 +104,104 @@ Var ConverterWasSelected ; on the components page, before the last change
         ${EndIf}
     FunctionEnd
 
-    ; Reads the mode's PATH as it is stored, unexpanded. Out: $R0 the value, $R3 its type (1 for
-    ; REG_SZ, 2 for REG_EXPAND_SZ, 0 when there is none), $R4 "ok" when it can be rewritten
-    ; whole, else why not: a value longer than this installer's strings would be cut short.
+    ; Reads the mode's PATH as it is stored, unexpanded, into a buffer of its own, whatever its
+    ; length. In: $R1 the folder. Out: $R0 the buffer (System::Alloc, for FreePath), with room
+    ; after the value for a separator and $R1; $R5 the value's length in UTF-16 units; $R3 its
+    ; type (1 for REG_SZ, 2 for REG_EXPAND_SZ, 0 when there is none); $R4 "ok", else why not.
     Function ${UN}ReadPath
         Call ${UN}ChooseEnvironment
-        StrCpy $R0 ""
+        StrCpy $R0 0
         StrCpy $R3 0
         StrCpy $R5 0
+        StrCpy $R4 "ok"
+        StrLen $1 $R1
         ; RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND; no buffer: the type and size only.
         System::Call 'advapi32::RegGetValueW(p $EnvironmentRoot, w "$EnvironmentKey", w "Path", i 0x10000006, *i .r13, p 0, *i .r15) i .r0'
-        IntOp $R5 $R5 / 2 ; UTF-16 units, the terminator among them
         ${If} $0 = 2 ; ERROR_FILE_NOT_FOUND: no PATH of this mode yet
             StrCpy $R3 0
-            StrCpy $R4 "ok"
+            StrCpy $R5 0
         ${ElseIf} $0 <> 0
             StrCpy $R4 "the PATH value cannot be read (error $0)"
-        ${ElseIf} $R5 > ${PATH_MAX_CHARS}
-            StrCpy $R4 "PATH is longer than this installer can rewrite (${PATH_MAX_CHARS} characters)"
-        ${Else}
-            ClearErrors
-            ReadRegStr $R0 SHCTX "$EnvironmentKey" "Path"
-            ${If} ${Errors}
-                StrCpy $R4 "the PATH value cannot be read"
-            ${Else}
-                StrCpy $R4 "ok"
+            Return
+        ${EndIf}
+        ; The value's bytes with its terminator, then ";", the folder and a terminator of its own.
+        IntOp $2 $1 + 2
+        IntOp $2 $2 * 2
+        IntOp $2 $2 + $R5
+        System::Alloc $2
+        Pop $R0
+        ${If} $R0 P= 0
+            StrCpy $R4 "there is no memory for the PATH value"
+            Return
+        ${EndIf}
+        System::Call 'kernel32::lstrcpyW(p $R0, w "")'
+        ${If} $R3 <> 0
+            System::Call 'advapi32::RegGetValueW(p $EnvironmentRoot, w "$EnvironmentKey", w "Path", i 0x10000006, *i .r13, p $R0, *i r2) i .r0'
+            ${If} $0 <> 0 ; ERROR_MORE_DATA among them: changed since it was measured
+                StrCpy $R4 "the PATH value cannot be read (error $0)"
+                Return
             ${EndIf}
+        ${EndIf}
+        System::Call 'kernel32::lstrlenW(p $R0) i .r15'
+    FunctionEnd
+
+    Function ${UN}FreePath
+        ${If} $R0 P<> 0
+            System::Free $R0
+            StrCpy $R0 0
         ${EndIf}
     FunctionEnd
 
-    ; Writes $R0 back as the mode's PATH with the type it had ($R3), REG_EXPAND_SZ when new, as
-    ; Windows keeps PATH; tells running programs (Explorer) that the environment changed.
+    ; Writes the buffer $R0 ($R5 units) back as the mode's PATH with the type it had ($R3),
+    ; REG_EXPAND_SZ when new, as Windows keeps PATH; tells running programs (Explorer) that the
+    ; environment changed. Out: $0 0 when written, else the error.
     Function ${UN}WritePath
-        ${If} $R3 = 1
-            WriteRegStr SHCTX "$EnvironmentKey" "Path" "$R0"
-        ${Else}
-            WriteRegExpandStr SHCTX "$EnvironmentKey" "Path" "$R0"
+        StrCpy $1 $R3
+        ${IfThen} $1 = 0 ${|} StrCpy $1 2 ${|}
+        IntOp $2 $R5 + 1
+        IntOp $2 $2 * 2
+        System::Call 'advapi32::RegSetKeyValueW(p $EnvironmentRoot, w "$EnvironmentKey", w "Path", i r1, p $R0, i r2) i .r0'
+        ${If} $0 = 0
+            SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
         ${EndIf}
-        SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
     FunctionEnd
 
-    ; In: $R0 a PATH, $R1 a folder, $R2 1 when AddToPath put a separator before it. Out: $R0
-    ; without the first entry naming that folder (letter case and one trailing backslash aside)
-    ; and the one separator that came with it, so that taking away what AddToPath appended gives
-    ; back the PATH as it was; $R2 1 when an entry was taken away, else 0.
-    Function ${UN}PathWithout
-        Push $R3
-        Push $R4
-        Push $R5
-        Push $R6
-        Push $R7
-        Push $R8
-        StrCpy $R8 $R2
-        StrCpy $R2 0
-        StrLen $R7 $R0
-        StrCpy $R3 0 ; where the entry starts
-        ${Do}
-            StrCpy $R4 $R3 ; where it ends: the next separator or the end
-            ${Do}
-                StrCpy $R5 $R0 1 $R4
-                ${IfThen} $R5 == "" ${|} ${ExitDo} ${|}
-                ${IfThen} $R5 == ";" ${|} ${ExitDo} ${|}
-                IntOp $R4 $R4 + 1
-            ${Loop}
-            IntOp $R5 $R4 - $R3
-            StrCpy $R6 $R0 $R5 $R3
-            ${If} $R6 == $R1
-            ${OrIf} $R6 == "$R1\"
-                StrCpy $R2 1
-                ${If} $R8 = 1
-                ${AndIf} $R3 > 0
-                    IntOp $R3 $R3 - 1 ; the separator before it
-                ${ElseIf} $R4 < $R7
-                    IntOp $R4 $R4 + 1 ; the separator after it
-                ${EndIf}
-                StrCpy $R6 $R0 $R3
-                StrCpy $R5 $R0 "" $R4
-                StrCpy $R0 "$R6$R5"
-                ${ExitDo}
+    ; In: $R0 the PATH buffer ($R5 units), $R1 a folder. Out: $R6 where the first entry naming
+    ; that folder starts (letter case and one trailing backslash aside), in units, or -1; $R7 its
+    ; length. Searches ";PATH;" for ";FOLDER;" and ";FOLDER\;", so only whole entries match.
+    Function ${UN}FindPathEntry
+        StrCpy $R6 -1
+        StrCpy $R7 0
+        IntOp $2 $R5 + 3
+        IntOp $2 $2 * 2
+        System::Alloc $2
+        Pop $2
+        ${IfThen} $2 P= 0 ${|} Return ${|}
+        System::Call 'kernel32::lstrcpyW(p r2, w ";")'
+        System::Call 'kernel32::lstrcatW(p r2, p $R0)'
+        System::Call 'kernel32::lstrcatW(p r2, w ";")'
+        StrCpy $3 ";$R1;"
+        StrCpy $4 ";$R1\;"
+        System::Call 'shlwapi::StrStrIW(p r2, w r3) p .r5'
+        System::Call 'shlwapi::StrStrIW(p r2, w r4) p .r6'
+        ; In ";PATH;" the match starts at the separator before the entry, one unit early, which
+        ; is where the entry starts in PATH itself.
+        ${If} $5 P<> 0
+            IntPtrOp $R6 $5 - $2
+            IntOp $R6 $R6 / 2
+            StrLen $R7 $R1
+        ${EndIf}
+        ${If} $6 P<> 0
+            IntPtrOp $7 $6 - $2
+            IntOp $7 $7 / 2
+            ${If} $R6 < 0
+            ${OrIf} $7 < $R6
+                StrCpy $R6 $7
+                StrLen $R7 $R1
+                IntOp $R7 $R7 + 1
             ${EndIf}
-            ${IfThen} $R4 >= $R7 ${|} ${ExitDo} ${|}
-            IntOp $R3 $R4 + 1
-        ${Loop}
-        Pop $R8
-        Pop $R7
-        Pop $R6
-        Pop $R5
-        Pop $R4
-        Pop $R3
+        ${EndIf}
+        System::Free $2
     FunctionEnd
 !macroend
 !insertmacro EnvironmentFunctions ""
@@ -201,6 +211,7 @@ Var ConverterWasSelected ; on the components page, before the last change
 ; the uninstaller. Leaves PATH alone, saying why, where it cannot be rewritten safely.
 Function AddToPath
     StrCpy $R1 "$INSTDIR"
+    StrCpy $R0 0
     ; A folder named with the separator would be two entries.
     ${StrStr} $R4 "$R1" ";"
     ${If} $R4 != ""
@@ -208,42 +219,57 @@ Function AddToPath
     ${Else}
         Call ReadPath
     ${EndIf}
+    ${If} $R4 == "ok"
+        Call FindPathEntry
+        ${If} $R6 >= 0
+            DetailPrint "The converter's folder is on PATH already."
+            Call FreePath
+            Return
+        ${EndIf}
+        ; A separator before it unless PATH is empty or ends with one: an empty entry would stop
+        ; the search of some programs (Wine's cmd among them) before the converter's folder.
+        StrCpy $R8 0
+        ${If} $R5 > 0
+            IntOp $2 $R5 - 1
+            IntOp $2 $2 * 2
+            IntPtrOp $2 $R0 + $2
+            System::Call '*$2(&i2 .r3)'
+            ${If} $3 <> 59 ; ';'
+                StrCpy $R8 1
+            ${EndIf}
+        ${EndIf}
+        StrLen $2 $R1
+        IntOp $2 $2 + $R8
+        IntOp $2 $2 + $R5
+        ${If} $2 > ${PATH_MAX_CHARS}
+            StrCpy $R4 "PATH would be longer than Windows allows (${PATH_MAX_CHARS} characters)"
+        ${EndIf}
+    ${EndIf}
     ${If} $R4 != "ok"
         MessageBox MB_OK|MB_ICONEXCLAMATION "$R1 is not put on PATH: $R4." /SD IDOK
         DetailPrint "$R1 is not put on PATH: $R4."
+        Call FreePath
         Return
     ${EndIf}
-    Push $R0
-    Call PathWithout
-    Pop $R0
-    ${If} $R2 = 1
-        DetailPrint "The converter's folder is on PATH already."
-        Return
+    StrCpy $3 $R1
+    ${If} $R8 = 1
+        System::Call 'kernel32::lstrcatW(p $R0, w ";")'
     ${EndIf}
-    ; A separator before it unless PATH is empty or ends with one: an empty entry would stop the
-    ; search of some programs (Wine's cmd among them) before the converter's folder.
-    StrCpy $R6 0
-    StrCpy $R5 $R0 1 -1
-    ${If} $R0 == ""
-    ${OrIf} $R5 == ";"
-        StrCpy $R0 "$R0$R1"
-    ${Else}
-        StrCpy $R0 "$R0;$R1"
-        StrCpy $R6 1
-    ${EndIf}
-    StrLen $R5 $R0
-    ${If} $R5 >= ${PATH_MAX_CHARS}
+    System::Call 'kernel32::lstrcatW(p $R0, w r3)'
+    System::Call 'kernel32::lstrlenW(p $R0) i .r15'
+    Call WritePath
+    Call FreePath
+    ${If} $0 <> 0
         MessageBox MB_OK|MB_ICONEXCLAMATION \
-            "$R1 is not put on PATH: PATH would be longer than this installer can write." /SD IDOK
-        DetailPrint "$R1 is not put on PATH: PATH would be too long."
+            "$R1 is not put on PATH: the PATH value cannot be written (error $0)." /SD IDOK
+        DetailPrint "$R1 is not put on PATH: the PATH value cannot be written (error $0)."
         Return
     ${EndIf}
     ${If} $R3 = 0
         WriteRegDWORD SHCTX "${PRODUCT_KEY}" "PathValueCreated" 1
     ${EndIf}
-    Call WritePath
     WriteRegStr SHCTX "${PRODUCT_KEY}" "PathEntry" "$R1"
-    WriteRegDWORD SHCTX "${PRODUCT_KEY}" "PathSeparatorAdded" $R6
+    WriteRegDWORD SHCTX "${PRODUCT_KEY}" "PathSeparatorAdded" $R8
     DetailPrint "Added to PATH: $R1"
 FunctionEnd
 
@@ -396,20 +422,45 @@ Section "Uninstall"
         ${If} $R4 != "ok"
             DetailPrint "PATH is left as it is: $R4."
         ${Else}
-            ReadRegDWORD $R2 SHCTX "${PRODUCT_KEY}" "PathSeparatorAdded"
-            Call un.PathWithout
-            ${If} $R2 = 1
+            Call un.FindPathEntry
+            ${If} $R6 >= 0
+                ; The entry and the one separator that came with it: the one before it where
+                ; the installer added that, else the one after it, so that taking away what it
+                ; appended gives back PATH as it was.
+                ReadRegDWORD $R2 SHCTX "${PRODUCT_KEY}" "PathSeparatorAdded"
+                IntOp $R8 $R6 + $R7 ; where the part taken away ends
+                ${If} $R2 = 1
+                ${AndIf} $R6 > 0
+                    IntOp $R6 $R6 - 1
+                ${ElseIf} $R8 < $R5
+                    IntOp $R8 $R8 + 1
+                ${EndIf}
+                ; The rest, its terminator with it, moved down over the part taken away.
+                IntOp $2 $R6 * 2
+                IntPtrOp $2 $R0 + $2
+                IntOp $3 $R8 * 2
+                IntPtrOp $3 $R0 + $3
+                IntOp $4 $R5 - $R8
+                IntOp $4 $4 + 1
+                IntOp $4 $4 * 2
+                System::Call 'kernel32::RtlMoveMemory(p r2, p r3, p r4)'
+                IntOp $R8 $R8 - $R6
+                IntOp $R5 $R5 - $R8
                 ReadRegDWORD $1 SHCTX "${PRODUCT_KEY}" "PathValueCreated"
-                ${If} $R0 == ""
+                ${If} $R5 = 0
                 ${AndIf} $1 = 1
                     DeleteRegValue SHCTX "$EnvironmentKey" "Path"
                     SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" \
                         /TIMEOUT=5000
                 ${Else}
                     Call un.WritePath
+                    ${If} $0 <> 0
+                        DetailPrint "PATH is left as it is: it cannot be written (error $0)."
+                    ${EndIf}
                 ${EndIf}
             ${EndIf}
         ${EndIf}
+        Call un.FreePath
     ${EndIf}
 
     ; The installed files, one Delete line each.
