@@ -74,7 +74,10 @@ window=$(xdotool search --onlyvisible --name "^$caption\$" | head -n1)
 xdotool windowfocus --sync "$window" key ctrl+b
 readonly save_title="Save Quendal Calibration Curves"
 wait_for shown "$save_title" || fail "Ctrl+B asked for no file to save the curves in"
-xdotool key Escape
+# Shown is not yet focused: without a window manager the dialog may get the keyboard after its
+# window appears, and a key typed before that goes to the main window.
+dialog=$(xdotool search --onlyvisible --name "^$save_title\$" | head -n1)
+xdotool windowfocus --sync "$dialog" key Escape
 wait_for gone "$save_title" || fail "Escape left the save dialog open"
 xdotool windowfocus --sync "$window" key ctrl+k
 walk curves-window
