@@ -126,7 +126,8 @@ check_case() {
 
     # The files, the Start-menu entry and "Open with".
     expect_value "$name" "$root" "$product_key" InstallDir "str:$folder"
-    unix_folder=$(winepath -u "$folder") || fail "$name: winepath cannot name $folder"
+    unix_folder=$(winepath -u "$folder") ||
+        fail "$name: winepath cannot name $folder (exit status $?)"
     unix_folder=${unix_folder%/}
     local files=(quendal-linearization.exe quendal-convert.exe uninstall.exe)
     # The chart writer and its font, where the build has them.

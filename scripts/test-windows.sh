@@ -21,5 +21,5 @@ fi
 cmake --build --preset windows-cross
 # The window tests need a display; Wine draws at 96 DPI on it.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
-    'ctest --preset windows-cross --parallel "$(nproc)" && scripts/check-windows-installer.sh'
+    'scripts/run-windows-tests.sh && scripts/check-windows-installer.sh'
 wineserver --wait

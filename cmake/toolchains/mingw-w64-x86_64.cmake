@@ -26,9 +26,12 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Quiet Wine with a private prefix inside the build folder; scripts/test-windows.sh prepares it.
+# scripts/wine-run.sh names the exit status of a program that fails, the one trace left by a
+# program Wine could not start.
 find_program(QUENDAL_WINE NAMES wine wine64)
+get_filename_component(QUENDAL_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/../../scripts/wine-run.sh ABSOLUTE)
 if(QUENDAL_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR
         ${CMAKE_COMMAND} -E env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix
-        ${QUENDAL_WINE})
+        ${QUENDAL_WINE_RUN} ${QUENDAL_WINE})
 endif()
