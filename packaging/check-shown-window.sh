@@ -13,7 +13,10 @@ readonly wait_seconds=30
 
 source "$(dirname "$0")/../scripts/private-x-server.sh"
 
-fail() { { echo "FAILED: $*; the program said:"; cat "$work/program.log"; } >&2; exit 1; }
+fail() {
+  { echo "FAILED: $*"; x_server_state; echo "the program said:"; cat "$work/program.log"; } >&2
+  exit 1
+}
 
 start_private_x_server 1024x768 "$wait_seconds"
 

@@ -1,6 +1,7 @@
 # Sourced by the scripts that show the window on a private X server. Makes a work folder
 # ($work), keeps the processes started in $pids and ends them on exit (also removing $work and
-# any paths in $also_remove), and offers start_private_x_server, wait_for and shows_ink.
+# any paths in $also_remove), and offers start_private_x_server, x_server_state, wait_for and
+# shows_ink.
 # shellcheck shell=bash
 
 work=$(mktemp -d)
@@ -14,14 +15,24 @@ cleanup() {
 trap cleanup EXIT
 
 # start_private_x_server WIDTHxHEIGHT SECONDS: Xvfb on a display it picks itself (it writes the
-# number to the given descriptor), and Qt pointed at it.
+# number to the given descriptor once it takes clients), and Qt pointed at it. Ends the script
+# when no display is named within SECONDS or the display takes no client.
+# -noreset: by default the server resets when its last client leaves, and a client connecting
+# meanwhile is refused; between the tools and the program here the count often drops to none.
 start_private_x_server() {
-  local display_fd display_number
+  local display_fd display_number=""
   exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -screen 0 "$1x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  read -r -t "$2" -u "$display_fd" display_number
+  Xvfb -displayfd "$display_fd" -screen 0 "$1x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  x_server_pid=$!
+  pids+=("$x_server_pid")
+  read -r -t "$2" -u "$display_fd" display_number || true
+  exec {display_fd}>&-
   export DISPLAY=":$display_number"
+  if [ -z "$display_number" ] || ! xdpyinfo >/dev/null 2>&1; then
+    echo "FAILED: the private X server is not ready after $2 s; $(x_server_state)"
+    cat "$work/xvfb.log"
+    exit 1
+  fi
   unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
   # Under AddressSanitizer: libxkbcommon-x11 hands strndup names that are not NUL-terminated,
@@ -29,6 +40,15 @@ start_private_x_server() {
   if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
   fi
+}
+
+# What a failure report says of the private X server: its display, whether it still runs and
+# whether it takes a client now.
+x_server_state() {
+  local running=ended answers=no
+  kill -0 "${x_server_pid:-0}" 2>/dev/null && running=running
+  xdpyinfo >/dev/null 2>&1 && answers=yes
+  echo "X server on display '$DISPLAY': $running, takes a client now: $answers"
 }
 
 # Parts of the main window's client area at 96 DPI, from the window's control table.

@@ -19,7 +19,8 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 cmake --build --preset windows-cross
-# The window tests need a display; Wine draws at 96 DPI on it.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
+# The window tests need a display; Wine draws at 96 DPI on it. -noreset: the server would reset
+# whenever its last client left (between two tests), refusing a client that connects meanwhile.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c \
     'scripts/run-windows-tests.sh && scripts/check-windows-installer.sh'
 wineserver --wait

@@ -9,7 +9,7 @@ export WINEDEBUG=-all WINEPREFIX="$PWD/build-windows/wine-prefix"
 out=${1:-docs/windows-window.png}
 desktop=680x540
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c "
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c "
     wine explorer /desktop=Quendal,$desktop build-windows/bin/quendal-linearization.exe \
         examples/ramps-17.den.txt &
     sleep 15

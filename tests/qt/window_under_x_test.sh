@@ -33,6 +33,7 @@ source "$(dirname "$0")/../../scripts/private-x-server.sh"
 # A failure shows what the X server, the window manager and the program said.
 fail() {
   echo "FAILED: $*"
+  x_server_state
   for log in "$work"/xvfb.log "$work"/openbox.log "$work"/program.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
   done
