@@ -65,12 +65,6 @@ void chooseInDialog(HWND dialog, const std::wstring& path) {
     EXPECT_TRUE(waitUntilGone(dialog));
 }
 
-void answer(const WindowProcess& app, HWND dialog, int button) {
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-    EXPECT_TRUE(waitUntilGone(dialog));
-    EXPECT_TRUE(app.handledWhatWasPosted());
-}
-
 // Keys as the keyboard gives them, to the window in front: through the window's message loop,
 // with the key state its handlers read.
 void pressKeys(HWND foreground, const std::vector<WORD>& keys) {

@@ -410,10 +410,7 @@ struct BoxAnswer {
 
 BoxAnswer answerOf(const std::vector<std::wstring>& arguments, const std::wstring& caption) {
     const std::wstring program = binDir() + L"/quendal-linearization.exe";
-    std::wstring line = L"\"" + program + L"\"";
-    for (const std::wstring& argument : arguments) {
-        line += L" \"" + argument + L"\"";
-    }
+    std::wstring line = commandLine(program, arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

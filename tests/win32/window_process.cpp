@@ -4,19 +4,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "app/control_table.h"
 #include "win32/control_ids.h"
 
 namespace quendal::test {
 namespace {
-
-std::wstring commandLine(const std::wstring& program, const std::vector<std::wstring>& arguments) {
-    std::wstring line = L"\"" + program + L"\"";
-    for (const std::wstring& argument : arguments) {
-        line += L" \"" + argument + L"\"";
-    }
-    return line;
-}
 
 struct DialogSearch {
     DWORD processId;
@@ -60,6 +54,20 @@ BOOL CALLBACK findText(HWND candidate, LPARAM data) {
 std::wstring binDir() {
     const std::string narrow = QUENDAL_BIN_DIR;  // ASCII: the build folder's path
     return std::wstring(narrow.begin(), narrow.end());
+}
+
+std::wstring commandLine(const std::wstring& program, const std::vector<std::wstring>& arguments) {
+    std::wstring line = L"\"" + program + L"\"";
+    for (const std::wstring& argument : arguments) {
+        line += L" \"" + argument + L"\"";
+    }
+    return line;
+}
+
+void answer(const WindowProcess& app, HWND dialog, int button) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntilGone(dialog));
+    EXPECT_TRUE(app.handledWhatWasPosted());
 }
 
 WindowProcess::WindowProcess(const std::vector<std::wstring>& arguments) {

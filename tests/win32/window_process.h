@@ -43,6 +43,13 @@ class WindowProcess {
 /// The folder the programs are built into.
 std::wstring binDir();
 
+/// A command line for CreateProcessW: `program` and each argument in double quotes.
+std::wstring commandLine(const std::wstring& program, const std::vector<std::wstring>& arguments);
+
+/// Answers a box or dialog of `app` with `button`, expects it gone and then the handler that
+/// showed it returned: a hidden box's handler may still be changing the window.
+void answer(const WindowProcess& app, HWND dialog, int button);
+
 /// Polls until `condition` holds or the time runs out; answers the last result.
 bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(20));

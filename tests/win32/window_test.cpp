@@ -113,14 +113,6 @@ void chooseInDialog(HWND dialog, const std::wstring& path) {
     EXPECT_TRUE(waitUntilGone(dialog));
 }
 
-// Answers a box or dialog with `button`, waits until it is gone and then until the handler that
-// showed it has returned: a hidden box's handler may still be changing the window.
-void answer(const WindowProcess& app, HWND dialog, int button) {
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-    EXPECT_TRUE(waitUntilGone(dialog));
-    EXPECT_TRUE(app.handledWhatWasPosted());
-}
-
 // Hands the window a drop as the shell does: a DROPFILES block in the window's own memory,
 // posted as WM_DROPFILES.
 void dropFiles(const WindowProcess& app, const std::vector<std::wstring>& paths) {
@@ -164,10 +156,7 @@ std::wstring fullPathOf(const std::wstring& path) {
 
 int runConverter(const std::vector<std::wstring>& arguments) {
     const std::wstring program = binDir() + L"/quendal-convert.exe";
-    std::wstring line = L"\"" + program + L"\"";
-    for (const std::wstring& argument : arguments) {
-        line += L" \"" + argument + L"\"";
-    }
+    std::wstring line = commandLine(program, arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
