@@ -3,6 +3,10 @@
 # the installer for 64-bit Windows with mingw-w64 and makensis, runs the tests under Wine on an
 # Xvfb display, then installs, starts and uninstalls the installed window (docs/windows.md).
 set -euo pipefail
+# Every Wine process of this stage without address randomization (scripts/wine-run.sh says why).
+if [ -z "${QUENDAL_WINE_FIXED_ADDRESSES:-}" ]; then
+    QUENDAL_WINE_FIXED_ADDRESSES=1 exec setarch "$(uname -m)" -R "$0" "$@"
+fi
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh

@@ -26,8 +26,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Quiet Wine with a private prefix inside the build folder; scripts/test-windows.sh prepares it.
-# scripts/wine-run.sh names the exit status of a program that fails, the one trace left by a
-# program Wine could not start.
+# scripts/wine-run.sh starts Wine without address randomization and names the exit status of a
+# program that fails.
 find_program(QUENDAL_WINE NAMES wine wine64)
 get_filename_component(QUENDAL_WINE_RUN ${CMAKE_CURRENT_LIST_DIR}/../../scripts/wine-run.sh ABSOLUTE)
 if(QUENDAL_WINE)
