@@ -1,7 +1,5 @@
 #include "app/curves_page.h"
 
-#include <ctime>
-
 #include "app/product_info.h"
 #include "output/ramp_report_text.h"
 
@@ -41,16 +39,6 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
     page.curves = curves;
     page.report = curvesReportLines(curves, earlier, formatReal);
     return page;
-}
-
-std::string todaysDate() {
-    const std::time_t now = std::time(nullptr);
-    char text[16] = {};
-    const std::tm* local = std::localtime(&now);  // one thread: the shared result is safe
-    if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d", local) == 0) {
-        return "unknown";
-    }
-    return text;
 }
 
 }  // namespace quendal

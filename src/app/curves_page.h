@@ -31,7 +31,4 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                       const BuiltCurves& curves, const EarlierRun* earlier,
                       const RealFormatter& formatReal);
 
-/// Today's date on the user's clock, as YYYY-MM-DD.
-std::string todaysDate();
-
 }  // namespace quendal

@@ -10,6 +10,7 @@
 #include "output/earlier_run.h"
 #include "text/native_path.h"
 #include "text/number_text.h"
+#include "text/todays_date.h"
 
 namespace quendal::cli {
 namespace {

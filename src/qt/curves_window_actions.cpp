@@ -17,6 +17,7 @@
 #include "qt/file_dialogs.h"
 #include "qt/page_files.h"
 #include "qt/qt_text.h"
+#include "text/todays_date.h"
 
 namespace quendal::qt {
 namespace {

@@ -13,6 +13,7 @@
 #include "text/file_error.h"
 #include "text/native_path.h"
 #include "text/number_text.h"
+#include "text/todays_date.h"
 #include "win32/curves_graphics.h"
 #include "win32/curves_page_files.h"
 #include "win32/curves_window_ids.h"

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "app/product_info.h"
 #include "output/ramp_report_text.h"
 #include "support/density_text.h"
@@ -60,10 +58,6 @@ TEST(CurvesPage, AComparisonFollowsTheReportAndIsNamedInTheHeading) {
     EXPECT_TRUE(std::equal(report.begin(), report.end(), page.report.begin()));
     EXPECT_EQ(page.report[report.size()], "");
     EXPECT_EQ(page.report[report.size() + 1].rfind("Compared with then.den.txt", 0), 0u);
-}
-
-TEST(CurvesPage, TodaysDateIsWrittenYearMonthDay) {
-    EXPECT_TRUE(std::regex_match(todaysDate(), std::regex(R"(20\d\d-[01]\d-[0-3]\d)")));
 }
 
 }  // namespace
