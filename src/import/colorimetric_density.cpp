@@ -7,8 +7,8 @@ namespace quendal {
 namespace {
 
 // An affine map can reach zero or below far from the colours it was fitted on. Densitometers
-// read up to about 3.0 and a glossy inkjet black reaches 2.7, so the estimate stops at 3.0.
-const double kLowestReflectance = std::pow(10.0, -3.0);
+// read up to about 3.0 and a glossy inkjet black reaches 2.7, so the estimate stops there.
+const double kLowestReflectance = std::pow(10.0, -kLargestEstimatedDensity);
 
 double reflectanceOf(const BandMap& band, const Tristimulus& d50) {
     return band.constant + band.x * d50.x + band.y * d50.y + band.z * d50.z;

@@ -27,6 +27,10 @@ struct BandMap {
 /// The maps of the four readings, in the density file's order: red, green, blue, visual.
 using ColorimetricMap = std::array<BandMap, 4>;
 
+/// Where an estimate stops: a band reflectance the map puts at 10^-3 or below (beyond what it was
+/// fitted on) reads as this density. Densitometers read up to about 3.0.
+inline constexpr double kLargestEstimatedDensity = 3.0;
+
 /// The map fitted for one ink's ramps (none: paper, fitted on every patch) under a status.
 const ColorimetricMap& colorimetricMap(std::optional<Ink> ink, DensityStatus status);
 

@@ -6,6 +6,7 @@
 
 #include "curves/monotone_resampling.h"
 #include "import/cgats_table.h"
+#include "import/colorimetric_density.h"
 #include "import/colorimetric_readings.h"
 #include "import/density_text_maker.h"
 #include "import/ink_channels.h"
@@ -27,6 +28,8 @@ constexpr std::array<std::string_view, 4> kDensityFields = {"D_RED", "D_GREEN", 
 // at most a little over 1 (with brighteners), never twice as much.
 constexpr double kLargestReflectanceFraction = 2.0;
 constexpr double kFullCoverage = 100.0;
+// A reading at the estimate's end, whatever the last bit of its logarithm.
+constexpr double kCapSlack = 1e-9;
 
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -196,13 +199,27 @@ class ReadingSource {
     std::optional<ColorimetricReadings> colorimetry_;
 };
 
+// Where a row's patch lies on the chart, as the file names it: its SAMPLE_LOC ("C5"), else
+// its SAMPLE_ID or SAMPLE_NAME; empty when it has none of them.
+std::string placeOfRow(const CgatsTable& table, int row) {
+    for (const char* field : {"SAMPLE_LOC", "SAMPLE_ID", "SAMPLE_NAME"}) {
+        if (const std::optional<std::size_t> index = table.findField(field)) {
+            if (const std::optional<std::string_view> text = table.value(row, *index);
+                text && !text->empty()) {
+                return std::string(*text);
+            }
+        }
+    }
+    return {};
+}
+
 // Patches with exactly one nonzero device value of black, cyan, magenta or yellow, and paper;
 // overprints and patches of other inks are left out.
 std::vector<RampPatch> rampPatches(const CgatsTable& table,
                                    const std::vector<DeviceChannel>& channels) {
     std::vector<RampPatch> patches;
     for (int row = 0; row < table.rowCount(); ++row) {
-        RampPatch patch{row, std::nullopt, 0.0};
+        RampPatch patch{row, std::nullopt, 0.0, placeOfRow(table, row)};
         std::size_t inked = 0;
         bool otherInk = false;
         for (const DeviceChannel& channel : channels) {
@@ -391,7 +408,13 @@ MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
 
     InkRamps ramps;
     for (const RampPatch& patch : patches) {
-        ramps.add(patch.ink, patch.percent, source.readingsOf(patch.row, patch.ink));
+        const Readings readings = source.readingsOf(patch.row, patch.ink);
+        if (source.estimated() && std::ranges::any_of(readings, [](double d) {
+                return d >= kLargestEstimatedDensity - kCapSlack;
+            })) {
+            print.beyondMap.push_back({patch.ink, patch.percent, patch.place});
+        }
+        ramps.add(patch.ink, patch.percent, readings, patch.place);
     }
     for (const Ink ink : kDensityFileInks) {
         checkRamp(ramps, ink, fileName);
@@ -418,8 +441,12 @@ ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOption
         made[ink] = copied ? (*copied)[ink] : resampled(levels, steps);
         checkFinite(made[ink], ink);
         for (const RampLevel& level : levels) {
-            result.measuredLevels[ink].push_back(
-                {level.percent / kFullCoverage, rowDensity(level.readings)});
+            const bool beyondMap = std::ranges::any_of(print.beyondMap, [&](const FlaggedPatch& f) {
+                return f.percent == level.percent && (f.ink == ink || !f.ink);
+            });
+            result.measuredLevels[ink].push_back({level.percent / kFullCoverage,
+                                                  rowDensity(level.readings), placesOf(level),
+                                                  beyondMap});
         }
     }
     result.densityText =
@@ -438,12 +465,21 @@ ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOption
     result.summary.stepsCopied = copied.has_value();
     result.summary.chartTemplate = print.chartTemplate;
     result.summary.decimalComma = print.decimalComma;
+    result.summary.beyondMap = print.beyondMap;
     return result;
 }
 
 ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options,
                                         std::string_view fileName) {
     return importedFrom(measurePrint(bytes, options, fileName), options);
+}
+
+std::string placesOf(const RampLevel& level) {
+    std::string text;
+    for (const std::string& place : level.patches) {
+        text += (text.empty() ? "" : ", ") + place;
+    }
+    return text;
 }
 
 std::string percentText(double percent) {

@@ -36,6 +36,14 @@ struct PrintSpread {
     double percent = 0.0;
     double spread = 0.0;
     std::string file;
+    std::string patches;  // where the level lies on the chart ("C5"), empty when unnamed
+};
+
+/// A patch the import flags: its ink (none for paper), coverage and where it lies on the chart.
+struct FlaggedPatch {
+    std::optional<Ink> ink;
+    double percent = 0.0;
+    std::string place;  // "C5"; empty when the file names no patches
 };
 
 /// What an import says about itself, for the summary the window shows.
@@ -51,6 +59,8 @@ struct ImportSummary {
     bool decimalComma = false;         // the file's numbers were written with decimal commas
     std::vector<std::string> prints;   // the files averaged; empty for a single file
     std::vector<PrintSpread> spreads;  // patches that spread more than kLargestPrintSpread
+    /// Patches whose readings were estimated beyond the colorimetric map, so stopped at its end.
+    std::vector<FlaggedPatch> beyondMap;
 };
 
 struct ImportedMeasurements {

@@ -16,8 +16,9 @@ struct MeasuredPrint {
     std::string densitySource;
     std::string chartTemplate;  // the template its patches were found on, empty for none
     std::size_t repeatsAveraged = 0;
-    bool decimalComma = false;        // its numbers were written with decimal commas
-    bool densitiesEstimated = false;  // from colorimetry, for want of densities and spectra
+    bool decimalComma = false;            // its numbers were written with decimal commas
+    bool densitiesEstimated = false;      // from colorimetry, for want of densities and spectra
+    std::vector<FlaggedPatch> beyondMap;  // estimated readings stopped at the map's end
 };
 
 /// Reads the ramps of one measurement file; throws MeasurementFileError as importMeasurements
@@ -27,6 +28,10 @@ MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
 
 /// The density text, measured levels and summary made from a print's ramps.
 ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOptions& options);
+
+/// Where a level's patches lie on the chart as a line names them: "C5", or "A3, F9" for a level
+/// printed twice; empty when the file names no patches.
+std::string placesOf(const RampLevel& level);
 
 /// A coverage in percent as messages write it: 40, 6.25.
 std::string percentText(double percent);

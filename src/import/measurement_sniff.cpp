@@ -1,6 +1,7 @@
 #include "import/measurement_sniff.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -71,6 +72,13 @@ bool needsChartTemplate(std::string_view bytes) {
         return field == "SAMPLE_ID" || field == "SAMPLE_LOC" || field == "SAMPLE_NAME";
     });
     return named && std::ranges::none_of(fields, isDeviceField);
+}
+
+bool looksLikePatchNamedMeasurements(std::string_view bytes) {
+    static constexpr std::array<std::string_view, 6> kDensityColumns = {
+        "SAMPLE_ID", "SAMPLE_NAME", "D_RED", "D_GREEN", "D_BLUE", "D_VIS"};
+    const std::vector<std::string> fields = formatFields(bytes);
+    return needsChartTemplate(bytes) && !std::ranges::equal(fields, kDensityColumns);
 }
 
 }  // namespace quendal

@@ -62,7 +62,8 @@ void checkSameLevels(const std::vector<MeasuredPrint>& measuredPrints,
 RampLevel medianLevel(const std::vector<MeasuredPrint>& measuredPrints,
                       const std::vector<PrintFile>& prints, Ink ink, std::size_t index,
                       std::vector<PrintSpread>& spreads) {
-    RampLevel level{measuredPrints.front().levels[ink][index].percent, {}};
+    const RampLevel& first = measuredPrints.front().levels[ink][index];
+    RampLevel level{first.percent, {}, first.patches};
     std::vector<double> values(measuredPrints.size());
     for (std::size_t reading = 0; reading < level.readings.size(); ++reading) {
         std::ranges::transform(measuredPrints, values.begin(), [&](const MeasuredPrint& m) {
@@ -79,7 +80,8 @@ RampLevel medianLevel(const std::vector<MeasuredPrint>& measuredPrints,
         const auto farthest =
             std::ranges::max_element(values, {}, [&](double v) { return std::abs(v - middle); });
         spreads.push_back({ink, level.percent, high - low,
-                           prints[static_cast<std::size_t>(farthest - values.begin())].name});
+                           prints[static_cast<std::size_t>(farthest - values.begin())].name,
+                           placesOf(level)});
     }
     return level;
 }
@@ -121,6 +123,16 @@ ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints,
         averaged.repeatsAveraged += m.repeatsAveraged;
         averaged.decimalComma = averaged.decimalComma || m.decimalComma;
         averaged.densitiesEstimated = averaged.densitiesEstimated || m.densitiesEstimated;
+    }
+    for (const MeasuredPrint& m : measuredPrints) {
+        for (const FlaggedPatch& patch : m.beyondMap) {
+            const bool listed = std::ranges::any_of(averaged.beyondMap, [&](const FlaggedPatch& f) {
+                return f.ink == patch.ink && f.percent == patch.percent && f.place == patch.place;
+            });
+            if (!listed) {
+                averaged.beyondMap.push_back(patch);
+            }
+        }
     }
     ImportedMeasurements result = importedFrom(averaged, options);
     if (prints.size() > 1) {

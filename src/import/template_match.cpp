@@ -179,7 +179,8 @@ std::optional<std::vector<RampPatch>> templatePatches(const CgatsTable& table,
         const TemplatePatch& patch = matcher.patchOfRow(row, *key);
         matcher.checkDeviceValues(row, patch);
         measured.insert(&patch);
-        patches.push_back({row, patch.ink, patch.percent});
+        patches.push_back(
+            {row, patch.ink, patch.percent, patch.location.empty() ? patch.id : patch.location});
     }
     matcher.checkEveryLevelMeasured(measured);
     return patches;

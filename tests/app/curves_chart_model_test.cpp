@@ -76,7 +76,7 @@ TEST(CurvesChartModel, MeasuredLevelsOfAnImportAreMarkedWithOneLegendEntry) {
     BuiltCurves curves = curvesOf(17);
     EXPECT_EQ(curvesChartModel(curves, nullptr).legend.size(), 4u);  // opened: no marks
     curves.measuredLevels = MeasuredLevels{};
-    (*curves.measuredLevels)[Ink::Yellow] = {{0.0, 0.1}, {0.5, 0.4}};
+    (*curves.measuredLevels)[Ink::Yellow] = {{0.0, 0.1, {}}, {0.5, 0.4, {}}};
     const CurvesChartModel model = curvesChartModel(curves, nullptr);
     ASSERT_EQ(model.levelMarks[Ink::Yellow].size(), 2u);
     EXPECT_EQ(model.levelMarks[Ink::Yellow][1].position,

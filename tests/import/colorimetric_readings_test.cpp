@@ -214,6 +214,30 @@ TEST(ColorimetricReadings, SummaryTextAndCommentSayTheDensitiesAreEstimated) {
     }
 }
 
+// A black far darker than the maps were fitted on: its estimate stops at 3.0, and the patch is
+// named (by its SAMPLE_ID) for the lab to measure with a densitometer.
+TEST(ColorimetricReadings, AnEstimateBeyondTheMapIsFlaggedByItsPatch) {
+    std::string text = colorimetricFile(Spelling::Xyz100);
+    const std::string solid = "17\t0\t0\t0\t100\t3\t3.1\t2.7\n";
+    ASSERT_NE(text.find(solid), std::string::npos);
+    text.replace(text.find(solid), solid.size(), "17\t0\t0\t0\t100\t0.01\t0.01\t0.01\n");
+    const ImportedMeasurements imported = importMeasurements(text, {});
+    ASSERT_EQ(imported.summary.beyondMap.size(), 1u);
+    EXPECT_EQ(imported.summary.beyondMap[0].ink, Ink::Black);
+    EXPECT_EQ(imported.summary.beyondMap[0].percent, 100.0);
+    EXPECT_EQ(imported.summary.beyondMap[0].place, "17");
+    const TextList lines = importSummaryLines(imported.summary, "strip.txt");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2],
+              "Readings estimated beyond the colorimetric map, stopped at 3.0 D:");
+    EXPECT_EQ(lines.back(), "  black 100% (patch 17)");
+    const std::vector<MeasuredLevel>& black = imported.measuredLevels[Ink::Black];
+    EXPECT_TRUE(black.back().beyondMap);
+    EXPECT_EQ(std::ranges::count_if(black, &MeasuredLevel::beyondMap), 1);
+    EXPECT_TRUE(
+        importMeasurements(colorimetricFile(Spelling::Xyz100), {}).summary.beyondMap.empty());
+}
+
 TEST(ColorimetricReadings, FilesThatCannotBeEstimatedAreRefusedWithTheReason) {
     const std::string xyz = colorimetricFile(Spelling::Xyz100);
     const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
