@@ -7,12 +7,10 @@ namespace quendal {
 
 TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
                            const RealFormatter& formatReal) {
-    TextList lines = rampReportLines(
-        curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
-        formatReal);
+    TextList lines = rampReportLines(curves, formatReal);
     if (earlier != nullptr) {
-        const TextList comparison =
-            comparisonLines(compareWithEarlier(curves, *earlier), earlier->name, formatReal);
+        const TextList comparison = comparisonLines(compareWithEarlier(curves, *earlier),
+                                                    earlierRunTitle(*earlier), formatReal);
         lines.emplace_back();
         lines.insert(lines.end(), comparison.begin(), comparison.end());
     }
@@ -32,8 +30,13 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                                "measured ramp it moved dashed beside them"
                              : "Auto-correction did not run: the ramps are drawn as measured",
     };
+    if (curves.smoothed) {
+        page.heading.push_back(
+            "Smoothed: first and last readings kept, the measured ramps dashed beside them");
+    }
     if (earlier != nullptr) {
-        page.heading.push_back("Compared with: " + earlier->name + " (its ramps dashed and paler)");
+        page.heading.push_back("Compared with: " + earlierRunTitle(*earlier) +
+                               ", its ramps dashed and paler");
         page.earlier = *earlier;
     }
     page.curves = curves;

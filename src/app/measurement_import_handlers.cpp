@@ -7,6 +7,7 @@
 
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
+#include "app/earlier_files.h"
 #include "app/messages.h"
 #include "import/chart_template.h"
 #include "import/measurement_file_read.h"
@@ -131,22 +132,7 @@ void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::s
 
 std::optional<ImportOptions> TfCalibrationCurves::importOptionsFor(
     const std::vector<std::string_view>& bytes, const std::string& firstPath) {
-    ImportOptions options = state_.importOptions;
-    if (std::ranges::none_of(bytes, needsChartTemplate)) {
-        return options;
-    }
-    const OpenDialogResult choice = platform_.openChartTemplateDialog({fullPath(firstPath), {}});
-    if (!choice.accepted) {
-        return std::nullopt;
-    }
-    const std::string path = choice.path;
-    const std::optional<std::string> templateBytes = readInBackground<std::string>(
-        platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
-    if (!templateBytes) {
-        return std::nullopt;  // the window was closed meanwhile
-    }
-    options.chartTemplate = readChartTemplate(*templateBytes, shownFileName(path));
-    return options;
+    return askedImportOptions(platform_, bytes, firstPath, state_.importOptions);
 }
 
 std::optional<std::string> TfCalibrationCurves::firstNotMeasurements(

@@ -110,9 +110,7 @@ bool writeOutput(const ConversionRequest& request, const std::string& path, cons
 
 bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,
                      const OpenedInput& opened, const LocaleSettings& locale) {
-    TextList lines = rampReportLines(
-        curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
-        realFormatter(locale.decimalSeparator));
+    TextList lines = rampReportLines(curves, realFormatter(locale.decimalSeparator));
     if (!opened.densityNote.empty()) {
         lines.insert(lines.begin(), opened.densityNote);
     }
@@ -137,7 +135,7 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
         request.densityText.empty() || writeOutput(request, request.densityText, opened.densityText,
                                                    messages::kDensityFileSaveError, locale);
     const ConversionOptions options{request.autoCorrect, locale, std::nullopt,
-                                    std::move(opened.measuredLevels)};
+                                    std::move(opened.measuredLevels), request.smooth};
     Result<Conversion> conversion = buildCurves(opened.densityText, *patchCount, options);
     if (!conversion) {
         reportProblem(request.input, conversion.problem(), name);

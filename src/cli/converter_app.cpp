@@ -78,7 +78,7 @@ std::optional<int> refuseChart(const Options& options) {
     if (!options.inputs.empty()) {
         return refuseUsage("--make-chart takes no DENSITY_FILE");
     }
-    if (options.autoCorrect || options.report || !options.compare.empty() ||
+    if (options.autoCorrect || options.smooth || options.report || !options.compare.empty() ||
         !options.plot.empty() || options.outputGiven || options.directoryGiven || options.import ||
         !options.densityText.empty()) {
         return refuseUsage(
@@ -139,7 +139,8 @@ ConversionOutcome convertInput(const Options& options, const std::string& input,
                        options.report,
                        options.import ? std::optional(options.importOptions) : std::nullopt,
                        options.densityText,
-                       {}},
+                       {},
+                       options.smooth},
                       locale);
 }
 
@@ -152,7 +153,8 @@ int convertAveraged(const Options& options, const LocaleSettings& locale, PageWr
                               options.report,
                               options.importOptions,
                               options.densityText,
-                              options.inputs};
+                              options.inputs,
+                              options.smooth};
     const ConversionOutcome outcome = convertOne(request, locale);
     const int status = outcome.succeeded ? kExitAllWritten : kExitSomeFailed;
     return worseOf(status, compareAndPlot(options, first, outcome, locale, pageWriter));
@@ -199,18 +201,17 @@ int convertAll(const Options& options, const LocaleSettings& locale, PageWriter*
     return status;
 }
 
-// --template's file, read once for every input; false, said under its name, when it is none.
-bool readTemplate(Options& options) {
-    if (options.chartTemplate.empty()) {
+// A template's file, read once; false, said under its name, when it is none.
+bool readTemplate(const std::string& path, ImportOptions& into) {
+    if (path.empty()) {
         return true;
     }
     try {
-        options.importOptions.chartTemplate =
-            readChartTemplate(readMeasurementFile(options.chartTemplate, Blocking::Allowed),
-                              inputName(options.chartTemplate));
+        into.chartTemplate =
+            readChartTemplate(readMeasurementFile(path, Blocking::Allowed), inputName(path));
         return true;
     } catch (const std::runtime_error& error) {
-        report(options.chartTemplate, messages::kMeasurementFileError, error.what());
+        report(path, messages::kMeasurementFileError, error.what());
         return false;
     }
 }
@@ -234,7 +235,8 @@ int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {
     if (!options.chart.path.empty()) {
         return makeChart(options.chart);
     }
-    if (!readTemplate(options)) {
+    if (!readTemplate(options.chartTemplate, options.importOptions) ||
+        !readTemplate(options.compareTemplate, options.compareImport)) {
         return kExitSomeFailed;
     }
     return convertAll(options, locale, pageWriter);

@@ -404,8 +404,8 @@ void CurvesWindow::compareWithChosenFile() {
         return;
     }
     try {
-        std::optional<EarlierRun> earlier = readEarlierRun(
-            platform_, choice.path, encodingOfEntry(choice.encodingIndex), curves_->autoCorrected);
+        std::optional<EarlierRun> earlier =
+            readEarlierRun(platform_, choice.path, encodingOfEntry(choice.encodingIndex), *curves_);
         if (earlier) {
             earlier_ = std::move(*earlier);
             redraw();

@@ -37,7 +37,8 @@ TEST_F(Compare, PrintsTheDifferencesUnderTheInputAfterWritingItsCurves) {
     EXPECT_EQ(
         Lines(lines.begin(), lines.begin() + 10),
         (Lines{kNow,
-               "Compared with compare-then-33.den.txt: current minus earlier density, 17 "
+               "Compared with compare-then-33.den.txt (a density file): current minus earlier "
+               "density, 17 "
                "steps each (the earlier 33 steps resampled to these)",
                "Largest and mean absolute difference per ink:", "ink      largest  at step   mean",
                "cyan       0.020        5  0.002", "magenta    0.031       17  0.002",
@@ -51,6 +52,21 @@ TEST_F(Compare, PrintsTheDifferencesUnderTheInputAfterWritingItsCurves) {
     EXPECT_EQ(lines[22], "13    0.753906   0.000    0.000   0.000  -0.017");
     EXPECT_EQ(lines[26], "17    1.000000   0.000   -0.031   0.000   0.000");
     EXPECT_EQ(lines[27], "");
+}
+
+TEST_F(Compare, TakesLastMonthsCurvesFileAndSaysSo) {
+    ASSERT_EQ(runConverter({"-o", "then_calibrationCurves", kThen}, work.path()).exitStatus, 0);
+    const ConverterRun run =
+        runConverter({"--compare", "then_calibrationCurves", kNow}, work.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const Lines lines = linesOf(run.standardOutput);
+    ASSERT_EQ(lines.size(), 1u + 8u + 18u + 1u);
+    EXPECT_EQ(lines[1],
+              "Compared with then_calibrationCurves (a calibration curves file): current minus "
+              "earlier density, 17 steps each (the earlier 33 steps resampled to these)");
+    // As the density file it was built from, to the curves file's three decimals.
+    EXPECT_EQ(lines[4], "cyan       0.020        5  0.002");
+    EXPECT_EQ(lines[7], "black      0.044        9  0.004");
 }
 
 TEST_F(Compare, ToleranceExitsWithThreeOnlyWhenAStepMovedFurther) {
