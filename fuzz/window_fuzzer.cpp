@@ -118,7 +118,8 @@ bool open(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& 
 void checkShownIsConverted(const TfCalibrationCurves& window, const test::FakePlatform& platform,
                            const Run& run) {
     const ConversionOptions options{window.state().cbAutoCorrect, platform.locale(),
-                                    window.state().Encoding, std::nullopt};
+                                    window.state().Encoding, std::nullopt,
+                                    window.state().cbSmooth};
     const Result<Conversion> conversion = convert(run.bytes, options);
     QUENDAL_FUZZ_CHECK(conversion.ok());
     QUENDAL_FUZZ_CHECK(conversion->curvesText == window.state().MemoCalibration);

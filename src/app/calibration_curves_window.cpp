@@ -246,7 +246,7 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         return;
     }
     ConversionOptions options{state_.cbAutoCorrect, platform_.locale(), state_.Encoding,
-                              state_.importedLevels};
+                              state_.importedLevels, state_.cbSmooth};
     Result<Conversion> conversion = buildCurves(state_.MemoDensity, state_.patchCount, options);
     if (!conversion) {
         showProblem(conversion.problem());

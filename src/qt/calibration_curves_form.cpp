@@ -57,6 +57,7 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
     connectEvents();
     offerCurves();
     offerImport();
+    pressActionsWithButtons();
     offerKeys();
     describeForScreenReaders(controls_);
     handle(&quendal::TfCalibrationCurves::FormCreate);
@@ -74,6 +75,18 @@ void TfCalibrationCurves::connectEvents() {
     // The box is hidden, but should it ever be shown the handlers must see what it shows.
     connect(controls_.cbAutoCorrect, &QCheckBox::toggled, this,
             [this](bool checked) { handlers_.state().cbAutoCorrect = checked; });
+    connect(controls_.cbSmooth, &QCheckBox::toggled, this,
+            [this](bool checked) { handlers_.state().cbSmooth = checked; });
+}
+
+void TfCalibrationCurves::pressActionsWithButtons() {
+    // The buttons and the keys and menus reach the same actions.
+    for (const auto& [button, action] :
+         {std::pair{controls_.btnImportMeasurements, importMeasurementsAction_},
+          std::pair{controls_.btnSaveDensityFile, saveDensityFileAction_},
+          std::pair{controls_.btnShowCurves, showCurvesAction_}}) {
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    }
 }
 
 void TfCalibrationCurves::showFocusFromTheStart() {
@@ -155,6 +168,8 @@ void TfCalibrationCurves::unexpectedErrorBox(const std::string& message) {
 
 void TfCalibrationCurves::showState() {
     showWindowState(controls_, handlers_.state());
+    // Its keys do nothing while its button is disabled, as a click could not.
+    saveDensityFileAction_->setEnabled(saveDensityEnabled(handlers_.state()));
     if (curvesWindow_ != nullptr) {
         curvesWindow_->showCurves(handlers_.state());
     }

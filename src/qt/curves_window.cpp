@@ -73,10 +73,7 @@ QFileDialog* createExportDialog(QWidget& owner) {
 
 // The open dialog's filters and encodings, for the earlier run.
 QFileDialog* createCompareDialog(QWidget& owner) {
-    QFileDialog* dialog = createOpenDensityFileDialog(owner);
-    dialog->setObjectName(kCompareDialogName);
-    dialog->setWindowTitle(QStringLiteral("Compare With an Earlier Density File"));
-    return dialog;
+    return createCompareWithDialog(owner, kCompareDialogName);
 }
 
 int reportHeight(const QPlainTextEdit& report) {

@@ -39,7 +39,7 @@ void CurvesWindow::compareWithChosenFile() {
     if (!curves_) {
         return;
     }
-    const OpenDialogResult choice = platform_.openDensityFileDialog({inputPath_, {}});
+    const OpenDialogResult choice = platform_.openEarlierRunDialog({inputPath_, {}});
     if (!choice.accepted) {
         return;
     }

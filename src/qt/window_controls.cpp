@@ -58,9 +58,15 @@ Widget* placeControl(QWidget& window, WindowControls& controls, Control control)
 
 template <typename Button>
 Button* createButton(QWidget& window, WindowControls& controls, Control control) {
+    const ControlRow& entry = rowOf(control);
     auto* button = placeControl<Button>(window, controls, control);
-    button->setText(fromUtf8(rowOf(control).text));
-    button->setFont(rowOf(control).bold ? buttonFont() : controlFont());
+    button->setText(fromUtf8(entry.text));
+    button->setFont(entry.bold ? buttonFont() : controlFont());
+    if (!entry.keys.empty()) {
+        // Screen readers say the name, then the keys; the caption shows both.
+        button->setAccessibleName(fromUtf8(captionWithoutKeys(entry)));
+        button->setAccessibleDescription(fromUtf8(entry.keys));
+    }
     return button;
 }
 
@@ -79,7 +85,8 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, Control control) 
     label->setContentsMargins(windowsTextMargins(controlFont()));
     label->adjustSize();
     if (rowOf(control).blue) {
-        makeBlue(*label);
+        // The window is drawn in the button face colour (applyWindowLook).
+        makeBlue(*label, window.palette().color(QPalette::Button));
     }
     return label;
 }
@@ -115,7 +122,12 @@ void createButtons(QWidget& window, WindowControls& controls) {
         createPushButton(window, controls, Control::buttonBuildQuendalCalibration);
     controls.btnHelp = createPushButton(window, controls, Control::btnHelp);
     controls.btnMakeTargetChart = createPushButton(window, controls, Control::btnMakeTargetChart);
+    controls.btnImportMeasurements =
+        createPushButton(window, controls, Control::btnImportMeasurements);
+    controls.btnSaveDensityFile = createPushButton(window, controls, Control::btnSaveDensityFile);
+    controls.btnShowCurves = createPushButton(window, controls, Control::btnShowCurves);
     controls.cbAutoCorrect = createButton<QCheckBox>(window, controls, Control::cbAutoCorrect);
+    controls.cbSmooth = createButton<QCheckBox>(window, controls, Control::cbSmooth);
 }
 
 void createLabels(QWidget& window, WindowControls& controls) {
@@ -135,8 +147,7 @@ void createMemos(QWidget& window, WindowControls& controls) {
 // Labels size themselves to their caption and may run under a button; the button stays on top,
 // drawn whole and taking every click.
 void keepButtonsAboveLabels(const WindowControls& controls) {
-    for (QPushButton* button : {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration,
-                                controls.btnHelp, controls.btnMakeTargetChart}) {
+    for (QPushButton* button : controls.buttons()) {
         button->setAutoFillBackground(true);
         button->raise();
     }
@@ -172,9 +183,7 @@ void showCaption(QLabel& label, const QString& caption) {
 // covers the rest (the buttons stay above the labels).
 int visibleRightOf(const QLabel& label, const WindowControls& controls) {
     int right = label.parentWidget()->width();
-    for (const QPushButton* button :
-         {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration, controls.btnHelp,
-          controls.btnMakeTargetChart}) {
+    for (const QPushButton* button : controls.buttons()) {
         const QRect place = button->geometry();
         const bool beside = place.top() <= label.geometry().bottom() &&
                             place.bottom() >= label.geometry().top() && place.left() > label.x();
@@ -203,6 +212,12 @@ void showCutCaptions(const WindowControls& controls) {
 }
 
 }  // namespace
+
+std::vector<QPushButton*> WindowControls::buttons() const {
+    return {buttonCGATS_Open,   buttonBuildQuendalCalibration, btnHelp,
+            btnMakeTargetChart, btnImportMeasurements,         btnSaveDensityFile,
+            btnShowCurves};
+}
 
 WindowControls createWindowControls(QWidget& window) {
     WindowControls controls;
@@ -239,7 +254,9 @@ void showWindowState(const WindowControls& controls, const WindowState& state) {
     controls.labelErrors->setVisible(state.labelErrorsVisible);
     controls.buttonBuildQuendalCalibration->setEnabled(state.buildEnabled);
     controls.btnMakeTargetChart->setEnabled(state.makeChartEnabled);
+    controls.btnSaveDensityFile->setEnabled(saveDensityEnabled(state));
     controls.cbAutoCorrect->setChecked(state.cbAutoCorrect);
+    controls.cbSmooth->setChecked(state.cbSmooth);
     showCutCaptions(controls);
 }
 

@@ -399,7 +399,7 @@ void CurvesWindow::compareWithChosenFile() {
     }
     const OwnerScope scope(platform_, window_);
     const OpenDialogResult choice =
-        platform_.openDensityFileDialog(L"Compare With an Earlier Density File");
+        platform_.openDensityFileDialog(L"Compare With an Earlier Run", true);
     if (!choice.accepted) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/messages.h"
@@ -14,6 +15,7 @@
 #include "support/density_text.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
+#include "text/text_file.h"
 
 namespace quendal {
 namespace {
@@ -393,6 +395,39 @@ TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
 
     open(path);
     EXPECT_FALSE(state().labelErrorsVisible);
+}
+
+// Smoothing, the window's choice: the cyan spike is pooled away, what the file saves is what is
+// shown, and the ends of every ramp are as measured.
+TEST_F(CalibrationCurvesWindow, SmoothRampsWhenChecked) {
+    TextList text = test::densityText(68);
+    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
+    text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));  // a cyan spike
+    window.state().cbSmooth = true;
+    open(densityFile(text));
+    const std::string saved = dir.file("smoothed");
+    platform.willSave(saved);
+    window.buttonBuildQuendalCalibrationClick();
+    ASSERT_TRUE(state().builtCurves.has_value());
+    const BuiltCurves& curves = *state().builtCurves;
+    ASSERT_TRUE(curves.smoothed);
+    EXPECT_LT(curves.asBuilt[Ink::Cyan][5], 0.9);
+    EXPECT_TRUE(std::is_sorted(curves.asBuilt[Ink::Cyan].begin(), curves.asBuilt[Ink::Cyan].end()));
+    for (const Ink ink : kCurvesFileInks) {
+        EXPECT_EQ(curves.asBuilt[ink].front(), curves.measured[ink].front());
+        EXPECT_EQ(curves.asBuilt[ink].back(), curves.measured[ink].back());
+    }
+    EXPECT_EQ(test::readBytes(saved), textFileBytes(state().MemoCalibration, platform.locale()));
+    EXPECT_FALSE(state().labelErrorsVisible);  // smoothing is no correction of errors
+}
+
+TEST_F(CalibrationCurvesWindow, SavingTheDensityTextIsOfferedWhileOneIsHeld) {
+    EXPECT_FALSE(saveDensityEnabled(state()));
+    open(densityFile(test::densityText(68)));
+    EXPECT_TRUE(saveDensityEnabled(state()));
+    platform.willCancelOpen();
+    window.buttonCGATS_OpenClick();
+    EXPECT_FALSE(saveDensityEnabled(state()));
 }
 
 TEST_F(CalibrationCurvesWindow, AutoCorrectReportsARampLeftAsMeasured) {

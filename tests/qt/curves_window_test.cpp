@@ -385,7 +385,7 @@ class CurvesWindowTest : public QObject {
         QVERIFY(curves->size().expandedTo(curves->minimumSize()) == curves->size());
     }
 
-    void theClientAreaKeepsItsFourteenComponents() {
+    void theClientAreaKeepsItsComponents() {
         WindowDriver driver;
         // The file dialogs are made on their first use.
         driver.open(kExample);
@@ -405,7 +405,11 @@ class CurvesWindowTest : public QObject {
                                         "MemoCalibration",
                                         "dlgOpenDensity_File",
                                         "dlgSaveCalibrationCurves",
-                                        "btnMakeTargetChart"};
+                                        "btnMakeTargetChart",
+                                        "btnImportMeasurements",
+                                        "btnSaveDensityFile",
+                                        "btnShowCurves",
+                                        "cbSmooth"};
         QStringList inside;
         for (const QWidget* child :
              driver.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

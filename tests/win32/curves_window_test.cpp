@@ -771,6 +771,30 @@ TEST(Win32CurvesWindow, PrintWithoutAPrinterSaysWhyOnce) {
 
 // The density text's context menu: Copy, Select All, then Import Measurements..., Save Density
 // File... and Show Curves; Up from no selection picks the last entry.
+// The window's own buttons reach what the keys and the menus reach.
+TEST(Win32CurvesWindow, TheButtonsShowCurvesImportAndSaveTheDensityText) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-17.den.txt"))});
+    ASSERT_TRUE(waitUntil(
+        [&] { return IsWindowEnabled(app.control(win32::kIdSaveDensityFile)) != FALSE; }));
+    SendMessageW(app.control(win32::kIdShowCurves), BM_CLICK, 0, 0);
+    EXPECT_NE(shownCurvesWindow(app), nullptr);
+    SetForegroundWindow(app.window());
+
+    PostMessageW(app.control(win32::kIdSaveDensityFile), BM_CLICK, 0, 0);
+    const HWND save = app.waitForDialog(L"Save Density File");
+    ASSERT_NE(save, nullptr);
+    PostMessageW(save, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntilGone(save));
+
+    PostMessageW(app.control(win32::kIdImportMeasurements), BM_CLICK, 0, 0);
+    const HWND import = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(import, nullptr);
+    PostMessageW(import, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntilGone(import));
+    EXPECT_TRUE(app.handledWhatWasPosted());
+}
+
 TEST(Win32CurvesWindow, SaveDensityFileFromTheContextMenuWritesWhatWasOpened) {
     const TempDir work;
     const std::string input = example("ramps-17.den.txt");

@@ -280,10 +280,12 @@ TEST(Win32Window, TabWalksTheControlsInTheirOrder) {
             order.push_back(GetDlgCtrlID(child));
         }
     }
-    EXPECT_EQ(order, (std::vector<int>{win32::kIdOpen, win32::kIdMemoDensity, win32::kIdBuild,
-                                       win32::kIdMemoCalibration,
-                                       win32::controlId(Control::btnMakeTargetChart),
-                                       win32::kIdHelp, win32::kIdAutoCorrect}));
+    EXPECT_EQ(order,
+              (std::vector<int>{win32::kIdOpen, win32::kIdMemoDensity, win32::kIdBuild,
+                                win32::kIdSmooth, win32::kIdMemoCalibration,
+                                win32::kIdImportMeasurements, win32::kIdSaveDensityFile,
+                                win32::kIdShowCurves, win32::controlId(Control::btnMakeTargetChart),
+                                win32::kIdHelp, win32::kIdAutoCorrect}));
     EXPECT_TRUE(GetWindowLongPtrW(app.window(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
 }
 
@@ -299,11 +301,13 @@ TEST(Win32Window, ControlsFollowTheEdgesTheyAreAnchoredTo) {
     const RECT calibration = placeOf(app.control(win32::kIdMemoCalibration));
     const RECT help = placeOf(app.control(win32::kIdHelp));
     const RECT open = placeOf(app.control(win32::kIdOpen));
+    // The text areas share the width gained as they share it at design size, 385 to 244: 73 of
+    // 120 to the density text; the gap between them stays.
     EXPECT_EQ(density.left, scaled(8));
-    EXPECT_EQ(density.right - density.left, scaled(385) + kWider);
+    EXPECT_EQ(density.right - density.left, scaled(385) + 73);
     EXPECT_EQ(density.bottom - density.top, scaled(397) + kTaller);
-    EXPECT_EQ(calibration.left, scaled(399) + kWider);
-    EXPECT_EQ(calibration.right - calibration.left, scaled(244));
+    EXPECT_EQ(calibration.left, density.right + scaled(6));
+    EXPECT_EQ(calibration.right - calibration.left, scaled(244) + 47);
     EXPECT_EQ(calibration.bottom - calibration.top, scaled(397) + kTaller);
     EXPECT_EQ(help.left, scaled(599) + kWider);
     EXPECT_EQ(help.top, scaled(8));
