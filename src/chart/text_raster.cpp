@@ -145,15 +145,17 @@ void TextRaster::draw(const DrawnText& text, double pixelsPerMm, CmykRaster& ras
     // A line's ascent and descent together take about 1.17 of the pixel size in DejaVu Sans.
     int size = static_cast<int>(boxHeight / 1.2);
     font_->setHeight(size);
-    if (const long width = font_->advance(text.text); width > boxWidth) {
+    long width = font_->advance(text.text);
+    if (width > boxWidth) {
         size = static_cast<int>(size * static_cast<double>(boxWidth) / static_cast<double>(width));
         font_->setHeight(size);
+        width = font_->advance(text.text);
     }
     FT_Face face = font_->face;
     const long ascent = face->size->metrics.ascender >> 6;
     const long descent = -(face->size->metrics.descender >> 6);
     const long baseline = box.top + (boxHeight - (ascent + descent)) / 2 + ascent;
-    long penX = box.left;
+    long penX = box.left + (text.centred ? std::max(0L, boxWidth - width) / 2 : 0);
     for (const char c : text.text) {
         if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) {
             continue;

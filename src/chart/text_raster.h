@@ -25,8 +25,8 @@ class TextRaster {
     TextRaster(const TextRaster&) = delete;
     TextRaster& operator=(const TextRaster&) = delete;
 
-    /// Draws `text` as large as fits its box, left aligned and centred across, every pixel inside
-    /// the box; `pixelsPerMm` scales the drawing's millimetres.
+    /// Draws `text` as large as fits its box, left aligned (or centred along, where it asks) and
+    /// centred across, every pixel inside the box; `pixelsPerMm` scales the drawing's millimetres.
     void draw(const DrawnText& text, double pixelsPerMm, CmykRaster& raster);
 
   private:
