@@ -129,7 +129,10 @@ void TfCalibrationCurves::offerImport() {
 void TfCalibrationCurves::offerKeys() {
     pressOnKeys(*controls_.buttonCGATS_Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     pressOnKeys(*controls_.buttonBuildQuendalCalibration, QKeySequence(Qt::CTRL | Qt::Key_B));
-    pressOnKeys(*controls_.btnHelp, QKeySequence(Qt::Key_F1));
+    // F1 is the manual installed with the program first, the help page after it; the Help
+    // button the other way round.
+    runOnKeys(*this, QKeySequence(Qt::Key_F1), "btnHelpKeys",
+              [this] { handle(&quendal::TfCalibrationCurves::helpKeyPress); });
     for (QPlainTextEdit* memo : {controls_.MemoDensity, controls_.MemoCalibration}) {
         openContextMenuOnShiftF10(*memo);
     }

@@ -20,4 +20,9 @@ using ModuleFunction = void (*)();
 ModuleFunction loadModuleFunction(const std::string& relativePath, const char* symbol,
                                   const std::string& what);
 
+/// The path of `relativePath` (forward slashes) from the running program's folder, where the
+/// program keeps what it ships beside itself (its manual); empty when the program's own file
+/// cannot be found.
+std::string besideProgram(const std::string& relativePath);
+
 }  // namespace quendal

@@ -18,6 +18,15 @@ std::runtime_error cannotLoad(const std::string& what, const char* reason) {
 
 }  // namespace
 
+std::string besideProgram(const std::string& relativePath) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    return (program.parent_path() / relativePath).lexically_normal().string();
+}
+
 ModuleFunction loadModuleFunction(const std::string& relativePath, const char* symbol,
                                   const std::string& what) {
     std::string path;

@@ -42,6 +42,14 @@ std::filesystem::path programFile() {
 
 }  // namespace
 
+std::string besideProgram(const std::string& relativePath) {
+    try {
+        return pathText((programFile().parent_path() / nativePath(relativePath)).lexically_normal());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 ModuleFunction loadModuleFunction(const std::string& relativePath, const char* symbol,
                                   const std::string& what) {
     std::filesystem::path path;

@@ -181,8 +181,13 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             // An accelerator names no control; a label's double click (STN_DBLCLK) sends the
             // same code with its handle.
-            if (HIWORD(wParam) == BN_CLICKED ||
-                (HIWORD(wParam) == kFromAccelerator && lParam == 0)) {
+            // F1 opens the manual installed with the program first; the Help button the help
+            // page first.
+            if (HIWORD(wParam) == kFromAccelerator && lParam == 0 &&
+                LOWORD(wParam) == controlId(Control::btnHelp)) {
+                runHandler(*this, [this] { handlers_.helpKeyPress(); });
+            } else if (HIWORD(wParam) == BN_CLICKED ||
+                       (HIWORD(wParam) == kFromAccelerator && lParam == 0)) {
                 onCommand(LOWORD(wParam));
             }
             return 0;

@@ -113,8 +113,8 @@ void fitDroppedList(HWND box) {
     LONG widest = 0;
     const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-        std::wstring text(
-            static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+        std::wstring text(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1,
+                          L'\0');
         SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(wcslen(text.c_str())), &extent);

@@ -150,6 +150,11 @@ bool Win32Platform::runInBackground(std::function<void()> work) {
     return win32::runInBackground(std::move(work));
 }
 
+bool Win32Platform::openLocalPage(const std::string& path) {
+    // The page's own program opens it: the browser that takes .html files.
+    return openAddress(path);
+}
+
 bool Win32Platform::openAddress(const std::string& address) {
     // ShellExecuteW answers a number above 32 when it started something to open the address.
     const HINSTANCE started =

@@ -28,6 +28,7 @@ class Win32Platform : public Platform {
     SaveDialogResult saveCalibrationCurvesDialog(const DialogStart& start) override;
     void errorBox(const std::string& message, const std::string& reason) override;
     bool openAddress(const std::string& address) override;
+    bool openLocalPage(const std::string& path) override;
     bool runInBackground(std::function<void()> work) override;
 
     // win32_dialogs.cpp

@@ -187,6 +187,54 @@ TEST_F(CalibrationCurvesWindow, HelpWithoutABrowserGivesTheAddress) {
     EXPECT_EQ(platform.errorBoxes[0].find("Help Button"), std::string::npos);
 }
 
+// Help without a network: the Help button opens the help page where its host answers, else the
+// manual installed with the program; F1 the manual first. The box is for when neither opens.
+TEST_F(CalibrationCurvesWindow, HelpTurnsToTheInstalledManualWhereThePageCannotBeReached) {
+    const std::string manual = "/usr/share/quendal-linearization/manual/index.html";
+    const struct {
+        const char* what;
+        bool key;  // F1, else the Help button
+        bool answers;
+        bool opens;
+        std::string manual;
+        std::size_t addresses;
+        std::vector<std::string> pages;
+        bool box;
+    } cases[] = {
+        {"online", false, true, true, manual, 1, {}, false},
+        {"offline", false, false, true, manual, 0, {manual}, false},
+        {"offline, no manual installed", false, false, true, "", 0, {}, true},
+        {"no browser", false, true, false, manual, 1, {manual}, true},
+        {"F1", true, true, true, manual, 0, {manual}, false},
+        {"F1, no manual installed", true, true, true, "", 1, {}, false},
+        {"F1, no browser", true, true, false, manual, 1, {manual}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform fresh;
+        fresh.addressesAnswer = c.answers;
+        fresh.addressesOpen = c.opens;
+        fresh.manual = c.manual;
+        TfCalibrationCurves helped(fresh);
+        helped.FormCreate();
+        if (c.key) {
+            helped.helpKeyPress();
+        } else {
+            helped.btnHelpClick();
+        }
+        EXPECT_EQ(fresh.openedAddresses.size(), c.addresses);
+        EXPECT_EQ(fresh.openedPages, c.pages);
+        // F1 sends nobody to the network to find out first.
+        EXPECT_EQ(fresh.askedAddresses.size(), c.key ? 0u : 1u);
+        ASSERT_EQ(fresh.errorBoxes.size(), c.box ? 1u : 0u);
+        if (c.box) {
+            EXPECT_EQ(messages::firstLineOf(fresh.errorBoxes[0]), messages::kHelpPageNotOpened);
+            EXPECT_EQ(fresh.errorReasons[0].rfind(product::kHelpAddress, 0), 0u);
+            EXPECT_EQ(fresh.errorReasons[0].find(manual) != std::string::npos, !c.manual.empty());
+        }
+    }
+}
+
 TEST_F(CalibrationCurvesWindow, TheChosenEncodingReadsAFileWithoutAMark) {
     // UTF-16 little-endian without a mark: read as ANSI its header never matches.
     std::string utf16;
@@ -568,6 +616,19 @@ TEST_F(CalibrationCurvesWindow, CurvesGoWithAFailedBuildAndANewOpenButNotARefuse
     ASSERT_TRUE(built());
     EXPECT_TRUE(window.FormDropFiles({densityFile(test::densityText(68), "dropped.den.txt")}));
     EXPECT_FALSE(state().builtCurves.has_value());
+}
+
+// The real platform's answer: in the build tree, as where it is installed, the manual lies at
+// the same path from the program's folder.
+TEST_F(CalibrationCurvesWindow, TheManualIsFoundBesideTheProgram) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows build's tests run from a folder of their own, not the program's";
+#else
+    const std::string page = platform.Platform::manualPage();
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(page.ends_with("/manual/index.html")) << page;
+    EXPECT_NE(test::readBytes(page).find("<title>"), std::string::npos);
+#endif
 }
 
 TEST_F(CalibrationCurvesWindow, HelpOpensTheHelpPage) {

@@ -237,8 +237,13 @@ TEST(Win32CurvesWindow, ComparesWithAnEarlierFileAndClearsTheComparison) {
     ASSERT_TRUE(earlier);
 
     clickIn(curves, win32::kIdCompareWith);
-    const HWND dialog = app.waitForDialog(L"Compare With an Earlier Density File");
+    const HWND dialog = app.waitForDialog(L"Compare With an Earlier Run");
     ASSERT_NE(dialog, nullptr);
+    // What a lab keeps of an earlier run first: density, curves and measurement files.
+    const std::vector<std::wstring> types = comboEntries(descendantWithId(dialog, kFileTypeCombo));
+    ASSERT_EQ(types.size(), 5u);
+    EXPECT_EQ(types.front().rfind(L"Earlier runs (", 0), 0u);
+    EXPECT_EQ(types.back(), L"All files (*)");
     chooseInDialog(dialog, wideFromUtf8(then));
     const std::wstring compared =
         win32::wideLines(curvesReportLines(now, &*earlier, userFormatter()));

@@ -199,9 +199,10 @@ TEST(Win32Window, ClientAreaCaptionAndFrame) {
     GetWindowRect(app.window(), &frame);
     EXPECT_EQ(frame.left, 0);
     EXPECT_EQ(frame.top, 0);
-    // The button-face colour where no control covers the client area.
+    // The button-face colour where no control covers the client area: between the labels of
+    // the second line and "Import Measurements...".
     EXPECT_TRUE(waitUntil([&] {
-        return pixelsWhere(app.window(), {scaled(320), scaled(8), scaled(340), scaled(30)},
+        return pixelsWhere(app.window(), {scaled(320), scaled(36), scaled(440), scaled(54)},
                            [](COLORREF c) { return c != GetSysColor(COLOR_BTNFACE); }) == 0;
     }));
 }
@@ -510,8 +511,9 @@ TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
               (std::vector<std::wstring>{L"ANSI", L"ASCII", L"Unicode", L"Big Endian Unicode",
                                          L"UTF-8", L"UTF-7"}));
     EXPECT_EQ(SendMessageW(encodings, CB_GETCURSEL, 0, 0), 0);
+    // Named, with the patterns as designed.
     EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
-              (std::vector<std::wstring>{L"*.den.txt", L"*"}));
+              (std::vector<std::wstring>{L"Density files (*.den.txt)", L"All files (*)"}));
     SendMessageW(encodings, CB_SETCURSEL, 4, 0);
     const std::wstring chosen = fullPathOf(example("ramps-17.den.txt"));
     chooseInDialog(dialog, chosen);
