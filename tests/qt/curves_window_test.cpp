@@ -49,10 +49,14 @@ QString reportText(WindowDriver& driver) {
 }
 
 // Each series as "name:points", but the legend's entries for kinds of line, which have none.
+// The ramps drawn, with their points; where the inks stop is asked for apart (stopsShown).
 QStringList seriesShown(WindowDriver& driver) {
     QStringList shown;
     for (QAbstractSeries* series : curvesChart(driver)->series()) {
         const auto* line = qobject_cast<QLineSeries*>(series);
+        if (series->name().endsWith(" stops")) {
+            continue;
+        }
         if (line == nullptr || line->count() > 0) {
             shown.append(series->name() + ":" +
                          QString::number(line != nullptr ? line->count() : -1));
@@ -121,6 +125,27 @@ class CurvesWindowTest : public QObject {
         buildWithoutSaving(driver);
         QCOMPARE(seriesShown(driver),
                  QStringList({"cyan:17", "magenta:17", "yellow:17", "black:17"}));
+        // Each ink stops rising at step 16 (94.140625 %): a dotted line from the axis up to it.
+        const quendal::BuiltCurves& built = *driver.window().state().builtCurves;
+        QStringList stops;
+        for (QAbstractSeries* series : curvesChart(driver)->series()) {
+            if (!series->name().endsWith(" stops")) {
+                continue;
+            }
+            const auto* line = qobject_cast<QLineSeries*>(series);
+            QVERIFY(line != nullptr && line->count() == 2);
+            QCOMPARE(line->at(0), QPointF(0.94140625, 0.0));
+            QCOMPARE(line->at(1).x(), 0.94140625);
+            QCOMPARE(line->pen().style(), Qt::DotLine);
+            for (const quendal::Ink ink : quendal::kCurvesFileInks) {
+                if (series->name().startsWith(QString::fromUtf8(quendal::inkWord(ink).data()))) {
+                    QCOMPARE(line->at(1).y(), built.asBuilt[ink][15]);
+                }
+            }
+            stops.append(series->name());
+        }
+        QCOMPARE(stops,
+                 QStringList({"cyan stops", "magenta stops", "yellow stops", "black stops"}));
         // The points are the file's: its first cyan step line is "0.003906 0.068 255".
         const auto* cyan = qobject_cast<QLineSeries*>(curvesChart(driver)->series().first());
         QCOMPARE(cyan->at(0).x(), 1.0 / 256.0);

@@ -202,7 +202,17 @@ TEST(Win32CurvesWindow, CtrlKShowsTheBuiltRampsAsTheCoreLaysThemOutAndTheirRepor
         ASSERT_EQ(lines.count(name), 1u) << name;
         expectSamePoints(lines.at(name), expected.ladder, expected.asBuilt[ink], name);
     }
-    EXPECT_EQ(lines.size(), kCurvesFileInks.size());  // nothing measured apart, no comparison
+    // Nothing measured apart, no comparison: the four ramps, and where each stops rising.
+    EXPECT_EQ(lines.size(), 2 * kCurvesFileInks.size());
+    const CurvesChartModel model = curvesChartModel(expected, nullptr);
+    for (const Ink ink : kCurvesFileInks) {
+        const std::string name = std::string(inkWord(ink)) + " stops";
+        ASSERT_EQ(lines.count(name), 1u) << name;
+        ASSERT_TRUE(model.stops[ink]) << name;
+        ASSERT_EQ(lines.at(name).size(), 1u) << name;
+        EXPECT_NEAR(lines.at(name)[0].coverage, model.stops[ink]->coverage, 1e-5) << name;
+        EXPECT_NEAR(lines.at(name)[0].density, model.stops[ink]->density, 1e-5) << name;
+    }
     EXPECT_EQ(textOf(GetDlgItem(curves, win32::kIdRampReport)),
               win32::wideLines(curvesReportLines(expected, nullptr, userFormatter())));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(curves, win32::kIdCompareWith)));
