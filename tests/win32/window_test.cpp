@@ -199,10 +199,15 @@ TEST(Win32Window, ClientAreaCaptionAndFrame) {
     GetWindowRect(app.window(), &frame);
     EXPECT_EQ(frame.left, 0);
     EXPECT_EQ(frame.top, 0);
-    // The button-face colour where no control covers the client area: between the labels of
-    // the second line and "Import Measurements...".
+    // The button-face colour where no control covers the client area: between the label of the
+    // second line and "Import Measurements...".
+    const RECT label = placeOf(app.control(win32::kIdCalibrationFilename));
+    const RECT importButton = placeOf(app.control(win32::kIdImportMeasurements));
+    ASSERT_LT(label.right + scaled(4), importButton.left - scaled(4));
     EXPECT_TRUE(waitUntil([&] {
-        return pixelsWhere(app.window(), {scaled(320), scaled(36), scaled(440), scaled(54)},
+        return pixelsWhere(app.window(),
+                           {label.right + scaled(4), importButton.top + scaled(3),
+                            importButton.left - scaled(4), importButton.bottom - scaled(3)},
                            [](COLORREF c) { return c != GetSysColor(COLOR_BTNFACE); }) == 0;
     }));
 }
