@@ -62,29 +62,6 @@ bool linksToAnOpenFile(const fs::path& link) {
     return !ec && pathText(folder).starts_with("/proc/");
 }
 
-struct Target {
-    fs::path path;
-    bool openFile = false;  // reached through a link to a file a process holds open
-};
-
-Target resolveLinks(fs::path path) {
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            return {path};
-        }
-        if (linksToAnOpenFile(path)) {
-            return {path, true};
-        }
-        const fs::path target = fs::read_symlink(path, ec);
-        if (ec) {
-            throw FileError(pathText(path), ec);
-        }
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
-}
-
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -144,9 +121,33 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     return encodeText(text, locale.charset);
 }
 
+SaveTarget saveTargetOf(const fs::path& link) {
+    fs::path path = link;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return {path};
+        }
+        if (linksToAnOpenFile(path)) {
+            return {path, true};
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            throw FileError(pathText(path), ec);
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
 void writeFileReplacing(const std::string& path, std::string_view bytes, Blocking blocking) {
-    const auto [target, openFile] = resolveLinks(nativePath(path));
-    saveFile(target, openFile, bytes, blocking);
+    SaveBatch batch(blocking);
+    if (batch.add(path, bytes)) {
+        std::vector<SaveFailure> failures = batch.commit();
+        if (!failures.empty()) {
+            throw std::move(failures.front().error);
+        }
+    }
 }
 
 }  // namespace quendal
