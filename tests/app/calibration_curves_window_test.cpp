@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -13,6 +15,7 @@
 #include "import/import_measurements.h"
 #include "support/density_text.h"
 #include "support/fake_platform.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal {
@@ -254,15 +257,15 @@ TEST_F(CalibrationCurvesWindow, FilesThatCannotBeOpenedOrWrittenGiveTheSystemsRe
     open(dir.file("missing.den.txt"));
     open(dir.path().string());
     EXPECT_EQ(platform.errorReasons,
-              (Lines{dir.file("missing.den.txt") + ": No such file or directory",
-                     dir.path().string() + ": Is a directory"}));
+              (Lines{dir.file("missing.den.txt") + ": " + test::systemText(ENOENT),
+                     dir.path().string() + ": " + test::systemText(EISDIR)}));
 
     openValid();
     platform.errorReasons.clear();
     const std::string blocked = dir.file("no-such-folder/curves");
     platform.willSave(blocked);
     window.buttonBuildQuendalCalibrationClick();
-    EXPECT_EQ(platform.errorReasons, Lines{blocked + ": No such file or directory"});
+    EXPECT_EQ(platform.errorReasons, Lines{blocked + ": " + test::systemText(ENOENT)});
 }
 
 #ifndef _WIN32
@@ -293,7 +296,7 @@ TEST_F(CalibrationCurvesWindow, AReadOnlyTargetIsReportedWithTheSystemsReason) {
     std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     platform.willSave(target);
     window.buttonBuildQuendalCalibrationClick();
-    EXPECT_EQ(platform.errorReasons, Lines{target + ": Permission denied"});
+    EXPECT_EQ(platform.errorReasons, Lines{target + ": " + test::systemText(EACCES)});
     EXPECT_EQ(test::readBytes(target), "kept");
 }
 #endif

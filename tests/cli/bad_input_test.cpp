@@ -2,6 +2,8 @@
 // answered with the window's message, and no run crashes or leaves a wrong or partial file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -13,6 +15,7 @@
 #include <set>
 
 #include "cli/converter_process.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal::test {
@@ -30,7 +33,8 @@ const std::string kOutputError = "Quendal Calibration (output) file error.";
 constexpr std::size_t kMiB = 1024 * 1024;
 
 std::string expectedCurves() {
-    return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/expected/ramps-17_calibrationCurves");
+    return curvesAsWrittenHere(
+        readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/expected/ramps-17_calibrationCurves"));
 }
 
 Lines reported(const Lines& messages) {
@@ -208,7 +212,7 @@ class FailingOutputs : public ::testing::Test {
     FailingOutputs() { fs::copy_file(kSample, work.path() / kInput); }
 
     ConverterRun convertTo(const std::string& output, const ConverterLimits& limits = {}) {
-        return runConverter({"-o", output, kInput}, work.path(), "C", limits);
+        return runConverter({"-o", output, kInput}, work.path(), {}, limits);
     }
 
     TempDir work;
@@ -219,7 +223,8 @@ TEST_F(FailingOutputs, AFolderIsLeftAsItWas) {
     writeBytes(work.path() / "out" / "inside", "old");
     const ConverterRun run = convertTo("out");
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError + " (out: Is a directory)"}));
+    EXPECT_EQ(linesOf(run.standardError),
+              reported({kOutputError + " (out: " + systemText(EISDIR) + ")"}));
     EXPECT_EQ(namesIn(work.path() / "out"), std::set<std::string>{"inside"});
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 }
@@ -234,13 +239,15 @@ TEST_F(FailingOutputs, AWriteFailingPartWayLeavesNoFileOrTheOldOneWhole) {
 
     const ConverterRun fresh = convertTo("out", oneBlock);
     EXPECT_EQ(fresh.exitStatus, 1);
-    EXPECT_EQ(linesOf(fresh.standardError), reported({kOutputError + " (out: File too large)"}));
+    EXPECT_EQ(linesOf(fresh.standardError),
+              reported({kOutputError + " (out: " + systemText(EFBIG) + ")"}));
     EXPECT_EQ(namesIn(work.path()), std::set<std::string>{kInput});
 
     writeBytes(work.path() / "out", "keep me\r\n");
     const ConverterRun existing = convertTo("out", oneBlock);
     EXPECT_EQ(existing.exitStatus, 1);
-    EXPECT_EQ(linesOf(existing.standardError), reported({kOutputError + " (out: File too large)"}));
+    EXPECT_EQ(linesOf(existing.standardError),
+              reported({kOutputError + " (out: " + systemText(EFBIG) + ")"}));
     EXPECT_EQ(readBytes(work.path() / "out"), "keep me\r\n");
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 
@@ -307,7 +314,8 @@ TEST_F(FailingOutputs, AFileTheCallerMayNotWriteIsLeftAloneAndSaysWhy) {
     limits.asNobody = true;
     const ConverterRun run = convertTo("out", limits);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError + " (out: Permission denied)"}));
+    EXPECT_EQ(linesOf(run.standardError),
+              reported({kOutputError + " (out: " + systemText(EACCES) + ")"}));
     EXPECT_EQ(readBytes(work.path() / "out"), "the superuser's");
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 }
