@@ -160,6 +160,16 @@ void TfCalibrationCurves::loadDensityFile(const std::string& path) {
     state_.labelDensityFileName = shownFileName(path);
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
+        showReadingNotes();
+    }
+}
+
+// Below the calibration text's first line, how the build will read the file, where it reads it
+// otherwise than plainly.
+void TfCalibrationCurves::showReadingNotes() {
+    if (readingDecimalsOf(state_.MemoDensity, indexOfLine(state_.MemoDensity, kBeginDataLine),
+                          state_.patchCount) == ReadingDecimals::Comma) {
+        state_.MemoCalibration.push_back(std::string(kDecimalCommaNote));
     }
 }
 

@@ -220,6 +220,29 @@ TEST_F(CalibrationCurvesWindow, BuildWritesTheCurvesAndShowsThePath) {
     EXPECT_EQ(test::readBytes(out), test::joinLines(state().MemoCalibration, "\r\n"));
 }
 
+// A density file saved with decimal commas says so when it opens and builds the curves of its
+// full-stop twin.
+TEST_F(CalibrationCurvesWindow, ADensityFileOfDecimalCommasSaysSoAndBuildsItsNumbers) {
+    const std::string fixtures = QUENDAL_FIXTURES_DIR;
+    const std::string examples = QUENDAL_EXAMPLES_DIR;
+    TextList built[2];
+    for (const std::string& file :
+         {fixtures + "/comma-decimals.den.txt", examples + "/ramps-17.den.txt"}) {
+        open(file);
+        const bool comma = file.ends_with("comma-decimals.den.txt");
+        EXPECT_EQ(state().MemoCalibration,
+                  comma ? (TextList{std::string(kCalibrationTextInitial),
+                                    "Decimal separator: comma, as the file writes its numbers"})
+                        : TextList{std::string(kCalibrationTextInitial)});
+        platform.willSave(dir.file("curves"));
+        window.buttonBuildQuendalCalibrationClick();
+        EXPECT_TRUE(platform.errorBoxes.empty());
+        built[comma ? 0 : 1] = state().MemoCalibration;
+    }
+    EXPECT_EQ(built[0].size(), 72u);
+    EXPECT_EQ(built[0], built[1]);
+}
+
 TEST_F(CalibrationCurvesWindow, BuildingTwiceWritesTheSameAgain) {
     openValid();
     const std::string out = dir.file("curves");

@@ -139,11 +139,22 @@ const BadInput kBadInputs[] = {
      {"The file is not valid UTF-8 text."}},
     // The odd byte reads as a replacement character on a line of its own.
     {"UTF-16 with an odd byte count", [] { return sampleInUtf16() + "\x41"; }, {}},
-    // Files a comma locale or a careless hand wrote: refused, never converted shifted.
-    {"readings with decimal commas",
-     [] { return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/comma-decimals.den.txt"); },
-     {because(kFileError, kInput + ", line 11, D_RED: \"0,07\" uses a comma as decimal separator"),
-      because(kCalculationError, kInput + ": only 0 of the 17 black densities could be read")}},
+    // A decimal comma among full stops, or readings a comma file does not tell apart: refused,
+    // never converted shifted.
+    {"a reading with a decimal comma among full stops",
+     [] { return sampleWith(kSecondRow, "2\tK6\t0.32\t0,33\t0.31\t0.32"); },
+     {because(kFileError,
+              kInput + ", line 12, D_GREEN: \"0,33\" uses a comma as decimal separator"),
+      kOneBlackRead}},
+    {"decimal commas in a row that semicolons separate",
+     [] {
+         std::string text =
+             readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/comma-decimals.den.txt");
+         const std::string row = "2\tK6\t0,32\t0,33\t0,31\t0,32";
+         return text.replace(text.find(row), row.size(), "2;K6;0,32;0,33;0,31;0,32");
+     },
+     {because(kFileError, kInput + ", line 12, SAMPLE_NAME: the row ends before this column"),
+      kOneBlackRead}},
     {"a sample name of two words",
      [] { return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/two-word-name.den.txt"); },
      {because(kFileError, kInput + ", line 36: the sample name \"Cyan 50%\" splits into two words, "

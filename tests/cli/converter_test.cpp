@@ -332,6 +332,25 @@ TEST_F(Converter, ReportsOnlyWhatWasBuilt) {
                                                       because("no/such/folder/out", ENOENT) + ")"});
 }
 
+// A spreadsheet under a comma locale saves the readings with decimal commas: read as the numbers
+// they are, tabs or blanks between them, and said so.
+TEST_F(Converter, ReadsADensityFileOfDecimalCommasAndSaysSo) {
+    const std::string input = kFixtures + "/comma-decimals.den.txt";
+    std::string blanks = readBytes(input);
+    const std::string row = "2\tK6\t0,32\t0,33\t0,31\t0,32";
+    blanks.replace(blanks.find(row), row.size(), "2 K6  0,32 0,33 0,31  0,32");
+    writeBytes(work.path() / "blanks.den.txt", blanks);
+    for (const std::string& file : {input, std::string("blanks.den.txt")}) {
+        SCOPED_TRACE(file);
+        const ConverterRun run = runConverter({"-o", "-", file}, work.path());
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(linesOf(run.standardError),
+                  Lines{"quendal-convert: " + file +
+                        ": Decimal separator: comma, as the file writes its numbers"});
+        EXPECT_EQ(run.standardOutput, expected("ramps-17"));
+    }
+}
+
 TEST_F(Converter, ReadsStandardInputForADash) {
     struct Case {
         const char* what;
