@@ -27,26 +27,20 @@ std::size_t wordCount(std::string_view field) {
     return firstWords(field, words);
 }
 
-// Digits with one comma among them: a reading written under a comma locale.
-bool usesDecimalComma(std::string_view field) {
+// Digits with one `mark` among them (a leading sign aside): a decimal reading.
+bool usesDecimalMark(std::string_view field, char mark) {
     if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
         field.remove_prefix(1);
     }
-    const std::size_t comma = field.find(',');
-    return comma != std::string_view::npos && field.size() > 1 &&
-           field.find_first_not_of("0123456789", comma + 1) == std::string_view::npos &&
-           field.substr(0, comma).find_first_not_of("0123456789") == std::string_view::npos;
+    const std::size_t at = field.find(mark);
+    return at != std::string_view::npos && field.size() > 1 &&
+           field.find_first_not_of("0123456789", at + 1) == std::string_view::npos &&
+           field.substr(0, at).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// Digits and a decimal full stop: a reading as density files write it.
-bool usesDecimalPoint(std::string_view field) {
-    if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
-        field.remove_prefix(1);
-    }
-    const std::size_t point = field.find('.');
-    return point != std::string_view::npos && field.size() > 1 &&
-           field.find_first_not_of("0123456789", point + 1) == std::string_view::npos &&
-           field.substr(0, point).find_first_not_of("0123456789") == std::string_view::npos;
+// A reading written under a comma locale.
+bool usesDecimalComma(std::string_view field) {
+    return usesDecimalMark(field, ',');
 }
 
 // The sample's identifier or name holds other than one word, so every reading after it moves.
@@ -178,7 +172,7 @@ ReadingDecimals readingDecimalsOf(const TextList& densityText, std::int64_t data
         std::array<std::string_view, kWordsUpToLastReading> fields;
         const std::size_t count = firstFields(cutRow(densityText[index]), fields);
         for (std::size_t k = kFirstReadingWord; k < count; ++k) {
-            if (usesDecimalPoint(fields[k])) {
+            if (usesDecimalMark(fields[k], '.')) {
                 return ReadingDecimals::FullStop;
             }
             comma = comma || usesDecimalComma(fields[k]);
