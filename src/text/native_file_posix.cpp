@@ -249,7 +249,7 @@ struct StagedFile {
     bool exists = false;      // the target, when staged
     bool hardLinked = false;  // the target has other names, which a rename would part from it
     bool flushed = false;
-    bool failed = false;
+    bool settled = false;  // renamed, written in place or given up: no temporary file is left
 };
 
 // Flushes a temporary file by its name; the errno value, or 0.
@@ -418,7 +418,7 @@ void SaveBatch::State::stage(const std::filesystem::path& target, const struct s
 void SaveBatch::State::failStaged(std::size_t i, int error, std::vector<SaveFailure>& failures) {
     StagedFile& file = staged[i];
     removeTemporary(file);
-    file.failed = true;
+    file.settled = true;
     failures.push_back({i, FileError(pathText(file.target), errnoCode(error))});
 }
 
@@ -434,7 +434,7 @@ void SaveBatch::State::flush(std::vector<SaveFailure>& failures) {
         }
     }
     for (std::size_t i = 0; i < staged.size(); ++i) {
-        if (!staged[i].flushed) {
+        if (!staged[i].flushed && !staged[i].settled) {
             if (const int error = flushByName(staged[i].temporary)) {
                 failStaged(i, error, failures);
             }
@@ -448,13 +448,14 @@ void SaveBatch::State::putInPlace(std::vector<SaveFailure>& failures) {
     const SaveSignalsHeld held;
     for (std::size_t i = 0; i < staged.size(); ++i) {
         StagedFile& file = staged[i];
-        if (file.failed) {
+        if (file.settled) {
             continue;
         }
         // Renaming would part a target from its other names: it takes the bytes in place.
         if (!file.hardLinked) {
             if (::rename(file.temporary.c_str(), file.target.c_str()) == 0) {
                 removed->forget(file.signalPlace);
+                file.settled = true;
                 folders[file.folder].renamedInto = true;
                 continue;
             }
@@ -467,18 +468,17 @@ void SaveBatch::State::putInPlace(std::vector<SaveFailure>& failures) {
         // on disk in the temporary file, so the target may take them in place.
         try {
             writeInPlace(file.target, readBack(file));
-            removeTemporary(file);
         } catch (FileError& failure) {
-            removeTemporary(file);
-            file.failed = true;
             failures.push_back({i, std::move(failure)});
         }
+        removeTemporary(file);
+        file.settled = true;
     }
 }
 
 SaveBatch::State::~State() {
     for (StagedFile& file : staged) {
-        if (!file.failed) {
+        if (!file.settled) {
             ::unlink(file.temporary.c_str());
         }
     }
