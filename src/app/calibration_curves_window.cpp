@@ -13,7 +13,7 @@
 #include "app/product_info.h"
 #include "chart/chart_writer_loading.h"
 #include "curves/auto_correction.h"
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "input/density_file.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"

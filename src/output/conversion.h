@@ -34,6 +34,11 @@ struct Conversion {
     TextList curvesText;
     /// What the corrections label says when auto-correction changed a ramp.
     std::optional<std::string> correctionsLabel;
+    /// How the rows were read when not by position: "4 ramps of 21 steps, resampled to 17".
+    std::string blocksNote;
+    /// Why the ramps as written are suspect, when they fall further than reading noise explains
+    /// (fallsWarning); they may still be saved.
+    std::string fallsWarning;
 };
 
 struct ConversionOptions {
