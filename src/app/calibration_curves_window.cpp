@@ -252,12 +252,21 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         showProblem(conversion.problem());
         return;
     }
-    if (conversion->correctionsLabel) {
-        state_.labelErrors = std::move(*conversion->correctionsLabel);
+    // The corrections label also says how the rows were read, when not by position.
+    std::string label = conversion->correctionsLabel.value_or("");
+    if (!conversion->blocksNote.empty()) {
+        label += (label.empty() ? "" : "; ") + conversion->blocksNote;
+    }
+    if (!label.empty()) {
+        state_.labelErrors = std::move(label);
         state_.labelErrorsVisible = true;
     }
     displayPressCurvesFile(std::move(conversion->curvesText));
     setBuiltCurves(std::move(conversion->curves));
+    if (!conversion->fallsWarning.empty()) {
+        showError(messages::kRampsFall,
+                  state_.labelDensityFileName + ": " + conversion->fallsWarning);
+    }
 
     const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog({fileAtHand(), {}});
     if (!choice.accepted) {
