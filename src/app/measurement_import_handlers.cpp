@@ -8,6 +8,7 @@
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "chart/chart_making.h"
 #include "import/chart_template.h"
 #include "import/measurement_file_read.h"
 #include "import/measurement_sniff.h"
@@ -135,11 +136,17 @@ std::optional<ImportOptions> TfCalibrationCurves::importOptionsFor(
     if (std::ranges::none_of(bytes, needsChartTemplate)) {
         return options;
     }
-    const OpenDialogResult choice = platform_.openChartTemplateDialog({fullPath(firstPath), {}});
+    // The template of the chart made last, else beside the file it is the template for.
+    const std::string& made = state_.chartTemplateWritten;
+    const DialogStart start = made.empty() ? DialogStart{fullPath(firstPath), {}}
+                                           : DialogStart{made, shownFileName(made)};
+    const OpenDialogResult choice = platform_.openChartTemplateDialog(start);
     if (!choice.accepted) {
         return std::nullopt;
     }
-    const std::string path = choice.path;
+    // A chart chosen stands for the template written beside it.
+    const std::string path =
+        chart::chartFormatKnown(choice.path) ? chart::templatePathOf(choice.path) : choice.path;
     const std::optional<std::string> templateBytes = readInBackground<std::string>(
         platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
     if (!templateBytes) {

@@ -47,8 +47,11 @@ TEST(ConverterChartGolden, WritesTheTemplatePdfAndTiffTheLinuxBuildWrites) {
         EXPECT_EQ(run.standardError, "");
     }
     const std::string name = "chart-17-strip-8mm-a4";
-    EXPECT_EQ(withoutDate(readBytes(work.path() / "chart.cgats")),
-              withoutDate(readBytes(kExpected / (name + ".cgats"))));
+    for (const char* chartTemplate : {"chart.pdf.cgats", "chart.tif.cgats"}) {
+        EXPECT_EQ(withoutDate(readBytes(work.path() / chartTemplate)),
+                  withoutDate(readBytes(kExpected / (name + ".cgats"))))
+            << chartTemplate;
+    }
     EXPECT_EQ(withoutDate(readBytes(work.path() / "chart.pdf")),
               withoutDate(readBytes(kExpected / (name + ".pdf"))));
     EXPECT_EQ(fnv1a64(withoutDate(readBytes(work.path() / "chart.tif"))) + "\n",
