@@ -107,8 +107,7 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
         return true;  // the window was closed meanwhile
     }
     if (!dropped->notMeasurements) {
-        resetForOpen();
-        importMeasurementFiles(paths);
+        importMeasurementFiles(paths);  // resets the window unless its template is not given
         return true;
     }
     if (paths.size() != 1 || dropped->folder) {
@@ -130,10 +129,10 @@ void TfCalibrationCurves::openNamedFiles(const std::vector<std::string>& paths) 
     if (!measurements) {
         return;  // the window was closed meanwhile
     }
-    resetForOpen();
     if (*measurements) {
         importMeasurementFiles(paths);
     } else {
+        resetForOpen();
         loadDensityFile(paths.front());
     }
 }

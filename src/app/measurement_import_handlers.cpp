@@ -41,10 +41,10 @@ std::optional<std::string> bytesIfReadable(const std::string& path) {
 
 }  // namespace
 
+// Unlike the open dialog, a cancelled import (or template) dialog leaves the window as it was:
+// it is reset only once there is an import to hold, or to say why there is none.
 void TfCalibrationCurves::importMeasurementsClick() {
-    const DialogStart start{fileAtHand(), {}};
-    resetForOpen();
-    const OpenDialogResult choice = platform_.openMeasurementFileDialog(start);
+    const OpenDialogResult choice = platform_.openMeasurementFileDialog({fileAtHand(), {}});
     if (!choice.accepted) {
         return;
     }
@@ -75,8 +75,7 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
         imported = importMeasurements(*bytes, *options, name);
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
-        showError(messages::kMeasurementFileError, error.what());
-        state_.buildEnabled = false;
+        refuseImport(error);
         return;
     }
     holdImport(std::move(imported), path, name);
@@ -111,15 +110,21 @@ void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths
         imported = importAveraged(*prints, *options);
     } catch (const std::runtime_error& error) {
         // A print's error names its file; a read failure gives the system's say.
-        showError(messages::kMeasurementFileError, error.what());
-        state_.buildEnabled = false;
+        refuseImport(error);
         return;
     }
     holdImport(std::move(imported), paths.front(), names);
 }
 
+void TfCalibrationCurves::refuseImport(const std::runtime_error& error) {
+    resetForOpen();
+    showError(messages::kMeasurementFileError, error.what());
+    state_.buildEnabled = false;
+}
+
 void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::string& path,
                                      const std::string& name) {
+    resetForOpen();
     state_.MemoDensity = std::move(imported.densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = name;
