@@ -7,6 +7,7 @@
 #include "curves/density_extraction.h"
 #include "curves/monotone_resampling.h"
 #include "curves/ramp_falls.h"
+#include "curves/step_ladder.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 
@@ -175,9 +176,10 @@ DensityList rampOf(const InkBlock& block, const ReadRows& rows,
     if (reading == BlockReading::ByPosition || block.rows == static_cast<std::size_t>(iSets)) {
         return densities;
     }
+    // Each step at the coverage the curves file gives it.
     std::vector<double> steps;
-    for (std::int32_t step = 0; step < iSets; ++step) {
-        steps.push_back(static_cast<double>(step) / static_cast<double>(iSets - 1));
+    for (const LadderStep& step : buildLadder(iSets)) {
+        steps.push_back(static_cast<double>(step.hexPercent));
     }
     return resampleMonotone(coveragesOf(block, names, reading), densities, steps);
 }

@@ -25,8 +25,9 @@ struct ExtractedInks {
 /// - as four equal blocks of another length, where every row up to END_DATA reads and their
 ///   ramps fall at fewer steps than those by position: 84 rows are four ramps of 21, not four
 ///   of 17 with black's last steps leading cyan's.
-/// A block of another length than the patches per ink is resampled to them with the monotone
-/// cubic, over the coverages its names give (K0, K5, ... K100), else evenly spaced ones.
+/// A block of another length than the patches per ink is resampled to the ladder of that many
+/// steps (the coverage the curves file gives each, step_ladder.h) with the monotone cubic, over
+/// the coverages its names give (K0, K5, ... K100), else evenly spaced ones from 0 to 100 %.
 /// Refused, disabling the build button: a row that cannot be read (the row's
 /// "Density (input) file error.", then "Density (input) calculation error." for the ramp left
 /// short), and a block whose readings rise as another coloured ink's do (one box naming the

@@ -380,7 +380,9 @@ TEST_F(CalibrationCurvesWindow, SaysHowTheRowsWereRead) {
     EXPECT_TRUE(state().labelErrorsVisible);
     EXPECT_EQ(state().labelErrors, "4 ramps of 21 steps, resampled to 17");
     EXPECT_EQ(state().MemoCalibration[18], "magenta 17");
-    EXPECT_EQ(state().MemoCalibration[19], "0.003906 0.045 255");  // magenta's paper, not a solid
+    // Magenta's first step, by its coverage of 1 / 256 next to paper: 0.045 + 0.785 * (1 -
+    // (255 / 256)^2) = 0.051 (paper and magenta's solid in the readings' means), not a solid.
+    EXPECT_EQ(state().MemoCalibration[19], "0.003906 0.051 255");
 }
 
 // The lab may still save what it measured, once told.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "curves/step_ladder.h"
 #include "input/patch_count.h"
 #include "support/density_text.h"
 
@@ -68,16 +71,30 @@ Result<ExtractedInks> rampsOf(const TextList& text) {
     return extractInkRamps(text, test::lineIndex(text, "BEGIN_DATA"), patchCount ? *patchCount : 0);
 }
 
-// Every step of every ink reads its own ink's curve at the step's coverage, evenly spaced.
-void expectOwnRamps(const InkDensities& inks, std::size_t perInk, double tolerance) {
+// Every step of every ink reads its own ink's curve at `coverage` of the step.
+void expectOwnRamps(const InkDensities& inks, std::size_t perInk, double tolerance,
+                    const std::function<double(std::size_t step)>& coverage) {
     for (const Ink ink : kDensityFileInks) {
         ASSERT_EQ(inks[ink].size(), perInk) << inkWord(ink);
         for (std::size_t step = 0; step < perInk; ++step) {
-            const double fraction = static_cast<double>(step) / static_cast<double>(perInk - 1);
-            EXPECT_NEAR(inks[ink][step], test::inkDensity(ink, fraction), tolerance)
+            EXPECT_NEAR(inks[ink][step], test::inkDensity(ink, coverage(step)), tolerance)
                 << inkWord(ink) << " step " << step + 1;
         }
     }
+}
+
+// Rows read as they stand: step k of n at k / (n - 1), as the ramps were printed.
+void expectOwnRamps(const InkDensities& inks, std::size_t perInk, double tolerance) {
+    expectOwnRamps(inks, perInk, tolerance, [perInk](std::size_t step) {
+        return static_cast<double>(step) / static_cast<double>(perInk - 1);
+    });
+}
+
+// Rows resampled to the ladder: each step at the coverage the curves file gives it.
+void expectResampledToTheLadder(const InkDensities& inks, std::size_t perInk, double tolerance) {
+    const std::vector<LadderStep> ladder = buildLadder(static_cast<std::int32_t>(perInk));
+    expectOwnRamps(inks, perInk, tolerance,
+                   [&ladder](std::size_t step) { return ladder[step].hexPercent; });
 }
 
 // The ramps of real charts: four blocks of another length than the detected patches per ink.
@@ -98,7 +115,7 @@ TEST(ExtractInkRamps, ResamplesRampsOfOtherLengthsFromTheirOwnBlocks) {
                                           " steps, resampled to " + std::to_string(c.perInk);
             EXPECT_EQ(ramps->note,
                       inkNames ? "Ramps read by their sample names; " + resampled : resampled);
-            expectOwnRamps(ramps->inks, c.perInk, 0.005);
+            expectResampledToTheLadder(ramps->inks, c.perInk, 0.005);
         }
     }
 }
