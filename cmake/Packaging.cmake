@@ -29,6 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUENDAL_HELP_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# DejaVu Sans labels the target chart: the chart writer names its file.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 # Tahoma, the face the window is designed in; without it the desktop's sans font stands in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
 

@@ -219,7 +219,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     QUENDAL_FUZZ_CHECK(whole.ok());
-    QUENDAL_FUZZ_CHECK(whole->blocksNote == extracted->note);
+    QUENDAL_FUZZ_CHECK(extracted->note.empty() || (!whole->readingNotes.empty() &&
+                                                   whole->readingNotes.back() == extracted->note));
     checkConversion(*whole, *patchCount, extracted->inks, options);
     return 0;
 }

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   liblcms2-dev time
-  libtiff-dev libhpdf-dev libfreetype-dev libfontconfig-dev  # the target chart's TIFF, PDF, labels
+  libtiff-dev libhpdf-dev libfreetype-dev  # the target chart's TIFF, PDF, labels
   libcli11-dev libboost-dev
   qt6-base-dev qt6-qpa-plugins
   qt6-charts-dev libqt6opengl6-dev  # Charts needs the OpenGL CMake package, not pulled in
@@ -22,14 +22,16 @@ packages=(
   lintian help2man man-db bash-completion  # the package's checks, manual pages and completion
   g++-mingw-w64-x86-64 googletest wine wine64 nsis  # the Windows build, its tests, its installer
   stress-ng  # busy cores for scripts/test-under-load.sh
+  faketime  # the suite run with the clock a year ahead
   python3-numpy  # tools/fit_colorimetric_density.py fits the colorimetric density maps
   locales
   "$@"
 )
 
-# Locales whose character sets the tests read files in ("language CHARSET", as in
-# /etc/locale.gen); each test skips with a message where its locale is absent.
-test_locales=("pl_PL ISO-8859-2" "de_DE.UTF-8 UTF-8")
+# Locales whose character sets the tests read files in, and the comma-decimal and Turkish
+# locales the suite runs under ("language CHARSET", as in /etc/locale.gen); each test skips
+# with a message where its locale is absent.
+test_locales=("pl_PL ISO-8859-2" "de_DE.UTF-8 UTF-8" "pl_PL.UTF-8 UTF-8" "tr_TR.UTF-8 UTF-8")
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"

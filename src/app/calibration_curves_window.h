@@ -112,6 +112,9 @@ class TfCalibrationCurves {
     /// measurement file: how to import it. Empty otherwise.
     static std::string importHintOf(std::string_view bytes);
     void setBuiltCurves(std::optional<BuiltCurves> curves);
+    /// Adds to the calibration text how the build will read the file, where it reads it
+    /// otherwise than plainly (decimal commas, ramps of other lengths or order).
+    void showReadingNotes();
 
     Platform& platform_;
     WindowState state_;

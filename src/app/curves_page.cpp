@@ -1,7 +1,5 @@
 #include "app/curves_page.h"
 
-#include <ctime>
-
 #include "app/product_info.h"
 #include "output/ramp_report_text.h"
 
@@ -23,7 +21,7 @@ TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
 
 CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                       const BuiltCurves& curves, const EarlierRun* earlier,
-                      const RealFormatter& formatReal) {
+                      const std::string& decimalSeparator) {
     CurvesPage page;
     page.heading = {
         std::string(product::kName) + " " + product::kProductVersion + " (file version " +
@@ -39,18 +37,9 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
         page.earlier = *earlier;
     }
     page.curves = curves;
-    page.report = curvesReportLines(curves, earlier, formatReal);
+    page.report = curvesReportLines(curves, earlier, realFormatter(decimalSeparator));
+    page.decimalSeparator = decimalSeparator;
     return page;
-}
-
-std::string todaysDate() {
-    const std::time_t now = std::time(nullptr);
-    char text[16] = {};
-    const std::tm* local = std::localtime(&now);  // one thread: the shared result is safe
-    if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d", local) == 0) {
-        return "unknown";
-    }
-    return text;
 }
 
 }  // namespace quendal

@@ -4,7 +4,7 @@
 
 #include "chart/drawing.h"
 
-// The chart's file writers are a module of their own (libtiff, libharu, FreeType, fontconfig),
+// The chart's file writers are a module of their own (libtiff, libharu, FreeType),
 // loaded by the converter and the window only when they make a chart. These are the names both
 // sides agree on.
 

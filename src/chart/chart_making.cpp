@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "text/file_error.h"
 #include "text/native_path.h"
 #include "text/text_file.h"
+#include "text/todays_date.h"
 
 namespace quendal::chart {
 namespace {
@@ -29,20 +29,6 @@ std::string lowerExtension(const std::string& path) {
     return extension;
 }
 
-// Today in the local calendar, as the title and template give it.
-std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    local = *std::localtime(&now);  // Windows keeps its result per thread
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
-}
-
 ChartRequest requestOf(const ChartChoices& choices, std::string_view product) {
     ChartRequest request;
     request.steps = choices.steps.value_or(kDefaultChartSteps);
@@ -50,7 +36,7 @@ ChartRequest requestOf(const ChartChoices& choices, std::string_view product) {
                                                     : instrumentNamed(choices.instrument).value();
     request.paper = paperNamed(choices.paper.empty() ? localePaperName() : choices.paper).value();
     request.seed = choices.seed ? *choices.seed : clockSeed();
-    request.date = today();
+    request.date = todaysDate();
     request.product = std::string(product);
     return request;
 }

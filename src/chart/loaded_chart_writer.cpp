@@ -1,5 +1,5 @@
 // The chart writer module, loaded only when a chart is asked for: a plain conversion, and the
-// window until it makes a chart, map none of libtiff, libharu, FreeType or fontconfig.
+// window until it makes a chart, map none of libtiff, libharu or FreeType.
 
 #include <memory>
 

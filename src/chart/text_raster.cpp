@@ -2,8 +2,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <fontconfig/fontconfig.h>
 #endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -55,29 +53,13 @@ std::filesystem::path sansFontFile() {
 
 #else
 
-// The font file fontconfig matches to a plain sans-serif face.
+// The font file the build names: the same face on every machine, whatever fontconfig would match.
 std::filesystem::path sansFontFile() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) {
-        throw std::runtime_error("fontconfig cannot be set up to find a font for the chart");
-    }
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
-    }
-    if (match != nullptr) {
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
-    if (file.empty()) {
-        throw std::runtime_error("no font is installed to label the chart (fonts-dejavu-core)");
+    const std::filesystem::path file = QUENDAL_CHART_FONT_FILE;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        throw std::runtime_error("the font " + file.string() +
+                                 " that labels the chart is not installed (fonts-dejavu-core)");
     }
     return file;
 }

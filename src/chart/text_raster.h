@@ -15,8 +15,8 @@ struct CmykRaster {
     std::vector<std::uint8_t> pixels;
 };
 
-/// Draws text in black ink with a sans-serif font that fontconfig finds (DejaVu Sans where it is
-/// installed), rendered by FreeType.
+/// Draws text in black ink in DejaVu Sans, from the one font file the build names, rendered by
+/// FreeType.
 class TextRaster {
   public:
     /// Throws std::runtime_error when no font can be found or loaded.

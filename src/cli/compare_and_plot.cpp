@@ -10,6 +10,7 @@
 #include "output/earlier_run.h"
 #include "text/native_path.h"
 #include "text/number_text.h"
+#include "text/todays_date.h"
 
 namespace quendal::cli {
 namespace {
@@ -60,7 +61,7 @@ int printComparison(const std::string& input, const Options& options, const Buil
 bool writePage(const std::string& input, const Options& options, const ConversionOutcome& outcome,
                const EarlierRun* earlier, PageWriter& pageWriter, const LocaleSettings& locale) {
     const CurvesPage page = curvesPage(outcome.inputName, todaysDate(), *outcome.curves, earlier,
-                                       realFormatter(locale.decimalSeparator));
+                                       locale.decimalSeparator);
     try {
         pageWriter.writePage(options.plot, page);
     } catch (const std::runtime_error& error) {

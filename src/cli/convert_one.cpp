@@ -143,11 +143,11 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
         reportProblem(request.input, conversion.problem(), name);
         return;
     }
+    for (const std::string& note : conversion->readingNotes) {
+        report(request.input, note);
+    }
     if (conversion->correctionsLabel) {
         report(request.input, *conversion->correctionsLabel);
-    }
-    if (!conversion->blocksNote.empty()) {
-        report(request.input, conversion->blocksNote);
     }
     if (!conversion->fallsWarning.empty()) {
         report(request.input, messages::kRampsFall, conversion->fallsWarning);

@@ -59,7 +59,8 @@ std::size_t rowsOf(const InkBlocks& layout) {
 
 // Reads the rows of every block, in file order, stopping at the first that cannot be read.
 std::optional<Problem> readBlocks(const TextList& text, std::int64_t dataStart,
-                                  const InkBlocks& layout, ReadRows& rows) {
+                                  const InkBlocks& layout, ReadingDecimals decimals,
+                                  ReadRows& rows) {
     for (const Ink ink : layout.fileOrder()) {
         const InkBlock& block = layout.blocks[ink];
         for (std::size_t k = 0; k < block.rows; ++k) {
@@ -72,7 +73,7 @@ std::optional<Problem> readBlocks(const TextList& text, std::int64_t dataStart,
                                        " of " + std::to_string(rowsOf(layout))},
                                   ink, k, block.rows);
             }
-            const Result<RowReadings> readings = readRowReadings(text[index], index + 1);
+            const Result<RowReadings> readings = readRowReadings(text[index], index + 1, decimals);
             if (!readings) {
                 return rowFailure(readings.problem().first().where, ink, k, block.rows);
             }
@@ -84,10 +85,10 @@ std::optional<Problem> readBlocks(const TextList& text, std::int64_t dataStart,
 
 // Whether the rows from `from` up to `end` all read; those that do are kept in `rows`.
 bool readRest(const TextList& text, std::int64_t dataStart, std::size_t from, std::size_t end,
-              ReadRows& rows) {
+              ReadingDecimals decimals, ReadRows& rows) {
     for (std::size_t row = from; row < end; ++row) {
         const std::size_t index = textIndexOf(dataStart, row);
-        const Result<RowReadings> readings = readRowReadings(text[index], index + 1);
+        const Result<RowReadings> readings = readRowReadings(text[index], index + 1, decimals);
         if (!readings) {
             return false;
         }
@@ -184,10 +185,9 @@ DensityList rampOf(const InkBlock& block, const ReadRows& rows,
     return resampleMonotone(coveragesOf(block, names, reading), densities, steps);
 }
 
-}  // namespace
-
-Result<ExtractedInks> extractInkRamps(const TextList& densityText, std::int64_t dataStart,
-                                      std::int32_t patchCount) {
+// The ramps with the readings' decimals written as `decimals` says.
+Result<ExtractedInks> extractWith(const TextList& densityText, std::int64_t dataStart,
+                                  std::int32_t patchCount, ReadingDecimals decimals) {
     const std::int32_t iSets = patchesPerInkOf(patchCount);
     if (iSets <= 0) {
         return problemOf(messages::kDensityFileError, {0, {}, "no patch count was found"});
@@ -203,7 +203,8 @@ Result<ExtractedInks> extractInkRamps(const TextList& densityText, std::int64_t 
                             static_cast<std::size_t>(iSets) >= kMonotoneCurveMinimumPoints;
     const InkBlocks byPosition = blocksByPosition(iSets, counted);
     ReadRows rows(std::max(available, counted));
-    if (std::optional<Problem> failed = readBlocks(densityText, dataStart, byPosition, rows)) {
+    if (std::optional<Problem> failed =
+            readBlocks(densityText, dataStart, byPosition, decimals, rows)) {
         return std::move(*failed);
     }
     InkBlocks layout = byPosition;
@@ -212,7 +213,8 @@ Result<ExtractedInks> extractInkRamps(const TextList& densityText, std::int64_t 
     const std::optional<InkBlocks> named =
         detectable ? blocksBySampleName(names) : std::optional<InkBlocks>();
     if (named && named->blocks != byPosition.blocks) {
-        if (std::optional<Problem> failed = readBlocks(densityText, dataStart, *named, rows)) {
+        if (std::optional<Problem> failed =
+                readBlocks(densityText, dataStart, *named, decimals, rows)) {
             return std::move(*failed);
         }
         if (fallingSteps(*named, rows) <= fallingSteps(byPosition, rows)) {
@@ -220,7 +222,8 @@ Result<ExtractedInks> extractInkRamps(const TextList& densityText, std::int64_t 
         }
     }
     if (detectable && layout.reading == BlockReading::ByPosition && available > counted &&
-        available % kInkCount == 0 && readRest(densityText, dataStart, counted, available, rows)) {
+        available % kInkCount == 0 &&
+        readRest(densityText, dataStart, counted, available, decimals, rows)) {
         const InkBlocks equal = equalBlocks(available);
         if (fallingSteps(equal, rows) < fallingSteps(layout, rows)) {
             layout = equal;
@@ -230,18 +233,35 @@ Result<ExtractedInks> extractInkRamps(const TextList& densityText, std::int64_t 
             readingsContradiction(layout, named, rows, names, dataStart)) {
         return std::move(*contradiction);
     }
-    ExtractedInks extracted{{}, layout, blocksNote(layout, iSets)};
+    ExtractedInks extracted{{}, layout, blocksNote(layout, iSets), decimals};
     for (const Ink ink : kDensityFileInks) {
         extracted.inks[ink] = rampOf(layout.blocks[ink], rows, names, layout.reading, iSets);
     }
     return extracted;
 }
 
+}  // namespace
+
+Result<ExtractedInks> extractInkRamps(const TextList& densityText, std::int64_t dataStart,
+                                      std::int32_t patchCount) {
+    Result<ExtractedInks> extracted =
+        extractWith(densityText, dataStart, patchCount, ReadingDecimals::FullStop);
+    // Only a text that fails is looked at whole: a plain one is read once.
+    if (!extracted &&
+        readingDecimalsOf(densityText, dataStart, patchCount) == ReadingDecimals::Comma) {
+        return extractWith(densityText, dataStart, patchCount, ReadingDecimals::Comma);
+    }
+    return extracted;
+}
+
 Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64_t dataStart,
-                                         std::int32_t patchCount) {
+                                         std::int32_t patchCount, ReadingDecimals* decimalsRead) {
     Result<ExtractedInks> extracted = extractInkRamps(densityText, dataStart, patchCount);
     if (!extracted) {
         return extracted.problem();
+    }
+    if (decimalsRead != nullptr) {
+        *decimalsRead = extracted->decimals;
     }
     return std::move(extracted->inks);
 }

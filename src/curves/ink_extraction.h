@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "curves/density_extraction.h"
 #include "curves/ink_blocks.h"
 #include "curves/ink_densities.h"
 #include "input/problem.h"
@@ -15,6 +16,7 @@ struct ExtractedInks {
     InkDensities inks;  // patches-per-ink densities each, lightest first
     InkBlocks blocks;   // where each ramp's rows lie
     std::string note;   // what the summary says when they were not read by position
+    ReadingDecimals decimals = ReadingDecimals::FullStop;  // how the readings were read
 };
 
 /// The ramps of the data rows after the first BEGIN_DATA line (`dataStart`), each read from its
@@ -31,12 +33,15 @@ struct ExtractedInks {
 /// Refused, disabling the build button: a row that cannot be read (the row's
 /// "Density (input) file error.", then "Density (input) calculation error." for the ramp left
 /// short), and a block whose readings rise as another coloured ink's do (one box naming the
-/// block's first row).
+/// block's first row). A text whose readings all write decimal commas (readingDecimalsOf) is
+/// read so.
 Result<ExtractedInks> extractInkRamps(const TextList& densityText, std::int64_t dataStart,
                                       std::int32_t patchCount);
 
-/// The ramps alone, as extractInkRamps reads them.
+/// The ramps alone, as extractInkRamps reads them; `decimalsRead`, when given, says how the
+/// readings were read.
 Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64_t dataStart,
-                                         std::int32_t patchCount);
+                                         std::int32_t patchCount,
+                                         ReadingDecimals* decimalsRead = nullptr);
 
 }  // namespace quendal

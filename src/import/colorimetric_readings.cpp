@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "import/measurement_file_error.h"
+#include "text/ascii_case.h"
 
 namespace quendal {
 namespace {
@@ -36,17 +37,10 @@ constexpr std::array<NamedWhite, 9> kWhites = {{
     {"F11", {1.00966, 1.0, 0.64370}},
 }};
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
 // A keyword's value as a name: upper case, without blanks or quotes.
 std::string nameOf(std::string_view value) {
     std::string name;
-    std::ranges::copy_if(upper(value), std::back_inserter(name), [](char c) {
+    std::ranges::copy_if(asciiUpper(value), std::back_inserter(name), [](char c) {
         return std::isspace(static_cast<unsigned char>(c)) == 0 && c != '"';
     });
     return name;
@@ -55,7 +49,7 @@ std::string nameOf(std::string_view value) {
 // The illuminant named by the first word after "Illumination=" in a MEASUREMENT_SOURCE line.
 std::optional<std::string> illuminationWord(std::string_view source) {
     constexpr std::string_view kKey = "ILLUMINATION=";
-    const std::size_t at = upper(source).find(kKey);
+    const std::size_t at = asciiUpper(source).find(kKey);
     if (at == std::string::npos) {
         return std::nullopt;
     }

@@ -1,4 +1,5 @@
 #include "import/measurement_sniff.h"
+#include "text/ascii_case.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,13 +11,6 @@ namespace {
 
 // A header longer than this is not one a density file or a measurement file writes.
 constexpr std::size_t kHeaderBytes = 64 * 1024;
-
-std::string upper(std::string_view word) {
-    std::string text(word);
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 bool isDeviceField(const std::string& field) {
     if (field == "CMYK_C" || field == "CMYK_M" || field == "CMYK_Y" || field == "CMYK_K") {
@@ -44,7 +38,7 @@ std::vector<std::string> formatFields(std::string_view bytes) {
             break;
         }
         const std::size_t end = std::min(bytes.find_first_of(" \t\r\n\"", start), bytes.size());
-        std::string word = upper(bytes.substr(start, end - start));
+        std::string word = asciiUpper(bytes.substr(start, end - start));
         if (word == "BEGIN_DATA_FORMAT") {
             inFormat = true;
         } else if (word == "END_DATA_FORMAT" || word == "BEGIN_DATA") {

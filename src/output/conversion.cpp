@@ -42,8 +42,13 @@ Result<Conversion> buildCurves(const TextList& densityText, std::int32_t patchCo
         return extracted.problem();
     }
     Conversion conversion;
+    if (extracted->decimals == ReadingDecimals::Comma) {
+        conversion.readingNotes.emplace_back(kDecimalCommaNote);
+    }
+    if (!extracted->note.empty()) {
+        conversion.readingNotes.push_back(std::move(extracted->note));
+    }
     conversion.patchCount = patchCount;
-    conversion.blocksNote = std::move(extracted->note);
     InkDensities& measured = extracted->inks;
     InkDensities asBuilt = measured;
     if (options.autoCorrect) {

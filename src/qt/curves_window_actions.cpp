@@ -17,6 +17,7 @@
 #include "qt/file_dialogs.h"
 #include "qt/page_files.h"
 #include "qt/qt_text.h"
+#include "text/todays_date.h"
 
 namespace quendal::qt {
 namespace {
@@ -68,7 +69,7 @@ CurvesPage CurvesWindow::page() const {
         throw std::logic_error("no curves are shown");
     }
     return curvesPage(inputName_, todaysDate(), *curves_, earlier_ ? &*earlier_ : nullptr,
-                      formatter());
+                      platform_.locale().decimalSeparator);
 }
 
 void CurvesWindow::exportPage() {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "cli/converter_process.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace quendal::test {
@@ -18,12 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kExpected = fs::path(QUENDAL_FIXTURES_DIR) / "expected";
-
-// The day the chart was made (in its title and template) as the same number of other bytes.
-std::string withoutDate(const std::string& bytes) {
-    static const std::regex date("20[0-9]{2}-[0-9]{2}-[0-9]{2}");
-    return std::regex_replace(bytes, date, "YYYY-MM-DD");
-}
 
 // 64-bit FNV-1a, in 16 hex digits: the TIFF is too large to keep whole as an expected file.
 std::string fnv1a64(const std::string& bytes) {
@@ -37,6 +31,8 @@ std::string fnv1a64(const std::string& bytes) {
 }
 
 TEST(ConverterChartGolden, WritesTheTemplatePdfAndTiffTheLinuxBuildWrites) {
+    // The day in the chart's title and template: the golden files' own, whatever today is.
+    const ScopedEnvironment day("SOURCE_DATE_EPOCH", kGoldenSourceDateEpoch);
     TempDir work;
     for (const char* chart : {"chart.pdf", "chart.tif"}) {
         const ConverterRun run =
@@ -48,13 +44,11 @@ TEST(ConverterChartGolden, WritesTheTemplatePdfAndTiffTheLinuxBuildWrites) {
     }
     const std::string name = "chart-17-strip-8mm-a4";
     for (const char* chartTemplate : {"chart.pdf.cgats", "chart.tif.cgats"}) {
-        EXPECT_EQ(withoutDate(readBytes(work.path() / chartTemplate)),
-                  withoutDate(readBytes(kExpected / (name + ".cgats"))))
+        EXPECT_EQ(readBytes(work.path() / chartTemplate), readBytes(kExpected / (name + ".cgats")))
             << chartTemplate;
     }
-    EXPECT_EQ(withoutDate(readBytes(work.path() / "chart.pdf")),
-              withoutDate(readBytes(kExpected / (name + ".pdf"))));
-    EXPECT_EQ(fnv1a64(withoutDate(readBytes(work.path() / "chart.tif"))) + "\n",
+    EXPECT_EQ(readBytes(work.path() / "chart.pdf"), readBytes(kExpected / (name + ".pdf")));
+    EXPECT_EQ(fnv1a64(readBytes(work.path() / "chart.tif")) + "\n",
               readBytes(kExpected / (name + ".tif.fnv1a64")));
 }
 

@@ -53,7 +53,7 @@ TEST(Convert, WarnsOfRampsThatFallAsWritten) {
     const Result<Conversion> measured = convertDensityText(falling, options);
     ASSERT_TRUE(measured);
     EXPECT_EQ(measured->fallsWarning.rfind("the black ramp falls at 1 of 17 steps", 0), 0u);
-    EXPECT_EQ(measured->blocksNote, "");
+    EXPECT_TRUE(measured->readingNotes.empty());
     options.autoCorrect = true;
     const Result<Conversion> corrected = convertDensityText(falling, options);
     ASSERT_TRUE(corrected);
