@@ -477,7 +477,8 @@ TEST(WriteFilesTogether, ChecksAndWritesBothBeforePuttingEitherInPlace) {
     std::vector<Case> cases = {
         {"a folder", "folder", "Is a directory"},
         {"in a folder that does not exist", "missing/t.cgats", "missing"},
-        {"a name too long", std::string(300, 't'), "too long"},
+        // Named, for the system's reason differs: "File name too long", or under Wine an I/O error.
+        {"a name too long", std::string(300, 't'), "tttttttttt"},
     };
 #ifndef _WIN32
     cases.push_back({"a link to the first", "link", "are the same file"});
