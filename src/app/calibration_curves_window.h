@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,8 @@ class TfCalibrationCurves {
     void importPrintFiles(const std::vector<std::string>& paths);
     void holdImport(ImportedMeasurements imported, const std::string& path,
                     const std::string& name);
+    /// Resets the window as an open does, then says why the import failed.
+    void refuseImport(const std::runtime_error& error);
     /// The import's options for files of these `bytes`, the first at `firstPath`: with the
     /// chart's template, asked for (its dialog starting beside that file),
     /// when one of them names its patches without device values. Nothing when the user cancels
@@ -109,6 +112,8 @@ class TfCalibrationCurves {
     /// measurement file: how to import it. Empty otherwise.
     static std::string importHintOf(std::string_view bytes);
     void setBuiltCurves(std::optional<BuiltCurves> curves);
+    /// Adds to the calibration text how the build will read the file, where it reads it
+    /// otherwise than plainly (decimal commas, ramps of other lengths or order).
     void showReadingNotes();
 
     Platform& platform_;

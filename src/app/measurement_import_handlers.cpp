@@ -8,6 +8,7 @@
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "chart/chart_making.h"
 #include "import/chart_template.h"
 #include "import/measurement_file_read.h"
 #include "import/measurement_sniff.h"
@@ -40,10 +41,10 @@ std::optional<std::string> bytesIfReadable(const std::string& path) {
 
 }  // namespace
 
+// Unlike the open dialog, a cancelled import (or template) dialog leaves the window as it was:
+// it is reset only once there is an import to hold, or to say why there is none.
 void TfCalibrationCurves::importMeasurementsClick() {
-    const DialogStart start{fileAtHand(), {}};
-    resetForOpen();
-    const OpenDialogResult choice = platform_.openMeasurementFileDialog(start);
+    const OpenDialogResult choice = platform_.openMeasurementFileDialog({fileAtHand(), {}});
     if (!choice.accepted) {
         return;
     }
@@ -74,8 +75,7 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
         imported = importMeasurements(*bytes, *options, name);
     } catch (const std::runtime_error& error) {
         // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
-        showError(messages::kMeasurementFileError, error.what());
-        state_.buildEnabled = false;
+        refuseImport(error);
         return;
     }
     holdImport(std::move(imported), path, name);
@@ -110,15 +110,21 @@ void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths
         imported = importAveraged(*prints, *options);
     } catch (const std::runtime_error& error) {
         // A print's error names its file; a read failure gives the system's say.
-        showError(messages::kMeasurementFileError, error.what());
-        state_.buildEnabled = false;
+        refuseImport(error);
         return;
     }
     holdImport(std::move(imported), paths.front(), names);
 }
 
+void TfCalibrationCurves::refuseImport(const std::runtime_error& error) {
+    resetForOpen();
+    showError(messages::kMeasurementFileError, error.what());
+    state_.buildEnabled = false;
+}
+
 void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::string& path,
                                      const std::string& name) {
+    resetForOpen();
     state_.MemoDensity = std::move(imported.densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = name;
@@ -135,11 +141,17 @@ std::optional<ImportOptions> TfCalibrationCurves::importOptionsFor(
     if (std::ranges::none_of(bytes, needsChartTemplate)) {
         return options;
     }
-    const OpenDialogResult choice = platform_.openChartTemplateDialog({fullPath(firstPath), {}});
+    // The template of the chart made last, else beside the file it is the template for.
+    const std::string& made = state_.chartTemplateWritten;
+    const DialogStart start = made.empty() ? DialogStart{fullPath(firstPath), {}}
+                                           : DialogStart{made, shownFileName(made)};
+    const OpenDialogResult choice = platform_.openChartTemplateDialog(start);
     if (!choice.accepted) {
         return std::nullopt;
     }
-    const std::string path = choice.path;
+    // A chart chosen stands for the template written beside it.
+    const std::string path =
+        chart::chartFormatKnown(choice.path) ? chart::templatePathOf(choice.path) : choice.path;
     const std::optional<std::string> templateBytes = readInBackground<std::string>(
         platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
     if (!templateBytes) {

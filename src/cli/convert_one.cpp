@@ -138,6 +138,9 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
     if (conversion->correctionsLabel) {
         report(request.input, *conversion->correctionsLabel);
     }
+    if (!conversion->fallsWarning.empty()) {
+        report(request.input, messages::kRampsFall, conversion->fallsWarning);
+    }
     outcome.written = outputs.save(request.input, request.output, conversion->curvesText,
                                    messages::kCalibrationFileError);
     outcome.curves = std::move(conversion->curves);

@@ -397,6 +397,9 @@ MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
         checkRamp(ramps, ink, fileName);
         print.levels[ink] = ramps.levels(ink);
     }
+    if (!print.chartTemplate.empty()) {
+        checkRisesAlongTemplate(print.levels, *options.chartTemplate, fileName);
+    }
     print.instrument = instrumentOf(table);
     print.densitySource = source.description();
     print.repeatsAveraged = ramps.repeatsAveraged();
