@@ -96,18 +96,6 @@ std::optional<OpenedInput> openInput(const ConversionRequest& request,
     return OpenedInput{std::move(*densityText), std::nullopt, {}, {}};
 }
 
-// Writes `lines` to `path`, saying why not under `failure` when it cannot.
-bool writeOutput(const ConversionRequest& request, const std::string& path, const TextList& lines,
-                 std::string_view failure, const LocaleSettings& locale) {
-    try {
-        writeTextOutput(path, lines, locale);
-        return true;
-    } catch (const std::runtime_error& error) {
-        report(request.input, failure, error.what());
-        return false;
-    }
-}
-
 bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,
                      const OpenedInput& opened, const LocaleSettings& locale) {
     TextList lines = rampReportLines(
@@ -126,7 +114,7 @@ bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves
 
 // Fills `outcome` as it goes, so that an output once written is known to be, whatever follows.
 void convertOpened(const ConversionRequest& request, OpenedInput opened,
-                   const LocaleSettings& locale, ConversionOutcome& outcome) {
+                   const LocaleSettings& locale, OutputBatch& outputs, ConversionOutcome& outcome) {
     const std::string name = shownName(request.input);
     const Result<std::int32_t> patchCount = detectPatchCount(opened.densityText);
     if (!patchCount) {
@@ -134,8 +122,9 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
         return;
     }
     const bool densityTextWritten =
-        request.densityText.empty() || writeOutput(request, request.densityText, opened.densityText,
-                                                   messages::kDensityFileSaveError, locale);
+        request.densityText.empty() ||
+        outputs.save(request.input, request.densityText, opened.densityText,
+                     messages::kDensityFileSaveError);
     const ConversionOptions options{request.autoCorrect, locale, std::nullopt,
                                     std::move(opened.measuredLevels)};
     Result<Conversion> conversion = buildCurves(opened.densityText, *patchCount, options);
@@ -152,8 +141,8 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
     if (!conversion->fallsWarning.empty()) {
         report(request.input, messages::kRampsFall, conversion->fallsWarning);
     }
-    outcome.written = writeOutput(request, request.output, conversion->curvesText,
-                                  messages::kCalibrationFileError, locale);
+    outcome.written = outputs.save(request.input, request.output, conversion->curvesText,
+                                   messages::kCalibrationFileError);
     outcome.curves = std::move(conversion->curves);
     outcome.inputName = name;
     const bool reportPrinted =
@@ -163,11 +152,12 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
 
 }  // namespace
 
-ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
+ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale,
+                             OutputBatch& outputs) {
     ConversionOutcome outcome;
     try {
         if (std::optional<OpenedInput> opened = openInput(request, locale)) {
-            convertOpened(request, std::move(*opened), locale, outcome);
+            convertOpened(request, std::move(*opened), locale, outputs, outcome);
         }
         return outcome;
     } catch (const std::bad_alloc&) {

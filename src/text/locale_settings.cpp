@@ -1,7 +1,5 @@
 #include "text/locale_settings.h"
 
-#include <clocale>
-
 #include "text/charset_conversion.h"
 #include "text/user_locale.h"
 
@@ -15,7 +13,7 @@ constexpr unsigned kCodePageLatin1 = 28591;
 }  // namespace
 
 LocaleSettings LocaleSettings::fromUserLocale() {
-    std::setlocale(LC_ALL, "");
+    adoptUserLocale();
     LocaleSettings settings;
     if (std::optional<std::string> charset = userCharset()) {
         settings.charset = std::move(*charset);
@@ -23,10 +21,6 @@ LocaleSettings LocaleSettings::fromUserLocale() {
     if (std::optional<std::string> separator = userDecimalSeparator(settings.charset)) {
         settings.decimalSeparator = std::move(*separator);
     }
-    // Numbers in files are read and written as the files write them: the C library's numeric
-    // conversions (and every library that uses them) keep the full stop, and the user's
-    // separator goes only where the program puts it.
-    std::setlocale(LC_NUMERIC, "C");
     return settings;
 }
 

@@ -70,29 +70,6 @@ bool linksToAnOpenFile(const fs::path& link) {
     return !ec && pathText(folder).starts_with("/proc/");
 }
 
-struct Target {
-    fs::path path;
-    bool openFile = false;  // reached through a link to a file a process holds open
-};
-
-Target resolveLinks(fs::path path) {
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            return {path};
-        }
-        if (linksToAnOpenFile(path)) {
-            return {path, true};
-        }
-        const fs::path target = fs::read_symlink(path, ec);
-        if (ec) {
-            throw FileError(pathText(path), ec);
-        }
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
-}
-
 // Tries at names beside a target before giving up on a free one.
 constexpr int kSidePathTries = 100;
 // The longest file name the usual file systems take, in bytes (in characters on Windows).
@@ -315,14 +292,38 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     return encodeText(text, locale.charset);
 }
 
+SaveTarget saveTargetOf(const fs::path& link) {
+    fs::path path = link;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return {path};
+        }
+        if (linksToAnOpenFile(path)) {
+            return {path, true};
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            throw FileError(pathText(path), ec);
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
 void writeFileReplacing(const std::string& path, std::string_view bytes, Blocking blocking) {
-    const auto [target, openFile] = resolveLinks(nativePath(path));
-    saveFile(target, openFile, bytes, blocking);
+    SaveBatch batch(blocking);
+    if (batch.add(path, bytes)) {
+        std::vector<SaveFailure> failures = batch.commit();
+        if (!failures.empty()) {
+            throw std::move(failures.front().error);
+        }
+    }
 }
 
 void checkFilesTogether(const std::string& first, const std::string& second) {
-    const fs::path firstTarget = resolveLinks(nativePath(first)).path;
-    const fs::path secondTarget = resolveLinks(nativePath(second)).path;
+    const fs::path firstTarget = saveTargetOf(nativePath(first)).path;
+    const fs::path secondTarget = saveTargetOf(nativePath(second)).path;
     checkPairTarget(firstTarget);
     checkPairTarget(secondTarget);
     if (sameFile(firstTarget, secondTarget)) {
@@ -332,8 +333,8 @@ void checkFilesTogether(const std::string& first, const std::string& second) {
 
 void writeFilesTogether(const FileWrite& first, const FileWrite& second) {
     checkFilesTogether(first.path, second.path);
-    const fs::path firstTarget = resolveLinks(nativePath(first.path)).path;
-    const fs::path secondTarget = resolveLinks(nativePath(second.path)).path;
+    const fs::path firstTarget = saveTargetOf(nativePath(first.path)).path;
+    const fs::path secondTarget = saveTargetOf(nativePath(second.path)).path;
 #ifndef _WIN32
     // A signal then ends the program before the first file is written or after both are.
     const SaveSignalsHeld held;

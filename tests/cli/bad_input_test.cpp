@@ -45,14 +45,6 @@ Lines reported(const Lines& messages) {
     return lines;
 }
 
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 // The sample with the first occurrence of `from` replaced.
 std::string sampleWith(const std::string& from, const std::string& to) {
     std::string text = readBytes(kSample);
@@ -281,21 +273,11 @@ TEST_F(FailingOutputs, DevicesAreWrittenDirectlyAndStayDevices) {
     EXPECT_EQ(namesIn(work.path()), std::set<std::string>{kInput});
 }
 
-// The probe library stands outside the converter, so a sanitized converter must not insist on
-// coming first among the libraries it loads.
-std::vector<std::string> probed(std::vector<std::string> environment) {
-    environment.push_back("LD_PRELOAD="s + QUENDAL_SAVE_PROBE);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    environment.push_back("ASAN_OPTIONS="s + (asan != nullptr ? asan : "") +
-                          ":verify_asan_link_order=0");
-    return environment;
-}
-
 TEST_F(FailingOutputs, ASaveIsOnDiskBeforeItTakesTheNameAndTheNameAfter) {
     const std::string log = (work.path() / "probe.log").string();
     writeBytes(work.path() / "out", "old");
     ConverterLimits limits;
-    limits.environment = probed({"QUENDAL_SAVE_PROBE_LOG=" + log});
+    limits.environment = withSaveProbe({"QUENDAL_SAVE_PROBE_LOG=" + log});
     const ConverterRun run = convertTo("out", limits);
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;
     EXPECT_EQ(readBytes(work.path() / "out"), expectedCurves());
@@ -307,7 +289,7 @@ TEST_F(FailingOutputs, ASignalDuringASaveRemovesTheTemporaryFile) {
         SCOPED_TRACE(signal);
         writeBytes(work.path() / "out", "keep me");
         ConverterLimits limits;
-        limits.environment = probed({"QUENDAL_SAVE_PROBE_SIGNAL=" + std::to_string(signal)});
+        limits.environment = withSaveProbe({"QUENDAL_SAVE_PROBE_SIGNAL=" + std::to_string(signal)});
         const ConverterRun run = convertTo("out", limits);
         EXPECT_EQ(run.exitStatus, 128 + signal);  // as the shell reports a process it ended
         EXPECT_EQ(readBytes(work.path() / "out"), "keep me");

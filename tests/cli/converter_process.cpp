@@ -197,4 +197,16 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+#ifdef QUENDAL_SAVE_PROBE
+// The probe library stands outside the converter, so a sanitized converter must not insist on
+// coming first among the libraries it loads.
+std::vector<std::string> withSaveProbe(std::vector<std::string> environment) {
+    environment.push_back(std::string("LD_PRELOAD=") + QUENDAL_SAVE_PROBE);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
+                          ":verify_asan_link_order=0");
+    return environment;
+}
+#endif
+
 }  // namespace quendal::test

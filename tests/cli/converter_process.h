@@ -43,6 +43,12 @@ ConverterRun runConverter(const std::vector<std::string>& args,
                           const ConverterLimits& limits = {},
                           const std::filesystem::path& standardInput = {});
 
+#ifdef QUENDAL_SAVE_PROBE
+/// `environment` with tests/cli/save_probe.cpp preloaded, which logs and breaks off saves as its
+/// variables in `environment` ask.
+std::vector<std::string> withSaveProbe(std::vector<std::string> environment);
+#endif
+
 /// Splits text into its lines (without line ends, LF or CR LF).
 std::vector<std::string> linesOf(const std::string& text);
 

@@ -24,19 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using test::namesIn;
 using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
 
 constexpr const char* kCLocale = "ANSI_X3.4-1968";
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Loading
