@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "import/import_measurements.h"
+#include "import/import_options.h"
 #include "import/ink_ramps.h"
 
 namespace quendal {

@@ -1,13 +1,11 @@
 #include "import/colorimetric_readings.h"
 
-#include <lcms2.h>
-
 #include <algorithm>
-#include <cctype>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 
-#include "import/measurement_file_error.h"
+#include "text/ascii_case.h"
 
 namespace quendal {
 namespace {
@@ -20,7 +18,7 @@ constexpr double kLargestFractionY = 2.0;
 
 struct NamedWhite {
     std::string_view name;
-    cmsCIEXYZ white;
+    Tristimulus white;
 };
 
 // The CIE illuminants' white points for the 2 degree observer (ASTM E308), Y = 1.
@@ -36,34 +34,62 @@ constexpr std::array<NamedWhite, 9> kWhites = {{
     {"F11", {1.00966, 1.0, 0.64370}},
 }};
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+// The Bradford cone response and its inverse.
+constexpr Matrix kBradford = {
+    {{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
+constexpr Matrix kBradfordInverse = {{{0.9869929, -0.1470543, 0.1599627},
+                                      {0.4323053, 0.5183603, 0.0492912},
+                                      {-0.0085287, 0.0400428, 0.9684867}}};
+
+std::array<double, 3> times(const Matrix& m, const std::array<double, 3>& v) {
+    std::array<double, 3> out{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+    }
+    return out;
 }
 
-// A keyword's value as a name: upper case, without blanks or quotes.
+// XYZ seen under `from` as under `to`, by von Kries scaling of the Bradford cone responses.
+Tristimulus adapted(const Tristimulus& xyz, const Tristimulus& from, const Tristimulus& to) {
+    const std::array<double, 3> source = times(kBradford, {from.x, from.y, from.z});
+    const std::array<double, 3> target = times(kBradford, {to.x, to.y, to.z});
+    std::array<double, 3> cone = times(kBradford, {xyz.x, xyz.y, xyz.z});
+    for (std::size_t i = 0; i < 3; ++i) {
+        cone[i] *= target[i] / source[i];
+    }
+    const std::array<double, 3> out = times(kBradfordInverse, cone);
+    return {out[0], out[1], out[2]};
+}
+
+// CIE 1976 L*a*b* to XYZ under `white`.
+Tristimulus xyzOfLab(double l, double a, double b, const Tristimulus& white) {
+    constexpr double kDelta = 6.0 / 29.0;
+    const auto f = [](double t) {
+        return t > kDelta ? t * t * t : 3.0 * kDelta * kDelta * (t - 4.0 / 29.0);
+    };
+    const double fy = (l + 16.0) / 116.0;
+    return {white.x * f(fy + a / 500.0), white.y * f(fy), white.z * f(fy - b / 200.0)};
+}
+
+// A keyword's value as a name: capitals, without blanks or quotes.
 std::string nameOf(std::string_view value) {
     std::string name;
-    std::ranges::copy_if(upper(value), std::back_inserter(name), [](char c) {
-        return std::isspace(static_cast<unsigned char>(c)) == 0 && c != '"';
-    });
+    std::ranges::copy_if(asciiUpper(value), std::back_inserter(name),
+                         [](char c) { return c != ' ' && c != '\t' && c != '"'; });
     return name;
 }
 
 // The illuminant named by the first word after "Illumination=" in a MEASUREMENT_SOURCE line.
 std::optional<std::string> illuminationWord(std::string_view source) {
     constexpr std::string_view kKey = "ILLUMINATION=";
-    const std::size_t at = upper(source).find(kKey);
+    const std::size_t at = asciiUpper(source).find(kKey);
     if (at == std::string::npos) {
         return std::nullopt;
     }
     const std::size_t start = at + kKey.size();
-    std::size_t end = start;
-    while (end < source.size() && std::isspace(static_cast<unsigned char>(source[end])) == 0) {
-        ++end;
-    }
+    const std::size_t end = std::min(source.find_first_of(" \t", start), source.size());
     return std::string(source.substr(start, end - start));
 }
 
@@ -81,19 +107,6 @@ std::string illuminantOf(const CgatsTable& table) {
     return "D50";
 }
 
-const cmsCIEXYZ& whiteOf(std::string_view illuminant) {
-    const auto known = std::ranges::find(kWhites, illuminant, &NamedWhite::name);
-    if (known == kWhites.end()) {
-        std::string names;
-        for (const NamedWhite& white : kWhites) {
-            names += (names.empty() ? "" : ", ") + std::string(white.name);
-        }
-        throw MeasurementFileError("the colorimetry is under the illuminant \"" +
-                                   std::string(illuminant) + "\", which is none of " + names);
-    }
-    return known->white;
-}
-
 std::optional<std::array<std::size_t, 3>> fieldsOf(const CgatsTable& table,
                                                    const std::array<std::string_view, 3>& names) {
     std::array<std::size_t, 3> fields{};
@@ -109,63 +122,79 @@ std::optional<std::array<std::size_t, 3>> fieldsOf(const CgatsTable& table,
 
 }  // namespace
 
-ColorimetricReadings::ColorimetricReadings(std::array<std::size_t, 3> fields, bool lab,
+ColorimetricReadings::ColorimetricReadings(const CgatsTable& table,
+                                           std::array<std::size_t, 3> fields, bool lab,
                                            DensityStatus status, std::string illuminant,
-                                           NumberOf numberOf)
-    : fields_(fields),
+                                           Tristimulus white)
+    : table_(&table),
+      fields_(fields),
       lab_(lab),
       status_(status),
       illuminant_(std::move(illuminant)),
-      white_(whiteOf(illuminant_)),
-      numberOf_(std::move(numberOf)) {}
+      white_(white) {}
 
-std::optional<ColorimetricReadings> ColorimetricReadings::find(const CgatsTable& table,
-                                                               DensityStatus status,
-                                                               NumberOf numberOf) {
+Result<std::optional<ColorimetricReadings>> ColorimetricReadings::find(const CgatsTable& table,
+                                                                       DensityStatus status) {
     std::optional<std::array<std::size_t, 3>> fields = fieldsOf(table, kXyzFields);
     const bool lab = !fields;
     if (lab) {
         fields = fieldsOf(table, kLabFields);
     }
     if (!fields) {
-        return std::nullopt;
+        return std::optional<ColorimetricReadings>();
     }
     // An unknown illuminant is refused here, before any patch is read.
-    return ColorimetricReadings(*fields, lab, status, illuminantOf(table), std::move(numberOf));
+    std::string illuminant = illuminantOf(table);
+    const auto known = std::ranges::find(kWhites, illuminant, &NamedWhite::name);
+    if (known == kWhites.end()) {
+        std::string names;
+        for (const NamedWhite& white : kWhites) {
+            names += (names.empty() ? "" : ", ") + std::string(white.name);
+        }
+        return measurementProblem("the colorimetry is under the illuminant \"" + illuminant +
+                                  "\", which is none of " + names);
+    }
+    return std::optional(
+        ColorimetricReadings(table, *fields, lab, status, std::move(illuminant), known->white));
 }
 
-void ColorimetricReadings::takeScaleFrom(const std::vector<int>& rows) {
+std::optional<Problem> ColorimetricReadings::takeScaleFrom(const std::vector<int>& rows) {
     if (lab_) {
-        return;
+        return std::nullopt;
     }
     double largest = 0.0;
     for (const int row : rows) {
-        largest = std::max(largest, numberOf_(row, fields_[1]));
+        const Result<double> y = table_->number(row, fields_[1]);
+        if (!y) {
+            return y.problem();
+        }
+        largest = std::max(largest, *y);
     }
     xyzScale_ = largest > kLargestFractionY ? 0.01 : 1.0;
+    return std::nullopt;
 }
 
-Tristimulus ColorimetricReadings::d50Of(int row) const {
-    cmsCIEXYZ xyz{};
-    if (lab_) {
-        const cmsCIELab lab{numberOf_(row, fields_[0]), numberOf_(row, fields_[1]),
-                            numberOf_(row, fields_[2])};
-        cmsLab2XYZ(&white_, &xyz, &lab);
-    } else {
-        xyz = {numberOf_(row, fields_[0]) * xyzScale_, numberOf_(row, fields_[1]) * xyzScale_,
-               numberOf_(row, fields_[2]) * xyzScale_};
+Result<Tristimulus> ColorimetricReadings::d50Of(int row) const {
+    std::array<double, 3> values{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Result<double> value = table_->number(row, fields_[i]);
+        if (!value) {
+            return value.problem();
+        }
+        values[i] = *value;
     }
-    if (illuminant_ == "D50") {
-        return {xyz.X, xyz.Y, xyz.Z};
-    }
-    const NamedWhite& d50 = kWhites.front();
-    cmsCIEXYZ adapted{};
-    cmsAdaptToIlluminant(&adapted, &white_, &d50.white, &xyz);
-    return {adapted.X, adapted.Y, adapted.Z};
+    const Tristimulus xyz =
+        lab_ ? xyzOfLab(values[0], values[1], values[2], white_)
+             : Tristimulus{values[0] * xyzScale_, values[1] * xyzScale_, values[2] * xyzScale_};
+    return illuminant_ == "D50" ? xyz : adapted(xyz, white_, kWhites.front().white);
 }
 
-Readings ColorimetricReadings::readingsOf(int row, std::optional<Ink> ink) const {
-    return densitiesFromColorimetry(d50Of(row), ink, status_);
+Result<Readings> ColorimetricReadings::readingsOf(int row, std::optional<Ink> ink) const {
+    const Result<Tristimulus> d50 = d50Of(row);
+    if (!d50) {
+        return d50.problem();
+    }
+    return densitiesFromColorimetry(*d50, ink, status_);
 }
 
 std::string ColorimetricReadings::description() const {

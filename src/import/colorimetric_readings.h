@@ -1,10 +1,7 @@
 #pragma once
 
-#include <lcms2.h>
-
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,36 +17,33 @@ namespace quendal {
 /// MEASUREMENT_SOURCE), D50 when it names none, and adapted to D50 with Bradford.
 class ColorimetricReadings {
   public:
-    /// Reads a value of the table as a number, refusing what is not one.
-    using NumberOf = std::function<double(int row, std::size_t field)>;
-
-    /// None when the table lacks a whole set of XYZ or Lab fields. Throws MeasurementFileError
-    /// when the file names an illuminant this program does not know.
-    static std::optional<ColorimetricReadings> find(const CgatsTable& table, DensityStatus status,
-                                                    NumberOf numberOf);
+    /// None when the table lacks a whole set of XYZ or Lab fields. A problem when the file names
+    /// an illuminant this program does not know.
+    static Result<std::optional<ColorimetricReadings>> find(const CgatsTable& table,
+                                                            DensityStatus status);
 
     /// XYZ written on the 0 to 1 scale (as some instruments do) are told from the 0 to 100 one
     /// by the largest Y of the ramps' patches; decided once for the whole file.
-    void takeScaleFrom(const std::vector<int>& rows);
+    std::optional<Problem> takeScaleFrom(const std::vector<int>& rows);
 
-    Readings readingsOf(int row, std::optional<Ink> ink) const;
+    Result<Readings> readingsOf(int row, std::optional<Ink> ink) const;
 
     /// How the summary names the source, e.g. "Status T red, green, blue and ISO visual
     /// estimated from colorimetry (LAB_L, LAB_A, LAB_B, D50)".
     std::string description() const;
 
   private:
-    ColorimetricReadings(std::array<std::size_t, 3> fields, bool lab, DensityStatus status,
-                         std::string illuminant, NumberOf numberOf);
+    ColorimetricReadings(const CgatsTable& table, std::array<std::size_t, 3> fields, bool lab,
+                         DensityStatus status, std::string illuminant, Tristimulus white);
 
-    Tristimulus d50Of(int row) const;
+    Result<Tristimulus> d50Of(int row) const;
 
+    const CgatsTable* table_;
     std::array<std::size_t, 3> fields_;
     bool lab_;
     DensityStatus status_;
     std::string illuminant_;
-    cmsCIEXYZ white_;
-    NumberOf numberOf_;
+    Tristimulus white_;
     double xyzScale_ = 0.01;
 };
 

@@ -11,7 +11,7 @@
 #include "curves/density_extraction.h"
 #include "import/colorimetric_density.h"
 #include "import/import_measurements.h"
-#include "import/measurement_file_error.h"
+#include "import/refusal.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 
@@ -92,8 +92,8 @@ std::vector<double> readingsOfText(const TextList& text) {
 }
 
 TEST(ColorimetricReadings, XyzOnEitherScaleAndLabGiveTheSameDensities) {
-    const std::vector<double> reference =
-        readingsOfText(importMeasurements(colorimetricFile(Spelling::Xyz100), {}).densityText);
+    const std::vector<double> reference = readingsOfText(
+        test::accepted(importMeasurements(colorimetricFile(Spelling::Xyz100), {})).densityText);
     ASSERT_EQ(reference.size(), 4u * 4u * 17u);
     const struct {
         const char* what;
@@ -106,7 +106,7 @@ TEST(ColorimetricReadings, XyzOnEitherScaleAndLabGiveTheSameDensities) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<double> readings =
-            readingsOfText(importMeasurements(c.file, {}).densityText);
+            readingsOfText(test::accepted(importMeasurements(c.file, {})).densityText);
         ASSERT_EQ(readings.size(), reference.size());
         for (std::size_t i = 0; i < readings.size(); ++i) {
             EXPECT_NEAR(readings[i], reference[i], 0.0011) << i;
@@ -115,8 +115,8 @@ TEST(ColorimetricReadings, XyzOnEitherScaleAndLabGiveTheSameDensities) {
 }
 
 TEST(ColorimetricReadings, RampsRiseAndEachInkDarkensItsOwnBandMost) {
-    const ImportedMeasurements imported =
-        importMeasurements(colorimetricFile(Spelling::Lab), {DensityStatus::T, std::nullopt});
+    const ImportedMeasurements imported = test::accepted(
+        importMeasurements(colorimetricFile(Spelling::Lab), {DensityStatus::T, std::nullopt}));
     for (const Ink ink : kDensityFileInks) {
         const std::vector<MeasuredLevel>& levels = imported.measuredLevels[ink];
         ASSERT_EQ(levels.size(), 5u);
@@ -169,7 +169,7 @@ TEST(ColorimetricReadings, NeutralGreysReadTheirReflectanceInEveryBand) {
                   << '\t' << grey[step] * illuminant.white[2] << '\n';
             file.replace(file.find(before.str()), before.str().size(), after.str());
         }
-        const ImportedMeasurements imported = importMeasurements(file, {});
+        const ImportedMeasurements imported = test::accepted(importMeasurements(file, {}));
         const std::vector<MeasuredLevel>& black = imported.measuredLevels[Ink::Black];
         ASSERT_EQ(black.size(), 5u);
         for (int step = 0; step < 4; ++step) {
@@ -198,7 +198,7 @@ TEST(ColorimetricReadings, SummaryTextAndCommentSayTheDensitiesAreEstimated) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         const ImportedMeasurements imported =
-            importMeasurements(colorimetricFile(c.spelling), c.options);
+            test::accepted(importMeasurements(colorimetricFile(c.spelling), c.options));
         EXPECT_TRUE(imported.summary.densitiesEstimated);
         EXPECT_EQ(imported.summary.densitySource, c.source);
         const TextList lines = importSummaryLines(imported.summary, "strip.txt");
@@ -228,16 +228,11 @@ TEST(ColorimetricReadings, FilesThatCannotBeEstimatedAreRefusedWithTheReason) {
         {"an unknown illuminant", colorimetricFile(Spelling::Lab, "ILLUMINANT\t\"F12\"\n"),
          "under the illuminant \"F12\", which is none of D50, D55, D65"},
         {"a value that is no number", replaced(xyz, "\t90\t", "\tninety\t"),
-         "patch \"1\", field XYZ_Y: \"ninety\" is not a number"},
+         ", field XYZ_Y: \"ninety\" is not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            importMeasurements(c.file, {});
-            ADD_FAILURE() << "imported";
-        } catch (const MeasurementFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
+        test::expectRefused(importMeasurements(c.file, {}), c.reason);
     }
 }
 

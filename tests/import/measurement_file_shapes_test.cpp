@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "import/import_measurements.h"
+#include "import/refusal.h"
 #include "support/temp_dir.h"
 
 namespace quendal {
@@ -16,8 +17,8 @@ TEST(MeasurementFileShapes, SpreadsheetCopyOfARealFileImportsAsTheOriginal) {
     const std::string spreadsheet =
         test::readBytes(QUENDAL_FIXTURES_DIR "/measurements/inkjet-ramps-21-spreadsheet.txt");
     ASSERT_EQ(spreadsheet.find('\n'), std::string::npos);
-    const ImportedMeasurements original = importMeasurements(plain, {});
-    const ImportedMeasurements copy = importMeasurements(spreadsheet, {});
+    const ImportedMeasurements original = test::accepted(importMeasurements(plain, {}));
+    const ImportedMeasurements copy = test::accepted(importMeasurements(spreadsheet, {}));
     EXPECT_EQ(copy.densityText, original.densityText);
     EXPECT_EQ(copy.summary.instrument, "Strip densitometer");
     EXPECT_EQ(copy.summary.levelsPerInk, original.summary.levelsPerInk);

@@ -533,7 +533,6 @@ void chooseBothPrints(const WindowProcess& app, HWND dialog) {
     chooseInDialog(dialog, L"\"inkjet-ramps-21.txt\" \"inkjet-ramps-21-spreadsheet.txt\"");
 }
 
-#ifdef QUENDAL_IMPORT_AVAILABLE
 // The density text the converter makes of `files` (imported as prints of one chart when
 // there are several), line by line.
 std::vector<std::string> convertersDensityText(const std::vector<std::string>& files) {
@@ -624,7 +623,6 @@ TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRe
     EXPECT_TRUE(waitUntil([&] { return childWithText(prints, L".txt\": importing") != nullptr; }));
     answer(app, prints, IDOK);
 }
-#endif
 
 // Readings named by patch without device values: the import first asks for the chart's
 // template; cancelled, nothing happens, chosen, the core's refusal is shown.
