@@ -65,18 +65,21 @@ class ReadingSource {
         return source;
     }
 
-    const std::string& description() const { return description_; }
+    // The colorimetry's maps are chosen when the patches are known.
+    std::string description() const {
+        return colorimetry_ ? colorimetry_->description() : description_;
+    }
     bool estimated() const { return colorimetry_.has_value(); }
 
     // Reflectances given as percent are divided by 100; decided once for the whole file.
-    std::optional<Problem> takeScaleFrom(const std::vector<int>& rows) {
+    std::optional<Problem> prepare(const std::vector<RampPatch>& patches) {
         if (colorimetry_) {
-            return colorimetry_->takeScaleFrom(rows);
+            return colorimetry_->prepare(patches);
         }
         double largest = 0.0;
-        for (const int row : rows) {
+        for (const RampPatch& patch : patches) {
             for (const std::size_t field : spectralFields_) {
-                const Result<double> value = table_->number(row, field);
+                const Result<double> value = table_->number(patch.row, field);
                 if (!value) {
                     return value.problem();
                 }
@@ -87,9 +90,10 @@ class ReadingSource {
         return std::nullopt;
     }
 
-    Result<Readings> readingsOf(int row, std::optional<Ink> ink) {
+    Result<Readings> readingsOf(const RampPatch& patch) {
+        const int row = patch.row;
         if (colorimetry_) {
-            return colorimetry_->readingsOf(row, ink);
+            return colorimetry_->readingsOf(patch);
         }
         Readings readings{};
         if (spectralFields_.empty()) {
@@ -133,7 +137,6 @@ class ReadingSource {
             }
             if (*colorimetry) {
                 colorimetry_ = std::move(*colorimetry);
-                description_ = colorimetry_->description();
                 return std::nullopt;
             }
         }
@@ -413,14 +416,12 @@ Result<MeasuredPrint> measurePrint(std::string_view bytes, const ImportOptions& 
     if (!patches) {
         return patches.problem();
     }
-    std::vector<int> rows;
-    std::ranges::transform(*patches, std::back_inserter(rows), &RampPatch::row);
-    if (std::optional<Problem> problem = source->takeScaleFrom(rows)) {
+    if (std::optional<Problem> problem = source->prepare(*patches)) {
         return std::move(*problem);
     }
     InkRamps ramps;
     for (const RampPatch& patch : *patches) {
-        const Result<Readings> readings = source->readingsOf(patch.row, patch.ink);
+        const Result<Readings> readings = source->readingsOf(patch);
         if (!readings) {
             return readings.problem();
         }

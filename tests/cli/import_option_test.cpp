@@ -75,7 +75,8 @@ TEST_F(ConverterImport, TheReportSaysWhenDensitiesWereEstimatedFromColorimetry) 
         EXPECT_EQ(run.exitStatus, 0) << run.standardError;
         const bool said = run.standardOutput.find(
                               "Densities: Status T red, green, blue and ISO visual estimated "
-                              "from colorimetry (LAB_L, LAB_A, LAB_B, D50)") != std::string::npos;
+                              "from colorimetry (LAB_L, LAB_A, LAB_B, D50, 2 degree observer) "
+                              "with the press maps") != std::string::npos;
         EXPECT_EQ(said, c.estimated) << run.standardOutput;
         EXPECT_NE(run.standardOutput.find("cyan"), std::string::npos) << run.standardOutput;
     }
