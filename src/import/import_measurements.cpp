@@ -56,6 +56,7 @@ class ReadingSource {
                 source.densityFields_[i] = *densities[i];
             }
             source.description_ = "D_RED, D_GREEN, D_BLUE, D_VIS as measured";
+            source.spectralFields_.clear();  // the file's spectra beside them stay unread
             return source;
         }
         if (std::optional<Problem> problem =

@@ -224,6 +224,31 @@ TEST(ImportMeasurements, StatusEChangesOnlyTheBlueReadings) {
     EXPECT_GT(blueDiffers, 40);
 }
 
+TEST(ImportMeasurements, DensitiesBesideSpectraAreTheFilesOwnUnlessAStatusIsAsked) {
+    // As instrument software exports both: the measured densities, the spectra only on request.
+    test::SpectralChartShape shape;
+    shape.levels = {0, 10, 40, 70, 100};
+    std::string both = test::spectralChart(shape);
+    const std::string fromSpectra(
+        test::accepted(importMeasurements(both, {DensityStatus::T, std::nullopt})).densityText[10]);
+    const std::size_t format = both.find("SPECTRAL_NM");
+    both.insert(format, "D_RED\tD_GREEN\tD_BLUE\tD_VIS\t");
+    for (std::size_t row = both.find("BEGIN_DATA\n") + 11; both.compare(row, 8, "END_DATA") != 0;
+         row = both.find('\n', row) + 1) {
+        std::size_t at = row;
+        for (int tab = 0; tab < 6; ++tab) {
+            at = both.find('\t', at) + 1;
+        }
+        both.insert(at, "0.1\t0.2\t0.3\t0.4\t");
+    }
+    const ImportedMeasurements measured = test::accepted(importMeasurements(both, {}));
+    EXPECT_EQ(measured.summary.densitySource, "D_RED, D_GREEN, D_BLUE, D_VIS as measured");
+    EXPECT_EQ(measured.densityText[10], "2\tK6.25\t0.1000\t0.2000\t0.3000\t0.4000");
+    EXPECT_EQ(
+        test::accepted(importMeasurements(both, {DensityStatus::T, std::nullopt})).densityText[10],
+        fromSpectra);
+}
+
 TEST(ImportMeasurements, StatusTIsTheDefaultForSpectra) {
     // Without D_ fields Status T is the default; a status never falls back to D_ fields.
     test::SpectralChartShape shape;
