@@ -16,7 +16,7 @@
 #include "import/rip_export.h"
 #include "import/template_match.h"
 #include "input/patch_count.h"
-#include "text/text_encoding.h"
+#include "text/charset_conversion.h"
 #include "text/unicode.h"
 
 namespace quendal {
@@ -489,7 +489,8 @@ Result<ImportedMeasurements> importMeasurements(std::string_view bytes,
 }
 
 std::string readableText(const std::string& text) {
-    return isValidUtf8(text) ? text : decodeText(text, std::nullopt, "ISO-8859-1");
+    // Read as Latin-1 whatever its first bytes look like: a byte-order mark means nothing here.
+    return isValidUtf8(text) ? text : charsetToUtf8(text, "ISO-8859-1");
 }
 
 std::string percentText(double percent) {

@@ -406,6 +406,10 @@ TEST(ImportMeasurements, Latin1InstrumentLineIsShownInUtf8) {
     const ImportedMeasurements imported = test::accepted(importMeasurements(
         densityStrip(fiveLevelStrip(), "INSTRUMENTATION\t\"Densitom\xe8tre\"\n"), {}));
     EXPECT_EQ(imported.summary.instrument, "Densitom\xc3\xa8tre");
+    // Bytes that begin as a UTF-8 mark and go on as Latin-1 are Latin-1 all through.
+    const ImportedMeasurements marked = test::accepted(importMeasurements(
+        densityStrip(fiveLevelStrip(), "INSTRUMENTATION\t\"\xef\xbb\xbf\xe8\"\n"), {}));
+    EXPECT_EQ(marked.summary.instrument, "\xc3\xaf\xc2\xbb\xc2\xbf\xc3\xa8");
 }
 
 }  // namespace
