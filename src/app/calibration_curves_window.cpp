@@ -1,7 +1,6 @@
 #include "app/calibration_curves_window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -18,6 +17,7 @@
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 #include "output/conversion.h"
+#include "text/ascii_case.h"
 #include "text/native_path.h"
 #include "text/text_file.h"
 
@@ -36,17 +36,7 @@ std::string shownFileName(const std::string& path) {
 std::string densityFileNameFor(const std::string& path) {
     static constexpr std::string_view kDensityEnding = ".den.txt";
     const std::string name = shownFileName(path);
-    const auto endsInDensity = [&name] {
-        if (name.size() < kDensityEnding.size()) {
-            return false;
-        }
-        const std::string_view ending =
-            std::string_view(name).substr(name.size() - kDensityEnding.size());
-        return std::equal(ending.begin(), ending.end(), kDensityEnding.begin(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == b;
-        });
-    };
-    if (endsInDensity()) {
+    if (endsWithLetters(name, kDensityEnding)) {
         return name;
     }
     return pathText(nativePath(name).stem()) + std::string(kDensityEnding);
@@ -170,6 +160,16 @@ void TfCalibrationCurves::loadDensityFile(const std::string& path) {
     state_.labelDensityFileName = shownFileName(path);
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
+        showReadingNotes();
+    }
+}
+
+// Below the calibration text's first line, how the build will read the file, where it reads it
+// otherwise than plainly.
+void TfCalibrationCurves::showReadingNotes() {
+    if (readingDecimalsOf(state_.MemoDensity, indexOfLine(state_.MemoDensity, kBeginDataLine),
+                          state_.patchCount) == ReadingDecimals::Comma) {
+        state_.MemoCalibration.push_back(std::string(kDecimalCommaNote));
     }
 }
 

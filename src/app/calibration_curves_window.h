@@ -111,6 +111,7 @@ class TfCalibrationCurves {
     /// measurement file: how to import it. Empty otherwise.
     static std::string importHintOf(std::string_view bytes);
     void setBuiltCurves(std::optional<BuiltCurves> curves);
+    void showReadingNotes();
 
     Platform& platform_;
     WindowState state_;

@@ -155,6 +155,9 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
         reportProblem(request.input, conversion.problem(), name);
         return;
     }
+    for (const std::string& note : conversion->readingNotes) {
+        report(request.input, note);
+    }
     if (conversion->correctionsLabel) {
         report(request.input, *conversion->correctionsLabel);
     }

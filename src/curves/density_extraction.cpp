@@ -27,15 +27,20 @@ std::size_t wordCount(std::string_view field) {
     return firstWords(field, words);
 }
 
-// Digits with one comma among them: a reading written under a comma locale.
-bool usesDecimalComma(std::string_view field) {
+// Digits with one `mark` among them (a leading sign aside): a decimal reading.
+bool usesDecimalMark(std::string_view field, char mark) {
     if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
         field.remove_prefix(1);
     }
-    const std::size_t comma = field.find(',');
-    return comma != std::string_view::npos && field.size() > 1 &&
-           field.find_first_not_of("0123456789", comma + 1) == std::string_view::npos &&
-           field.substr(0, comma).find_first_not_of("0123456789") == std::string_view::npos;
+    const std::size_t at = field.find(mark);
+    return at != std::string_view::npos && field.size() > 1 &&
+           field.find_first_not_of("0123456789", at + 1) == std::string_view::npos &&
+           field.substr(0, at).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A reading written under a comma locale.
+bool usesDecimalComma(std::string_view field) {
+    return usesDecimalMark(field, ',');
 }
 
 // The sample's identifier or name holds other than one word, so every reading after it moves.
@@ -141,9 +146,46 @@ Problem rowFailure(ContentProblem where, Ink ink, std::size_t read, std::int32_t
         BuildButton::Disable};
 }
 
+// `row` with the decimal comma of each reading field made a full stop, where the fields are.
+std::string withReadingPoints(std::string_view row) {
+    std::string mended(row);
+    std::array<std::string_view, kWordsUpToLastReading> fields;
+    const std::size_t count = firstFields(cutRow(row), fields);
+    for (std::size_t k = kFirstReadingWord; k < count; ++k) {
+        if (usesDecimalComma(fields[k])) {
+            const auto at = static_cast<std::size_t>(fields[k].data() - row.data());
+            mended[at + fields[k].find(',')] = '.';
+        }
+    }
+    return mended;
+}
+
 }  // namespace
 
-Result<double> readRowDensity(std::string_view row, std::size_t lineNumber) {
+ReadingDecimals readingDecimalsOf(const TextList& densityText, std::int64_t dataStart,
+                                  std::int32_t patchCount) {
+    bool comma = false;
+    const auto first = static_cast<std::size_t>(std::max<std::int64_t>(dataStart + 1, 0));
+    const std::size_t end =
+        std::min(densityText.size(), first + static_cast<std::size_t>(std::max(patchCount, 0)));
+    for (std::size_t index = first; index < end; ++index) {
+        std::array<std::string_view, kWordsUpToLastReading> fields;
+        const std::size_t count = firstFields(cutRow(densityText[index]), fields);
+        for (std::size_t k = kFirstReadingWord; k < count; ++k) {
+            if (usesDecimalMark(fields[k], '.')) {
+                return ReadingDecimals::FullStop;
+            }
+            comma = comma || usesDecimalComma(fields[k]);
+        }
+    }
+    return comma ? ReadingDecimals::Comma : ReadingDecimals::FullStop;
+}
+
+Result<double> readRowDensity(std::string_view row, std::size_t lineNumber,
+                              ReadingDecimals decimals) {
+    if (decimals == ReadingDecimals::Comma) {
+        return readRowDensity(withReadingPoints(row), lineNumber);
+    }
     const std::string_view cut = cutRow(row);
     RowWords split;
     if (auto where = placeProblem(row, cut, split, lineNumber)) {
@@ -162,8 +204,10 @@ Result<double> readRowDensity(std::string_view row, std::size_t lineNumber) {
     return static_cast<double>(sum / static_cast<long double>(kReadingCount));
 }
 
-Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64_t dataStart,
-                                         std::int32_t patchCount) {
+namespace {
+
+Result<InkDensities> extractReadings(const TextList& densityText, std::int64_t dataStart,
+                                     std::int32_t patchCount, ReadingDecimals decimals) {
     const std::int32_t iSets = patchesPerInkOf(patchCount);
     if (iSets <= 0) {
         return problemOf(messages::kDensityFileError, {0, {}, "no patch count was found"});
@@ -181,11 +225,28 @@ Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64
                                    std::to_string(patchCount)},
                               ink, ramp.size(), iSets);
         }
-        const Result<double> density = readRowDensity(densityText[index], index + 1);
+        const Result<double> density = readRowDensity(densityText[index], index + 1, decimals);
         if (!density) {
             return rowFailure(density.problem().first().where, ink, ramp.size(), iSets);
         }
         ramp.push_back(*density);
+    }
+    return inks;
+}
+
+}  // namespace
+
+Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64_t dataStart,
+                                         std::int32_t patchCount, ReadingDecimals* decimalsRead) {
+    ReadingDecimals decimals = ReadingDecimals::FullStop;
+    Result<InkDensities> inks = extractReadings(densityText, dataStart, patchCount, decimals);
+    // Only a text that fails on a reading is looked at whole: a plain one is read once.
+    if (!inks && readingDecimalsOf(densityText, dataStart, patchCount) == ReadingDecimals::Comma) {
+        decimals = ReadingDecimals::Comma;
+        inks = extractReadings(densityText, dataStart, patchCount, decimals);
+    }
+    if (decimalsRead != nullptr) {
+        *decimalsRead = decimals;
     }
     return inks;
 }

@@ -36,11 +36,16 @@ Result<Conversion> buildCurves(const TextList& densityText, std::int32_t patchCo
         }
         return problem;
     }
-    Result<InkDensities> measured = extractInkDensities(densityText, *dataStart, patchCount);
+    ReadingDecimals decimals = ReadingDecimals::FullStop;
+    Result<InkDensities> measured =
+        extractInkDensities(densityText, *dataStart, patchCount, &decimals);
     if (!measured) {
         return measured.problem();
     }
     Conversion conversion;
+    if (decimals == ReadingDecimals::Comma) {
+        conversion.readingNotes.emplace_back(kDecimalCommaNote);
+    }
     conversion.patchCount = patchCount;
     InkDensities asBuilt = *measured;
     if (options.autoCorrect) {

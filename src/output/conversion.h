@@ -34,6 +34,9 @@ struct Conversion {
     TextList curvesText;
     /// What the corrections label says when auto-correction changed a ramp.
     std::optional<std::string> correctionsLabel;
+    /// What the summary says of how the text was read, where it was read otherwise than plainly
+    /// (kDecimalCommaNote).
+    std::vector<std::string> readingNotes;
 };
 
 struct ConversionOptions {

@@ -23,6 +23,10 @@ LocaleSettings LocaleSettings::fromUserLocale() {
     if (std::optional<std::string> separator = userDecimalSeparator(settings.charset)) {
         settings.decimalSeparator = std::move(*separator);
     }
+    // Numbers in files are read and written as the files write them: the C library's numeric
+    // conversions (and every library that uses them) keep the full stop, and the user's
+    // separator goes only where the program puts it.
+    std::setlocale(LC_NUMERIC, "C");
     return settings;
 }
 

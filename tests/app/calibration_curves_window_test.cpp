@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -13,6 +15,7 @@
 #include "import/import_measurements.h"
 #include "support/density_text.h"
 #include "support/fake_platform.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal {
@@ -217,6 +220,29 @@ TEST_F(CalibrationCurvesWindow, BuildWritesTheCurvesAndShowsThePath) {
     EXPECT_EQ(test::readBytes(out), test::joinLines(state().MemoCalibration, "\r\n"));
 }
 
+// A density file saved with decimal commas says so when it opens and builds the curves of its
+// full-stop twin.
+TEST_F(CalibrationCurvesWindow, ADensityFileOfDecimalCommasSaysSoAndBuildsItsNumbers) {
+    const std::string fixtures = QUENDAL_FIXTURES_DIR;
+    const std::string examples = QUENDAL_EXAMPLES_DIR;
+    TextList built[2];
+    for (const std::string& file :
+         {fixtures + "/comma-decimals.den.txt", examples + "/ramps-17.den.txt"}) {
+        open(file);
+        const bool comma = file.ends_with("comma-decimals.den.txt");
+        EXPECT_EQ(state().MemoCalibration,
+                  comma ? (TextList{std::string(kCalibrationTextInitial),
+                                    "Decimal separator: comma, as the file writes its numbers"})
+                        : TextList{std::string(kCalibrationTextInitial)});
+        platform.willSave(dir.file("curves"));
+        window.buttonBuildQuendalCalibrationClick();
+        EXPECT_TRUE(platform.errorBoxes.empty());
+        built[comma ? 0 : 1] = state().MemoCalibration;
+    }
+    EXPECT_EQ(built[0].size(), 72u);
+    EXPECT_EQ(built[0], built[1]);
+}
+
 TEST_F(CalibrationCurvesWindow, BuildingTwiceWritesTheSameAgain) {
     openValid();
     const std::string out = dir.file("curves");
@@ -254,15 +280,15 @@ TEST_F(CalibrationCurvesWindow, FilesThatCannotBeOpenedOrWrittenGiveTheSystemsRe
     open(dir.file("missing.den.txt"));
     open(dir.path().string());
     EXPECT_EQ(platform.errorReasons,
-              (Lines{dir.file("missing.den.txt") + ": No such file or directory",
-                     dir.path().string() + ": Is a directory"}));
+              (Lines{dir.file("missing.den.txt") + ": " + test::systemText(ENOENT),
+                     dir.path().string() + ": " + test::systemText(EISDIR)}));
 
     openValid();
     platform.errorReasons.clear();
     const std::string blocked = dir.file("no-such-folder/curves");
     platform.willSave(blocked);
     window.buttonBuildQuendalCalibrationClick();
-    EXPECT_EQ(platform.errorReasons, Lines{blocked + ": No such file or directory"});
+    EXPECT_EQ(platform.errorReasons, Lines{blocked + ": " + test::systemText(ENOENT)});
 }
 
 #ifndef _WIN32
@@ -293,7 +319,7 @@ TEST_F(CalibrationCurvesWindow, AReadOnlyTargetIsReportedWithTheSystemsReason) {
     std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     platform.willSave(target);
     window.buttonBuildQuendalCalibrationClick();
-    EXPECT_EQ(platform.errorReasons, Lines{target + ": Permission denied"});
+    EXPECT_EQ(platform.errorReasons, Lines{target + ": " + test::systemText(EACCES)});
     EXPECT_EQ(test::readBytes(target), "kept");
 }
 #endif

@@ -3,6 +3,8 @@
 // file cannot be written.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "chart/locale_paper.h"
 #include "cli/converter_process.h"
 #include "support/fake_platform.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal {
@@ -114,7 +117,7 @@ TEST_F(TargetChart, AFileThatCannotBeWrittenIsABoxWithTheSystemsReasonAndNoParti
     ASSERT_EQ(platform.errorReasons.size(), 1u);
     EXPECT_NE(platform.errorReasons[0].find(dir.file("missing/chart.tif")), std::string::npos)
         << platform.errorReasons[0];
-    EXPECT_NE(platform.errorReasons[0].find("No such file or directory"), std::string::npos)
+    EXPECT_NE(platform.errorReasons[0].find(test::systemText(ENOENT)), std::string::npos)
         << platform.errorReasons[0];
     EXPECT_TRUE(filesIn(dir.path()).empty());
     EXPECT_EQ(window.state().MemoCalibration, before);

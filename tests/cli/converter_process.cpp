@@ -133,8 +133,11 @@ std::string limitsSetUp(const ConverterLimits& limits) {
 // A subshell, so that the limits bind the converter alone.
 std::string commandIn(const std::filesystem::path& workDir, const std::string& locale,
                       const ConverterLimits& limits) {
-    std::string command = "cd " + quoted(workDir.string()) + " && (" + limitsSetUp(limits) +
-                          "exec env -u LANGUAGE LC_ALL=" + quoted(locale) + " ";
+    std::string command =
+        "cd " + quoted(workDir.string()) + " && (" + limitsSetUp(limits) + "exec env ";
+    if (!locale.empty()) {
+        command += "-u LANGUAGE LC_ALL=" + quoted(locale) + " ";
+    }
     for (const std::string& variable : limits.environment) {
         command += quoted(variable) + " ";
     }

@@ -33,12 +33,13 @@ struct ConverterLimits {
     std::filesystem::path program;
 };
 
-/// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL), with the file
-/// `standardInput` (none when empty) on its standard input. The arguments are UTF-8 on Windows, as
+/// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL), or, given
+/// none, under the test's own (the suite runs in the user's locale, and again under comma and
+/// Turkish ones), with the file `standardInput` (none when empty) on its standard input. The arguments are UTF-8 on Windows, as
 /// the converter takes them. Windows has no choice of locale: its
 /// converter always runs under the system's regional settings.
 ConverterRun runConverter(const std::vector<std::string>& args,
-                          const std::filesystem::path& workDir, const std::string& locale = "C",
+                          const std::filesystem::path& workDir, const std::string& locale = {},
                           const ConverterLimits& limits = {},
                           const std::filesystem::path& standardInput = {});
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/converter_process.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal::test {
@@ -43,10 +44,14 @@ TEST(ConverterImportGolden, WritesTheDensityTextsAndCurvesTheLinuxBuildWrites) {
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(run.standardError, "");
         const fs::path expected = kFixtures / "expected";
-        EXPECT_EQ(readBytes(work.path() / "out.den.txt"),
-                  readBytes(expected / (std::string(c.expected) + ".den.txt")));
+        // The density text as the C locale writes it, whatever this one is; the curves with the
+        // user's decimal separator.
+        EXPECT_EQ(
+            readBytes(work.path() / "out.den.txt"),
+            textFileAsWrittenHere(readBytes(expected / (std::string(c.expected) + ".den.txt"))));
         EXPECT_EQ(readBytes(work.path() / "out_calibrationCurves"),
-                  readBytes(expected / (std::string(c.expected) + "_calibrationCurves")));
+                  curvesAsWrittenHere(
+                      readBytes(expected / (std::string(c.expected) + "_calibrationCurves"))));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "import/import_measurements.h"
 #include "support/chart_measurements.h"
 #include "support/density_text.h"
+#include "support/locale_expectations.h"
 #include "support/measurement_files.h"
 #include "support/temp_dir.h"
 
@@ -110,7 +111,7 @@ TEST_F(ConverterImport, TemplateFindsThePatchesOfAFileOfSampleIds) {
     ImportOptions options;
     options.chartTemplate = *readChartTemplate(chart::templateText(layout), "chart.cgats");
     const std::string expected =
-        joinLines(importMeasurements(measured, options)->densityText, "\r\n");
+        textFileAsWrittenHere(joinLines(importMeasurements(measured, options)->densityText, "\r\n"));
     for (const Lines& args :
          {Lines{"--import", "--template", "chart.cgats", "--density-text", "one.den.txt", "-o",
                 "one", "ids.txt"},

@@ -176,5 +176,33 @@ TEST(ExtractInkDensities, FailsWhenTheTextEndsBeforeThePatchCount) {
     EXPECT_EQ(inks.problem().boxes[1].where.what, "only 9 of the 17 black densities could be read");
 }
 
+// Decimal commas are read as separators only where every decimal reading writes one: a single
+// full stop among them, or commas outside the readings, leave the file read with full stops.
+TEST(ReadingDecimals, AreCommasOnlyWhereNoReadingWritesAFullStop) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        ReadingDecimals decimals;
+    };
+    const Case cases[] = {
+        {"commas, tabs",
+         {"1\tK0\t0,07\t0,07\t0,06\t0,07", "2\tK6\t1\t0,33\t0,31\t2"},
+         ReadingDecimals::Comma},
+        {"commas, blanks", {"1 K0 0,07 0,07 -0,06 0,07"}, ReadingDecimals::Comma},
+        {"one full stop among commas",
+         {"1\tK0\t0,07\t0,07\t0,06\t0,07", "2\tK6\t0.32\t0,33\t0,31\t0,32"},
+         ReadingDecimals::FullStop},
+        {"full stops", {"1\tK0\t0.07\t0.07\t0.06\t0.07"}, ReadingDecimals::FullStop},
+        {"whole numbers", {"1\tK0\t0\t1\t2\t3"}, ReadingDecimals::FullStop},
+        {"a comma in the name only", {"1\tK,0\t0\t1\t2\t3"}, ReadingDecimals::FullStop},
+    };
+    for (const Case& c : cases) {
+        TextList text{"BEGIN_DATA"};
+        text.insert(text.end(), c.rows.begin(), c.rows.end());
+        EXPECT_EQ(readingDecimalsOf(text, 0, static_cast<std::int32_t>(c.rows.size())), c.decimals)
+            << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quendal
