@@ -23,6 +23,8 @@ namespace quendal {
 namespace {
 
 constexpr std::array<std::string_view, 4> kDensityFields = {"D_RED", "D_GREEN", "D_BLUE", "D_VIS"};
+constexpr std::array<std::string_view, 6> kDensityFileFields = {
+    "SAMPLE_ID", "SAMPLE_NAME", "D_RED", "D_GREEN", "D_BLUE", "D_VIS"};
 // A file whose largest reflectance is above this holds percent, not fractions: paper reflects
 // at most a little over 1 (with brighteners), never twice as much.
 constexpr double kLargestReflectanceFraction = 2.0;
@@ -369,6 +371,12 @@ Result<std::vector<RampPatch>> patchesOf(const CgatsTable& table, const ImportOp
         }
     }
     Result<std::vector<DeviceChannel>> channels = deviceChannels(table);
+    if (!channels && table.fields().size() == kDensityFileFields.size() &&
+        std::ranges::equal(table.fields(), kDensityFileFields)) {
+        return measurementProblem(
+            "a density file, with no device values: \"Open Density File\" "
+            "reads it");
+    }
     if (!channels) {
         const bool named = table.findField("SAMPLE_ID") || table.findField("SAMPLE_LOC") ||
                            table.findField("SAMPLE_NAME");

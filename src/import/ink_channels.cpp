@@ -27,6 +27,10 @@ std::vector<NumberedField> numberedFields(const CgatsTable& table) {
 }
 
 Result<std::vector<DeviceChannel>> cmykChannels(const CgatsTable& table) {
+    if (table.findField("RGB_R") && !table.findField("CMYK_K")) {
+        return measurementProblem(
+            "device values in RGB_R, RGB_G, RGB_B: an RGB chart, which prints no CMYK ramps");
+    }
     std::vector<DeviceChannel> channels;
     for (const Ink ink : kDensityFileInks) {
         const std::optional<std::size_t> field = table.findField(kCmykFields[ink]);

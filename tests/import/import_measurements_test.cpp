@@ -313,6 +313,34 @@ TEST(ImportMeasurements, RefusalsNameInkPatchOrField) {
     }
 }
 
+TEST(ImportMeasurements, FilesWithoutCmykRampsAreRefusedWithTheirReason) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"an RGB chart",
+         "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID RGB_R RGB_G RGB_B LAB_L LAB_A LAB_B\n"
+         "END_DATA_FORMAT\nBEGIN_DATA\n1 255 255 255 95 0 -2\n2 0 255 255 55 -37 -50\nEND_DATA\n",
+         "device values in RGB_R, RGB_G, RGB_B: an RGB chart, which prints no CMYK ramps"},
+        {"a chart definition: device values alone",
+         "CTI1\nBEGIN_DATA_FORMAT\nSAMPLE_ID CMYK_C CMYK_M CMYK_Y CMYK_K\nEND_DATA_FORMAT\n"
+         "BEGIN_DATA\n1 0 0 0 0\n2 100 0 0 0\nEND_DATA\n",
+         "the file holds no measurements: device values, but neither density readings"},
+        {"a density file", test::readBytes(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"),
+         "a density file, with no device values: \"Open Density File\" reads it"},
+        {"a curves file", "cyan 17\r\n0.00390625 0.0490 255\r\n0.0625 0.1200 240\r\n",
+         "not a CGATS or IT8 measurement file: it has no data"},
+        {"overprints alone",
+         densityStrip({{0, 0, 0, 0, 0.1, 0.1, 0.1, 0.1}, {100, 100, 0, 0, 1.2, 1.4, 0.6, 1.1}}),
+         "ramp: no 100% patch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::expectRefused(importMeasurements(c.text, {}), c.reason);
+    }
+}
+
 TEST(ImportMeasurements, RampRefusalsNameTheLevelAndTheFile) {
     const auto strip = [](std::vector<double> levels) {
         test::RampStrip s;
