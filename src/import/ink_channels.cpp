@@ -15,11 +15,12 @@ struct NumberedField {
 };
 
 std::vector<NumberedField> numberedFields(const CgatsTable& table) {
-    static const std::regex pattern("[0-9]+CLR_([0-9]{1,3})", std::regex::icase);
+    static const std::regex pattern("[0-9]+CLR_([0-9]{1,3})");
     std::vector<NumberedField> found;
     for (std::size_t i = 0; i < table.fields().size(); ++i) {
         std::smatch match;
-        if (std::regex_match(table.fields()[i], match, pattern)) {
+        const std::string name = asciiUpper(table.fields()[i]);
+        if (std::regex_match(name, match, pattern)) {
             found.push_back({i, std::stoi(match[1].str())});
         }
     }
@@ -79,18 +80,20 @@ std::vector<std::string> splitList(std::string_view value) {
     return names;
 }
 
-// The name in "InkName = 'Cyan' InkType = ...", quoted with either quote or bare.
-std::optional<std::string> vendorInkName(std::string_view value) {
-    static const std::regex pattern(R"re(InkName\s*=\s*(?:'([^']*)'|"([^"]*)"|(\S+)))re",
-                                    std::regex::icase);
-    std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(value.begin(), value.end(), match, pattern)) {
+// The name in "InkName = 'Cyan' InkType = ...", quoted with either quote or bare; the keyword
+// in any letter case (matched in capitals, which keep every byte's place), the name as written.
+std::optional<std::string> vendorInkName(const std::string& value) {
+    static const std::regex pattern(R"re(INKNAME[ \t]*=[ \t]*(?:'([^']*)'|"([^"]*)"|([^ \t]+)))re");
+    const std::string upper = asciiUpper(value);
+    std::smatch match;
+    if (!std::regex_search(upper, match, pattern)) {
         return std::nullopt;
     }
     for (std::size_t group = 1; group < match.size(); ++group) {
         if (match[group].matched) {
-            return trimmed(std::string_view(&*match[group].first,
-                                            static_cast<std::size_t>(match[group].length())));
+            return trimmed(std::string_view(value).substr(
+                static_cast<std::size_t>(match.position(static_cast<int>(group))),
+                static_cast<std::size_t>(match.length(static_cast<int>(group)))));
         }
     }
     return std::nullopt;
@@ -110,12 +113,13 @@ std::optional<Ink> inkOfName(std::string_view name) {
 }
 
 std::map<int, std::string> inkNamesOfHeader(const CgatsTable& table) {
-    static const std::regex perChannel("(?:INK|COLORANT|CHANNEL)(?:_NAME)?_?([0-9]{1,3})",
-                                       std::regex::icase);
-    static const std::regex vendor("LGOMCCHANNEL([0-9]{1,3})", std::regex::icase);
+    // Keywords in any letter case, folded as ASCII: a regex's own case folding is the locale's.
+    static const std::regex perChannel("(?:INK|COLORANT|CHANNEL)(?:_NAME)?_?([0-9]{1,3})");
+    static const std::regex vendor("LGOMCCHANNEL([0-9]{1,3})");
     std::map<int, std::string> names;
     for (const CgatsKeyword& keyword : table.keywords()) {
         std::smatch match;
+        const std::string upper = asciiUpper(keyword.name);
         if (keyword.values.empty()) {
             continue;
         }
@@ -126,11 +130,11 @@ std::map<int, std::string> inkNamesOfHeader(const CgatsTable& table) {
             for (std::size_t i = 0; i < listed.size(); ++i) {
                 names.try_emplace(static_cast<int>(i) + 1, trimmed(listed[i]));
             }
-        } else if (std::regex_match(keyword.name, match, vendor)) {
+        } else if (std::regex_match(upper, match, vendor)) {
             if (std::optional<std::string> name = vendorInkName(keyword.text())) {
                 names.try_emplace(std::stoi(match[1].str()), std::move(*name));
             }
-        } else if (std::regex_match(keyword.name, match, perChannel)) {
+        } else if (std::regex_match(upper, match, perChannel)) {
             names.try_emplace(std::stoi(match[1].str()), trimmed(keyword.text()));
         }
     }

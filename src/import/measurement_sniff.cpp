@@ -12,8 +12,8 @@ namespace quendal {
 namespace {
 
 bool isDeviceField(const std::string& field) {
-    static const std::regex pattern("CMYK_[CMYK]|[0-9]+CLR_[0-9]+", std::regex::icase);
-    return std::regex_match(field, pattern);
+    static const std::regex pattern("CMYK_[CMYK]|[0-9]+CLR_[0-9]+");
+    return std::regex_match(asciiUpper(field), pattern);
 }
 
 // The field names of the file's first table with a data format; none when it cannot be read.

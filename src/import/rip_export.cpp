@@ -19,6 +19,7 @@
 
 #include "curves/monotone_resampling.h"
 #include "import/ink_ramps.h"
+#include "text/ascii_case.h"
 
 namespace quendal {
 namespace {
@@ -171,9 +172,10 @@ Result<MeasuredPrint> measureRipExport(const CgatsTable& table, std::string_view
                       (*rows)[static_cast<std::size_t>(block.first + step)]);
         }
     }
-    static const std::regex average("Average of ([0-9]+)", std::regex::icase);
+    static const std::regex average("AVERAGE OF ([0-9]+)");
+    const std::string firstLine = asciiUpper(table.firstLine());
     std::smatch match;
-    if (std::regex_search(table.firstLine(), match, average)) {
+    if (std::regex_search(firstLine, match, average)) {
         print.notes.push_back("Each reading the average of " + match[1].str() +
                               " measurements, as the export says");
     }

@@ -9,6 +9,7 @@
 #include "import/import_measurements.h"
 #include "import/refusal.h"
 #include "support/measurement_files.h"
+#include "support/ramp_strips.h"
 #include "support/temp_dir.h"
 
 namespace quendal {
@@ -31,6 +32,20 @@ TEST(MeasurementFileShapes, SpreadsheetCopyOfARealFileImportsAsTheOriginal) {
     EXPECT_FALSE(original.summary.decimalComma);
 }
 
+// A 4-ink file whose field names and keywords are all in lower case, an "i" among them, which a
+// Turkish folding makes no "I": one channel named per keyword, one by a vendor's keyword.
+std::string lowerCaseInkNames() {
+    test::RampStrip strip;
+    strip.channelInks = {"Black", "Cyan", "Magenta", "Yellow"};
+    strip.inkNamesHeader =
+        "ink_1 k\nink_name_2 c\nlgomcchannel03 \"inkname = 'magenta'\"\nink_4 y\n";
+    std::string text = test::rampStripFile(strip);
+    for (std::size_t at = text.find("CLR_"); at != std::string::npos; at = text.find("CLR_", at)) {
+        text.replace(at, 4, "clr_");
+    }
+    return text;
+}
+
 // The user's locale is the process's, as a window or a converter started from a German or a
 // Turkish desktop has it: the import reads numbers as the file writes them, whatever it is.
 TEST(MeasurementFileShapes, EveryShapeImportsAlikeInCommaAndTurkishLocales) {
@@ -46,6 +61,7 @@ TEST(MeasurementFileShapes, EveryShapeImportsAlikeInCommaAndTurkishLocales) {
         test::readBytes(QUENDAL_FIXTURES_DIR "/measurements/rip-linearization-6.txt"),
         chart,
         commaChart,
+        lowerCaseInkNames(),
     };
     std::vector<TextList> inC;
     for (const std::string& file : files) {
