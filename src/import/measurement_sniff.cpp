@@ -6,6 +6,7 @@
 #include <string>
 
 #include "import/cgats_table.h"
+#include "import/rip_export.h"
 #include "text/ascii_case.h"
 
 namespace quendal {
@@ -16,7 +17,7 @@ bool isDeviceField(const std::string& field) {
     return std::regex_match(asciiUpper(field), pattern);
 }
 
-// The field names of the file's first table with a data format; none when it cannot be read.
+// The field names of the file's chosen table; none when it cannot be read.
 std::optional<std::vector<std::string>> formatFields(std::string_view bytes) {
     const Result<CgatsTable> table = CgatsTable::load(bytes, "CMYK_K");
     if (!table) {
@@ -28,8 +29,9 @@ std::optional<std::vector<std::string>> formatFields(std::string_view bytes) {
 }  // namespace
 
 bool looksLikeMeasurementFile(std::string_view bytes) {
-    const std::optional<std::vector<std::string>> fields = formatFields(bytes);
-    return fields && std::ranges::any_of(*fields, isDeviceField);
+    const Result<CgatsTable> table = CgatsTable::load(bytes, "CMYK_K");
+    return table &&
+           (std::ranges::any_of(table->fields(), isDeviceField) || hasRipExportShape(*table));
 }
 
 bool needsChartTemplate(std::string_view bytes) {

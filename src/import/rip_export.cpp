@@ -47,6 +47,11 @@ struct Block {
     double purity = 0.0;  // how clearly it is that ink
 };
 
+bool hasRowShape(const CgatsTable& table, int row) {
+    const std::size_t count = table.valueCount(row);
+    return count == kDensities || count == kDensitiesAndLab;
+}
+
 bool isPaper(const Readings& readings, const Readings& paper) {
     for (std::size_t i = 0; i < readings.size(); ++i) {
         if (std::abs(readings[i] - paper[i]) > kPaperTolerance) {
@@ -96,10 +101,10 @@ std::string leaveOutOthers(std::vector<Block>& blocks, const CgatsTable& table, 
 Result<std::vector<Readings>> readingsOf(const CgatsTable& table) {
     std::vector<Readings> rows;
     for (int row = 0; row < table.rowCount(); ++row) {
-        const std::size_t count = table.valueCount(row);
-        if (count != kDensities && count != kDensitiesAndLab) {
+        if (!hasRowShape(table, row)) {
             return measurementProblem(
-                "line " + std::to_string(table.lineOf(row)) + ": " + std::to_string(count) +
+                "line " + std::to_string(table.lineOf(row)) + ": " +
+                std::to_string(table.valueCount(row)) +
                 " values; a file without a data format is read as a RIP's export, whose rows are "
                 "four densities (red, green, blue, visual) and Lab");
         }
@@ -141,6 +146,18 @@ std::optional<std::vector<Block>> blocksOf(const std::vector<Readings>& rows, in
 }
 
 }  // namespace
+
+bool hasRipExportShape(const CgatsTable& table) {
+    if (!table.fields().empty() || table.rowCount() == 0) {
+        return false;
+    }
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (!hasRowShape(table, row)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 Result<MeasuredPrint> measureRipExport(const CgatsTable& table, std::string_view fileName) {
     const Result<std::vector<Readings>> rows = readingsOf(table);

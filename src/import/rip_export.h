@@ -15,4 +15,8 @@ namespace quendal {
 /// two are other inks (orange, green), left out and named in the notes.
 Result<MeasuredPrint> measureRipExport(const CgatsTable& table, std::string_view fileName);
 
+/// Whether the table is shaped as such an export: rows and no data format, each row four
+/// densities, with or without Lab.
+bool hasRipExportShape(const CgatsTable& table);
+
 }  // namespace quendal
