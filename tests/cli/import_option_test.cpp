@@ -110,8 +110,8 @@ TEST_F(ConverterImport, TemplateFindsThePatchesOfAFileOfSampleIds) {
                chart::templateText(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 33))));
     ImportOptions options;
     options.chartTemplate = *readChartTemplate(chart::templateText(layout), "chart.cgats");
-    const std::string expected =
-        textFileAsWrittenHere(joinLines(importMeasurements(measured, options)->densityText, "\r\n"));
+    const std::string expected = textFileAsWrittenHere(
+        joinLines(importMeasurements(measured, options)->densityText, "\r\n"));
     for (const Lines& args :
          {Lines{"--import", "--template", "chart.cgats", "--density-text", "one.den.txt", "-o",
                 "one", "ids.txt"},
