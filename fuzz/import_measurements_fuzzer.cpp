@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "fuzz_support.h"
 #include "import/chart_template.h"
 #include "import/import_measurements.h"
@@ -56,7 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QUENDAL_FUZZ_CHECK(dataStart.ok());
     const Result<InkDensities> inks =
         extractInkDensities(imported.densityText, *dataStart, *patchCount);
-    QUENDAL_FUZZ_CHECK(inks.ok());
+    if (!inks) {
+        // Device values that call a ramp one ink while its readings rise as another's.
+        QUENDAL_FUZZ_CHECK(inks.problem().boxes.size() == 1 &&
+                           inks.problem().first().where.what.find("rise most in") !=
+                               std::string::npos);
+        return 0;
+    }
     for (const DensityList& ramp : inks->values) {
         QUENDAL_FUZZ_CHECK(ramp.size() == static_cast<std::size_t>(steps));
     }

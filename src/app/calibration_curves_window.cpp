@@ -12,7 +12,7 @@
 #include "app/product_info.h"
 #include "chart/chart_writer_loading.h"
 #include "curves/auto_correction.h"
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "input/density_file.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
@@ -97,8 +97,7 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
         return true;  // the window was closed meanwhile
     }
     if (!dropped->notMeasurements) {
-        resetForOpen();
-        importMeasurementFiles(paths);
+        importMeasurementFiles(paths);  // resets the window unless its template is not given
         return true;
     }
     if (paths.size() != 1 || dropped->folder) {
@@ -120,10 +119,10 @@ void TfCalibrationCurves::openNamedFiles(const std::vector<std::string>& paths) 
     if (!measurements) {
         return;  // the window was closed meanwhile
     }
-    resetForOpen();
     if (*measurements) {
         importMeasurementFiles(paths);
     } else {
+        resetForOpen();
         loadDensityFile(paths.front());
     }
 }
@@ -167,9 +166,17 @@ void TfCalibrationCurves::loadDensityFile(const std::string& path) {
 // Below the calibration text's first line, how the build will read the file, where it reads it
 // otherwise than plainly.
 void TfCalibrationCurves::showReadingNotes() {
-    if (readingDecimalsOf(state_.MemoDensity, indexOfLine(state_.MemoDensity, kBeginDataLine),
-                          state_.patchCount) == ReadingDecimals::Comma) {
+    const std::int64_t dataStart = indexOfLine(state_.MemoDensity, kBeginDataLine);
+    // A file the build will refuse says so then; its decimals are still told.
+    Result<ExtractedInks> ramps = extractInkRamps(state_.MemoDensity, dataStart, state_.patchCount);
+    const ReadingDecimals decimals =
+        ramps ? ramps->decimals
+              : readingDecimalsOf(state_.MemoDensity, dataStart, state_.patchCount);
+    if (decimals == ReadingDecimals::Comma) {
         state_.MemoCalibration.push_back(std::string(kDecimalCommaNote));
+    }
+    if (ramps && !ramps->note.empty()) {
+        state_.MemoCalibration.push_back(std::move(ramps->note));
     }
 }
 
@@ -258,6 +265,10 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     }
     displayPressCurvesFile(std::move(conversion->curvesText));
     setBuiltCurves(std::move(conversion->curves));
+    if (!conversion->fallsWarning.empty()) {
+        showError(messages::kRampsFall,
+                  state_.labelDensityFileName + ": " + conversion->fallsWarning);
+    }
 
     const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog({fileAtHand(), {}});
     if (!choice.accepted) {

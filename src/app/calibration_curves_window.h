@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,7 +101,8 @@ class TfCalibrationCurves {
     /// (or the window closes); the problem when the template cannot be read.
     std::optional<Result<ImportOptions>> importOptionsFor(
         const std::vector<std::string_view>& bytes, const std::string& firstPath);
-    /// "Measurement file error." with the problem's reason after `name`; the build is disabled.
+    /// Resets the window as an open does, then shows "Measurement file error." with the
+    /// problem's reason after `name`; the build is disabled.
     void showMeasurementProblem(const Problem& problem, std::string_view name);
     /// The first of `paths` that is no measurement file this build can import; none when all
     /// are.
@@ -111,6 +113,8 @@ class TfCalibrationCurves {
     /// measurement file: how to import it. Empty otherwise.
     static std::string importHintOf(std::string_view bytes);
     void setBuiltCurves(std::optional<BuiltCurves> curves);
+    /// Adds to the calibration text how the build will read the file, where it reads it
+    /// otherwise than plainly (decimal commas, ramps of other lengths or order).
     void showReadingNotes();
 
     Platform& platform_;

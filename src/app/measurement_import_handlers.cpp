@@ -8,6 +8,7 @@
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "chart/chart_making.h"
 #include "import/chart_template.h"
 #include "import/measurement_file_read.h"
 #include "import/measurement_sniff.h"
@@ -40,10 +41,10 @@ std::optional<std::string> bytesIfReadable(const std::string& path) {
 
 }  // namespace
 
+// Unlike the open dialog, a cancelled import (or template) dialog leaves the window as it was:
+// it is reset only once there is an import to hold, or to say why there is none.
 void TfCalibrationCurves::importMeasurementsClick() {
-    const DialogStart start{fileAtHand(), {}};
-    resetForOpen();
-    const OpenDialogResult choice = platform_.openMeasurementFileDialog(start);
+    const OpenDialogResult choice = platform_.openMeasurementFileDialog({fileAtHand(), {}});
     if (!choice.accepted) {
         return;
     }
@@ -86,6 +87,7 @@ void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
 }
 
 void TfCalibrationCurves::showMeasurementProblem(const Problem& problem, std::string_view name) {
+    resetForOpen();
     // The reason names line and field, or ink and level; a read failure gives the system's say.
     showError(messages::kMeasurementFileError, reasonOf(problem.first(), name));
     state_.buildEnabled = false;
@@ -138,6 +140,7 @@ void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths
 
 void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::string& path,
                                      const std::string& name) {
+    resetForOpen();
     state_.MemoDensity = std::move(imported.densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = name;
@@ -154,11 +157,17 @@ std::optional<Result<ImportOptions>> TfCalibrationCurves::importOptionsFor(
     if (std::ranges::none_of(bytes, needsChartTemplate)) {
         return Result<ImportOptions>(options);
     }
-    const OpenDialogResult choice = platform_.openChartTemplateDialog({fullPath(firstPath), {}});
+    // The template of the chart made last, else beside the file it is the template for.
+    const std::string& made = state_.chartTemplateWritten;
+    const DialogStart start = made.empty() ? DialogStart{fullPath(firstPath), {}}
+                                           : DialogStart{made, shownFileName(made)};
+    const OpenDialogResult choice = platform_.openChartTemplateDialog(start);
     if (!choice.accepted) {
         return std::nullopt;
     }
-    const std::string path = choice.path;
+    // A chart chosen stands for the template written beside it.
+    const std::string path =
+        chart::chartFormatKnown(choice.path) ? chart::templatePathOf(choice.path) : choice.path;
     const std::optional<Result<std::string>> templateBytes = readInBackground<Result<std::string>>(
         platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
     if (!templateBytes) {

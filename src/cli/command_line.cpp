@@ -137,12 +137,13 @@ std::string joinedChoices(const std::vector<std::string>& choices) {
 
 // --make-chart and its choices.
 void describeChart(CLI::App& app, Options& options) {
-    CLI::Option* make =
-        app.add_option("--make-chart", options.chart.path,
-                       "Write a target chart to print and measure instead of converting: "
-                       "the four ink ramps at the curves file's steps and paper patches, as a "
-                       "CMYK TIFF (.tif, .tiff) or a PDF of DeviceCMYK fills (.pdf) by CHART's "
-                       "extension, with its template CHART.cgats beside it");
+    CLI::Option* make = app.add_option(
+        "--make-chart", options.chart.path,
+        "Write a target chart to print and measure instead of converting: "
+        "the four ink ramps at the curves file's steps and paper patches, as a "
+        "CMYK TIFF (.tif, .tiff) or a PDF of DeviceCMYK fills (.pdf) by CHART's "
+        "extension, with its template CHART.cgats beside it (chart.pdf.cgats), the two "
+        "written as one");
     const char* group = kChartFilesBuilt ? kShown : kHidden;
     make->option_text("CHART")->group(group);
     std::vector<std::string> names;

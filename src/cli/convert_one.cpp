@@ -161,6 +161,9 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
     if (conversion->correctionsLabel) {
         report(request.input, *conversion->correctionsLabel);
     }
+    if (!conversion->fallsWarning.empty()) {
+        report(request.input, messages::kRampsFall, conversion->fallsWarning);
+    }
     outcome.written = writeOutput(request, request.output, conversion->curvesText,
                                   messages::kCalibrationFileError, locale);
     outcome.curves = std::move(conversion->curves);

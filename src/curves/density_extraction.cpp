@@ -130,22 +130,6 @@ std::optional<ContentProblem> placeProblem(std::string_view row, std::string_vie
     return std::nullopt;
 }
 
-// A row that cannot be read leaves its ink's ramp short: the second box of a row failure says by
-// how much.
-ProblemBox shortRampBox(Ink ink, std::size_t read, std::int32_t iSets) {
-    return {messages::kDensityCalculationError,
-            {0,
-             {},
-             "only " + std::to_string(read) + " of the " + std::to_string(iSets) + " " +
-                 std::string(inkWord(ink)) + " densities could be read"}};
-}
-
-Problem rowFailure(ContentProblem where, Ink ink, std::size_t read, std::int32_t iSets) {
-    return {
-        {ProblemBox{messages::kDensityFileError, std::move(where)}, shortRampBox(ink, read, iSets)},
-        BuildButton::Disable};
-}
-
 // `row` with the decimal comma of each reading field made a full stop, where the fields are.
 std::string withReadingPoints(std::string_view row) {
     std::string mended(row);
@@ -181,17 +165,17 @@ ReadingDecimals readingDecimalsOf(const TextList& densityText, std::int64_t data
     return comma ? ReadingDecimals::Comma : ReadingDecimals::FullStop;
 }
 
-Result<double> readRowDensity(std::string_view row, std::size_t lineNumber,
-                              ReadingDecimals decimals) {
+Result<RowReadings> readRowReadings(std::string_view row, std::size_t lineNumber,
+                                    ReadingDecimals decimals) {
     if (decimals == ReadingDecimals::Comma) {
-        return readRowDensity(withReadingPoints(row), lineNumber);
+        return readRowReadings(withReadingPoints(row), lineNumber);
     }
     const std::string_view cut = cutRow(row);
     RowWords split;
     if (auto where = placeProblem(row, cut, split, lineNumber)) {
         return problemOf(messages::kDensityFileError, std::move(*where));
     }
-    long double sum = 0.0L;
+    RowReadings readings{};
     for (std::size_t k = kFirstReadingWord; k < split.words.size(); ++k) {
         const auto reading = parseReal(split.words[k], kReadingDecimalSeparator);
         if (!reading) {
@@ -199,56 +183,31 @@ Result<double> readRowDensity(std::string_view row, std::size_t lineNumber,
                 messages::kDensityFileError,
                 {lineNumber, kColumnNames[k], quoted(split.fields[k]) + " is not a number"});
         }
-        sum += *reading;
+        readings[k - kFirstReadingWord] = *reading;
+    }
+    return readings;
+}
+
+double densityOfReadings(const RowReadings& readings) {
+    long double sum = 0.0L;
+    for (const double reading : readings) {
+        sum += reading;
     }
     return static_cast<double>(sum / static_cast<long double>(kReadingCount));
 }
 
-namespace {
-
-Result<InkDensities> extractReadings(const TextList& densityText, std::int64_t dataStart,
-                                     std::int32_t patchCount, ReadingDecimals decimals) {
-    const std::int32_t iSets = patchesPerInkOf(patchCount);
-    if (iSets <= 0) {
-        return problemOf(messages::kDensityFileError, {0, {}, "no patch count was found"});
+Result<double> readRowDensity(std::string_view row, std::size_t lineNumber,
+                              ReadingDecimals decimals) {
+    const Result<RowReadings> readings = readRowReadings(row, lineNumber, decimals);
+    if (!readings) {
+        return readings.problem();
     }
-    InkDensities inks;
-    const auto blockRows = static_cast<std::size_t>(iSets);
-    for (std::size_t row = 0; row < static_cast<std::size_t>(patchCount); ++row) {
-        const Ink ink = kDensityFileInks[std::min(row / blockRows, kInkCount - 1)];
-        DensityList& ramp = inks[ink];
-        const auto index = static_cast<std::size_t>(dataStart + 1) + row;
-        if (dataStart < 0 || index >= densityText.size()) {
-            return rowFailure({0,
-                               {},
-                               "the text ends before data row " + std::to_string(row + 1) + " of " +
-                                   std::to_string(patchCount)},
-                              ink, ramp.size(), iSets);
-        }
-        const Result<double> density = readRowDensity(densityText[index], index + 1, decimals);
-        if (!density) {
-            return rowFailure(density.problem().first().where, ink, ramp.size(), iSets);
-        }
-        ramp.push_back(*density);
-    }
-    return inks;
+    return densityOfReadings(*readings);
 }
 
-}  // namespace
-
-Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64_t dataStart,
-                                         std::int32_t patchCount, ReadingDecimals* decimalsRead) {
-    ReadingDecimals decimals = ReadingDecimals::FullStop;
-    Result<InkDensities> inks = extractReadings(densityText, dataStart, patchCount, decimals);
-    // Only a text that fails on a reading is looked at whole: a plain one is read once.
-    if (!inks && readingDecimalsOf(densityText, dataStart, patchCount) == ReadingDecimals::Comma) {
-        decimals = ReadingDecimals::Comma;
-        inks = extractReadings(densityText, dataStart, patchCount, decimals);
-    }
-    if (decimalsRead != nullptr) {
-        *decimalsRead = decimals;
-    }
-    return inks;
+std::string_view sampleNameOf(std::string_view row) {
+    std::array<std::string_view, kFirstReadingWord> fields;
+    return firstFields(cutRow(row), fields) == fields.size() ? fields.back() : std::string_view();
 }
 
 }  // namespace quendal

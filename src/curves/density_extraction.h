@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "curves/ink_densities.h"
+#include "curves/row_fields.h"
 #include "input/problem.h"
 #include "text/text_list.h"
 
@@ -27,23 +27,22 @@ inline constexpr std::string_view kDecimalCommaNote =
 ReadingDecimals readingDecimalsOf(const TextList& densityText, std::int64_t dataStart,
                                   std::int32_t patchCount);
 
-/// The density of the data row at `lineNumber` (counted from 1): the mean of its words 2 to 5
-/// (D_RED, D_GREEN, D_BLUE, D_VIS), summed and divided in extended precision. Refused, with the
-/// line, the column and what is wrong, when a word is missing or not a number, or when one of
-/// them is not the whole of its field: a reading that does not stand in its column is never
-/// taken for another's.
-/// `decimals` Comma reads each reading field written with a decimal comma as its number.
+/// The four readings of the data row at `lineNumber` (counted from 1): its words 2 to 5 (D_RED,
+/// D_GREEN, D_BLUE, D_VIS). Refused, with the line, the column and what is wrong, when a word is
+/// missing or not a number, or when one of them is not the whole of its field: a reading that
+/// does not stand in its column is never taken for another's. `decimals` Comma reads each
+/// reading field written with a decimal comma as its number.
+Result<RowReadings> readRowReadings(std::string_view row, std::size_t lineNumber,
+                                    ReadingDecimals decimals = ReadingDecimals::FullStop);
+
+/// A row's density: the mean of its four readings, summed and divided in extended precision.
+double densityOfReadings(const RowReadings& readings);
+
+/// The density of the data row at `lineNumber`, refused as readRowReadings refuses the row.
 Result<double> readRowDensity(std::string_view row, std::size_t lineNumber,
                               ReadingDecimals decimals = ReadingDecimals::FullStop);
 
-/// One density per data row after the first BEGIN_DATA line (`dataStart`), in the list of the
-/// ink whose block the row lies in: black, cyan, magenta, yellow, `patchCount` / 4 rows each.
-/// Stops at the first row that cannot be read; the problem then shows two boxes, the row's
-/// "Density (input) file error." and the build's "Density (input) calculation error." for the
-/// ramp left short, and disables the build button. A text whose readings all write decimal
-/// commas (readingDecimalsOf) is read so; `decimalsRead`, when given, says how it was read.
-Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64_t dataStart,
-                                         std::int32_t patchCount,
-                                         ReadingDecimals* decimalsRead = nullptr);
+/// The sample name of a data row: its second field, empty when it has none.
+std::string_view sampleNameOf(std::string_view row);
 
 }  // namespace quendal

@@ -440,7 +440,14 @@ Result<MeasuredPrint> measurePrint(std::string_view bytes, const ImportOptions& 
     print.densitySource = source->description();
     print.decimalComma = table->decimalComma();
     print.densitiesEstimated = source->estimated();
-    return measuredRamps(ramps, std::move(print), fileName);
+    Result<MeasuredPrint> measured = measuredRamps(ramps, std::move(print), fileName);
+    if (measured && !measured->chartTemplate.empty()) {
+        if (std::optional<Problem> problem =
+                checkRisesAlongTemplate(measured->levels, *options.chartTemplate, fileName)) {
+            return std::move(*problem);
+        }
+    }
+    return measured;
 }
 
 Result<ImportedMeasurements> importedFrom(const MeasuredPrint& print,

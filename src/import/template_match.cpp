@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "curves/ramp_falls.h"
 #include "import/ink_channels.h"
 #include "text/ascii_case.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 // Rounding of the values written must not refuse a value at exactly the limit.
 constexpr double kSlack = 1e-9;
+// A print that falls at more than one step in this many was read with another chart's template:
+// its patches then read at random, and about half the steps fall.
+constexpr std::size_t kStepsPerTolerableFall = 4;
 
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -184,6 +188,35 @@ Result<std::optional<std::vector<RampPatch>>> templatePatches(const CgatsTable& 
         return std::move(*problem);
     }
     return std::optional(std::move(patches));
+}
+
+std::optional<Problem> checkRisesAlongTemplate(const PerInk<std::vector<RampLevel>>& levels,
+                                               const ChartTemplate& chart,
+                                               std::string_view fileName) {
+    std::size_t falls = 0;
+    std::size_t steps = 0;
+    std::string perInk;
+    for (const Ink ink : kCurvesFileInks) {
+        std::vector<double> densities;
+        for (const RampLevel& level : levels[ink]) {
+            densities.push_back(meanOf(level.readings));
+        }
+        const std::size_t inkFalls = rampFalls(densities).steps;
+        const std::size_t inkSteps = densities.empty() ? 0 : densities.size() - 1;
+        falls += inkFalls;
+        steps += inkSteps;
+        perInk += std::string(perInk.empty() ? "" : ", ") + std::string(inkWord(ink)) + " " +
+                  std::to_string(inkFalls) + " of " + std::to_string(inkSteps);
+    }
+    if (falls * kStepsPerTolerableFall <= steps) {
+        return std::nullopt;
+    }
+    return measurementProblem(
+        "the readings of " + (fileName.empty() ? "the file" : quoted(fileName)) + " fall at " +
+        std::to_string(falls) + " of " + std::to_string(steps) +
+        " steps along the ramps of the chart template " + quoted(chart.name) + " (" + perInk +
+        "), where a print of its chart rises; the template is for another chart (another seed, "
+        "say)");
 }
 
 }  // namespace quendal

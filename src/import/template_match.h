@@ -6,6 +6,7 @@
 
 #include "import/cgats_table.h"
 #include "import/chart_template.h"
+#include "import/ink_ramps.h"
 
 namespace quendal {
 
@@ -31,5 +32,14 @@ inline constexpr double kRoundedDeviceValue = 0.5;
 Result<std::optional<std::vector<RampPatch>>> templatePatches(const CgatsTable& table,
                                                               const ChartTemplate& chart,
                                                               std::string_view fileName);
+
+/// One print of one chart rises along its template's ramps, reading noise aside: where more
+/// than a quarter of the steps of the four ramps fall (rampFalls, curves/ramp_falls.h), the
+/// patches were found on another chart's template (another seed lays them out elsewhere) and
+/// the problem says so, naming the file (`fileName`, when given), the template and how many
+/// steps of each ink fall. `levels` run from paper up.
+std::optional<Problem> checkRisesAlongTemplate(const PerInk<std::vector<RampLevel>>& levels,
+                                               const ChartTemplate& chart,
+                                               std::string_view fileName);
 
 }  // namespace quendal

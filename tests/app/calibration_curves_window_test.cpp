@@ -397,6 +397,39 @@ TEST_F(CalibrationCurvesWindow, BuildStopsAtTheFirstFailedCheck) {
     }
 }
 
+TEST_F(CalibrationCurvesWindow, SaysHowTheRowsWillBeRead) {
+    open(densityFile(test::inkRampsText({21, kDensityFileInks, false, {}})));
+    EXPECT_EQ(state().LabelNumberOFPatches, "Measured Patches: 68");
+    EXPECT_EQ(state().MemoCalibration, (TextList{"Quendal Densitometry Calibration Curves",
+                                                 "4 ramps of 21 steps, resampled to 17"}));
+    platform.willSave(dir.file("curves"));
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoCalibration[18], "magenta 17");
+    // Magenta's first step, by its coverage of 1 / 256 next to paper: 0.045 + 0.785 * (1 -
+    // (255 / 256)^2) = 0.051 (paper and magenta's solid in the readings' means), not a solid.
+    EXPECT_EQ(state().MemoCalibration[19], "0.003906 0.051 255");
+}
+
+// The lab may still save what it measured, once told.
+TEST_F(CalibrationCurvesWindow, WarnsOfFallingRampsBeforeTheSaveDialog) {
+    TextList text = test::inkRampsText({17, kDensityFileInks, true, {}});
+    const std::size_t cyanRow = test::lineIndex(text, "BEGIN_DATA") + 1 + 17 + 9;
+    text.replace(cyanRow, test::dataRow(27, "C56", 0.1, 0.1, 0.1, 0.1));
+    open(densityFile(text));
+    const std::string out = dir.file("curves");
+    platform.willSave(out);
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(platform.errorFirstLines(), Lines{std::string(messages::kRampsFall)});
+    EXPECT_EQ(platform.boxesBeforeSave, std::vector<std::size_t>{1});
+    EXPECT_EQ(platform.errorReasons.front().rfind("ramps.den.txt: the cyan ramp falls at 1 of 17 "
+                                                  "steps, up to ",
+                                                  0),
+              0u);
+    EXPECT_EQ(state().labelCalibrationFilename, out);
+    EXPECT_FALSE(state().labelErrorsVisible);
+}
+
 TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
     TextList text = test::densityText(68);
     const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;

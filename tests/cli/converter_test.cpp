@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/converter_process.h"
+#include "support/density_text.h"
 #include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
@@ -272,6 +273,44 @@ TEST_F(Converter, AutoCorrectMakesTheMeasuredRampsRiseAndSaysSo) {
               Lines{"quendal-convert: " + input + ": Errors corrected: 1"});
     EXPECT_EQ(corrected.standardOutput, expected("measured-black-falls-corrected"));
     EXPECT_NE(corrected.standardOutput, plain.standardOutput);
+}
+
+// A wrong curves file never leaves quietly: ramps of another length are resampled and said so,
+// ramps of another order refused, falling ramps written with a warning. Cyan's 10th step falls
+// from its 9th, 0.045 + 0.9075 * 0.75 = 0.726 (paper and cyan's solid in the readings' means),
+// to 0.1.
+TEST_F(Converter, ReadsEachRampFromItsOwnBlockAndSaysWhatItDid) {
+    TextList falling = inkRampsText({17, kDensityFileInks, true, {}});
+    falling.replace(lineIndex(falling, "BEGIN_DATA") + 1 + 17 + 9,
+                    dataRow(27, "C56", 0.1, 0.1, 0.1, 0.1));
+    const struct {
+        const char* input;
+        TextList text;
+        int exitStatus;
+        std::string said;
+    } cases[] = {
+        {"r21.den.txt", inkRampsText({21, kDensityFileInks, false, {}}), 0,
+         "4 ramps of 21 steps, resampled to 17"},
+        {"cmyk.den.txt",
+         inkRampsText({17, {Ink::Cyan, Ink::Magenta, Ink::Yellow, Ink::Black}, false, {}}), 1,
+         "Density (input) file error. (cmyk.den.txt, line 9: the rows from here are read as the "
+         "black ramp (the blocks run black, cyan, magenta, yellow), but their readings rise most "
+         "in D_RED, as a cyan ramp's do)"},
+        {"falls.den.txt", falling, 0,
+         "Density ramps fall where they should rise. (the cyan ramp falls at 1 of 17 steps, up "
+         "to 0.626 D below a lighter one: more than reading noise explains, so check the "
+         "measurement before these curves go to the RIP)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        writeBytes(work.path() / c.input, joinLines(c.text, "\r\n"));
+        const ConverterRun run = runConverter({"-o", "out", c.input}, work.path());
+        EXPECT_EQ(run.exitStatus, c.exitStatus);
+        EXPECT_EQ(linesOf(run.standardError),
+                  Lines{"quendal-convert: " + std::string(c.input) + ": " + c.said});
+        EXPECT_EQ(fs::exists(work.path() / "out"), c.exitStatus == 0);
+        fs::remove(work.path() / "out");
+    }
 }
 
 // The reports' numbers were checked by hand against the fixtures: the falling black ramp ends

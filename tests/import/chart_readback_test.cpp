@@ -158,6 +158,12 @@ TEST(ChartReadback, RefusesWhatTheTemplateDoesNotPrint) {
          "which \"m.txt\" does not measure; the template is for another chart"},
         {"template of another order", chartMeasurement(chart33, ChartColumns::IdRoundedCmyk),
          layout(33, 8), "where the chart template \"chart.cgats\" prints"},
+        // Every name and level is on both; only the readings tell.
+        {"template of another order, patches by ID only", idOnly, layout(33, 8),
+         "steps along the ramps of the chart template \"chart.cgats\" (cyan "},
+        {"template of another order, patches by location only",
+         chartMeasurement(layout(17, 1), ChartColumns::Location), layout(17, 2),
+         "; the template is for another chart (another seed, say)"},
     };
     expectRefused(importMeasurements(idOnly, {}, "m.txt"),
                   "no CMYK_K field: the device values CMYK_C, CMYK_M, CMYK_Y and CMYK_K (or "

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "import/colorimetric_density.h"
 #include "import/import_measurements.h"
 #include "import/ink_channels.h"

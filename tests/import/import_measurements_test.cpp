@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "import/refusal.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"

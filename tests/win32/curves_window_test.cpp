@@ -672,7 +672,7 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
     // The first type's extension, the chart and its template beside it, as the converter makes
     // them from the same choices; the calibration text names both.
     const std::filesystem::path chart = work.path() / "chart.tif";
-    const std::filesystem::path chartTemplate = work.path() / "chart.cgats";
+    const std::filesystem::path chartTemplate = work.path() / "chart.tif.cgats";
     ASSERT_TRUE(waitUntil([&] {
         return textOf(app.control(win32::kIdMemoCalibration)).rfind(L"Target chart: ", 0) == 0;
     })) << utf8FromWide(textOf(app.control(win32::kIdMemoCalibration)));
@@ -685,7 +685,7 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
                       "--paper", paper, "--seed", "42"},
                      converted.path());
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    for (const char* name : {"chart.tif", "chart.cgats"}) {
+    for (const char* name : {"chart.tif", "chart.tif.cgats"}) {
         EXPECT_EQ(readFileBytes(pathText(work.path() / name)),
                   readFileBytes(pathText(converted.path() / name)))
             << name;
