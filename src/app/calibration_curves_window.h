@@ -95,14 +95,15 @@ class TfCalibrationCurves {
     void importPrintFiles(const std::vector<std::string>& paths);
     void holdImport(ImportedMeasurements imported, const std::string& path,
                     const std::string& name);
-    /// Resets the window as an open does, then says why the import failed.
-    void refuseImport(const std::runtime_error& error);
     /// The import's options for files of these `bytes`, the first at `firstPath`: with the
     /// chart's template, asked for (its dialog starting beside that file),
     /// when one of them names its patches without device values. Nothing when the user cancels
-    /// (or the window closes); throws as the template's reading does.
-    std::optional<ImportOptions> importOptionsFor(const std::vector<std::string_view>& bytes,
-                                                  const std::string& firstPath);
+    /// (or the window closes); the problem when the template cannot be read.
+    std::optional<Result<ImportOptions>> importOptionsFor(
+        const std::vector<std::string_view>& bytes, const std::string& firstPath);
+    /// Resets the window as an open does, then shows "Measurement file error." with the
+    /// problem's reason after `name`; the build is disabled.
+    void showMeasurementProblem(const Problem& problem, std::string_view name);
     /// The first of `paths` that is no measurement file this build can import; none when all
     /// are.
     static std::optional<std::string> firstNotMeasurements(const std::vector<std::string>& paths);

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace quendal::chart {
 
 /// Patches per ink when none are asked for.

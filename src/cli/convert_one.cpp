@@ -52,6 +52,17 @@ Result<TextList> readInput(const std::string& input, const LocaleSettings& local
     }
 }
 
+Result<std::string> measurementBytes(const std::string& input) {
+    if (input != kStandardInputPath) {
+        return readMeasurementFile(input, Blocking::Allowed);
+    }
+    try {
+        return readStandardInput();
+    } catch (const std::runtime_error& error) {
+        return systemProblemOf(messages::kMeasurementFileError, error.what());
+    }
+}
+
 // Heads the ramp report when the densities were estimated rather than read.
 std::string densityNoteOf(const ImportSummary& summary) {
     return summary.densitiesEstimated ? "Densities: " + summary.densitySource : std::string();
@@ -67,20 +78,21 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
         return OpenedInput{std::move(imported->densityText), std::move(imported->measuredLevels),
                            printSpreadLines(imported->summary), densityNoteOf(imported->summary)};
     }
-    try {
-        const std::string bytes = request.input == kStandardInputPath
-                                      ? readStandardInput()
-                                      : readMeasurementFile(request.input, Blocking::Allowed);
-        ImportedMeasurements imported = importMeasurements(bytes, *request.import);
-        return OpenedInput{std::move(imported.densityText),
-                           std::move(imported.measuredLevels),
-                           {},
-                           densityNoteOf(imported.summary)};
-    } catch (const std::runtime_error& error) {
-        // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
-        report(request.input, messages::kMeasurementFileError, error.what());
+    Result<std::string> bytes = measurementBytes(request.input);
+    if (!bytes) {
+        reportProblem(request.input, bytes.problem(), shownName(request.input));
         return std::nullopt;
     }
+    Result<ImportedMeasurements> imported = importMeasurements(*bytes, *request.import);
+    if (!imported) {
+        // The reason names line and field, or ink and level.
+        reportProblem(request.input, imported.problem(), shownName(request.input));
+        return std::nullopt;
+    }
+    return OpenedInput{std::move(imported->densityText),
+                       std::move(imported->measuredLevels),
+                       {},
+                       densityNoteOf(imported->summary)};
 }
 
 std::optional<OpenedInput> openInput(const ConversionRequest& request,

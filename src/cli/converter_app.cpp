@@ -102,11 +102,6 @@ std::optional<int> refuseCombination(const Options& options, const PageWriter* p
     if (severalOutputs && options.outputGiven) {
         return refuseUsage("-o takes a single input; use -d for several");
     }
-    if (options.import && !importAvailable()) {
-        return refuseUsage(
-            "--import is not available in this build: it was built without Little CMS, "
-            "the reader of measurement files");
-    }
     if (!options.densityText.empty() && severalOutputs) {
         return refuseUsage("--density-text takes a single input, or --average");
     }
@@ -213,15 +208,20 @@ bool readTemplate(Options& options) {
     if (options.chartTemplate.empty()) {
         return true;
     }
-    try {
-        options.importOptions.chartTemplate =
-            readChartTemplate(readMeasurementFile(options.chartTemplate, Blocking::Allowed),
-                              inputName(options.chartTemplate));
-        return true;
-    } catch (const std::runtime_error& error) {
-        report(options.chartTemplate, messages::kMeasurementFileError, error.what());
+    const Result<std::string> bytes = readMeasurementFile(options.chartTemplate, Blocking::Allowed);
+    if (!bytes) {
+        reportProblem(options.chartTemplate, bytes.problem(), inputName(options.chartTemplate));
         return false;
     }
+    Result<ChartTemplate> chart = readChartTemplate(*bytes, inputName(options.chartTemplate));
+    if (!chart) {
+        // The reason names the template itself.
+        report(options.chartTemplate, messages::kMeasurementFileError,
+               chart.problem().first().where.what);
+        return false;
+    }
+    options.importOptions.chartTemplate = std::move(*chart);
+    return true;
 }
 
 int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {

@@ -502,9 +502,7 @@ TEST_F(CalibrationCurvesWindow, SeveralFilesOrAFolderDroppedAreRefusedWithNoChan
     } refused[] = {
         {{}, ""},
         {{folder}, "\"" + shownFileName(folder) + "\" is a folder"},
-        {{other, other},
-         importAvailable() ? "\"other.den.txt\" is no measurement file"
-                           : "Only one density file opens at a time."},
+        {{other, other}, "\"other.den.txt\" is no measurement file"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.reason);

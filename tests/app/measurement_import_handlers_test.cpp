@@ -57,7 +57,7 @@ TEST_F(MeasurementImport, ImportedTextIsHeldAsAnOpenedDensityFile) {
     EXPECT_TRUE(platform.errorBoxes.empty());
     EXPECT_EQ(platform.importDialogs, 1);
     EXPECT_EQ(platform.openDialogs, 0);
-    EXPECT_EQ(state().MemoDensity, importMeasurements(smallChart(), {}).densityText);
+    EXPECT_EQ(state().MemoDensity, importMeasurements(smallChart(), {})->densityText);
     EXPECT_EQ(state().labelDensityFileName, "chart.txt");
     EXPECT_EQ(state().labelRealFileName, path);
     EXPECT_EQ(state().patchCount, 68);
@@ -194,7 +194,7 @@ TEST_F(MeasurementImport, StatusAndStepsOfTheWindowStateAreUsed) {
     import(file("chart.txt", smallChart()));
     EXPECT_EQ(state().patchCount, 132);
     EXPECT_EQ(state().MemoDensity,
-              importMeasurements(smallChart(), {DensityStatus::E, 33}).densityText);
+              importMeasurements(smallChart(), {DensityStatus::E, 33})->densityText);
 }
 
 TEST_F(MeasurementImport, SavingTheDensityTextNeedsOneAndSaysWhyItFailed) {
@@ -234,8 +234,8 @@ TEST_F(MeasurementImport, AFileOfSampleIdsAsksForTheChartsTemplate) {
     import(path);
     EXPECT_TRUE(platform.errorBoxes.empty()) << ::testing::PrintToString(platform.errorReasons);
     ImportOptions options;
-    options.chartTemplate = readChartTemplate(chart::templateText(layout), "chart.cgats");
-    EXPECT_EQ(state().MemoDensity, importMeasurements(measured, options).densityText);
+    options.chartTemplate = *readChartTemplate(chart::templateText(layout), "chart.cgats");
+    EXPECT_EQ(state().MemoDensity, importMeasurements(measured, options)->densityText);
     EXPECT_EQ(state().patchCount, 68);
 
     platform.willChooseTemplate(other);

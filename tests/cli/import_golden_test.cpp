@@ -1,6 +1,6 @@
 // The import's results as files, against the ones the Linux build writes: every build reads
-// measurement files with Little CMS built from the same Debian source, so the Windows build must
-// make the very same density texts and curves from the same measurement files.
+// measurement files with the product's own reader, so the Windows build must make the very same
+// density texts and curves from the same measurement files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +30,7 @@ TEST(ConverterImportGolden, WritesTheDensityTextsAndCurvesTheLinuxBuildWrites) {
         {"reflectance-ramps-9.txt", {}, "reflectance-ramps-9"},
         {"reflectance-ramps-9.txt", {"--status", "E"}, "reflectance-ramps-9-status-e"},
         {"lab-ramps-4.txt", {}, "lab-ramps-4"},
+        {"rip-linearization-6.txt", {}, "rip-linearization-6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.input) + " as " + c.expected);
