@@ -71,9 +71,9 @@ struct Run {
 
 bool isWindowMessage(std::string_view firstLine) {
     const std::string_view known[] = {
-        messages::kDensityFileError, messages::kDensityFileNotSelected,
+        messages::kDensityFileError,         messages::kDensityFileNotSelected,
         messages::kIncorrectNumberOfPatches, messages::kDensityCalculationError,
-        messages::kCalibrationFileError};
+        messages::kCalibrationFileError,     messages::kRampsFall};
     for (std::string_view message : known) {
         if (firstLine == message) {
             return true;
@@ -115,14 +115,16 @@ bool open(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& 
 }
 
 // The calibration text shown is the core's conversion of the bytes under the window's settings.
+// Warned of falling ramps exactly when they fall.
 void checkShownIsConverted(const TfCalibrationCurves& window, const test::FakePlatform& platform,
-                           const Run& run) {
+                           const Run& run, bool warned) {
     const ConversionOptions options{window.state().cbAutoCorrect, platform.locale(),
                                     window.state().Encoding, std::nullopt,
                                     window.state().cbSmooth};
     const Result<Conversion> conversion = convert(run.bytes, options);
     QUENDAL_FUZZ_CHECK(conversion.ok());
     QUENDAL_FUZZ_CHECK(conversion->curvesText == window.state().MemoCalibration);
+    QUENDAL_FUZZ_CHECK(warned == !conversion->fallsWarning.empty());
 }
 
 void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& run,
@@ -134,8 +136,12 @@ void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run&
     platform.willSave(path);
     window.buttonBuildQuendalCalibrationClick();
 
-    const std::vector<std::string> shown(platform.errorBoxes.begin() + errorsBefore,
-                                         platform.errorBoxes.end());
+    std::vector<std::string> shown(platform.errorBoxes.begin() + errorsBefore,
+                                   platform.errorBoxes.end());
+    // Falling ramps are warned of before the save, which still takes place.
+    const bool warned = std::erase_if(shown, [](const std::string& box) {
+                            return messages::firstLineOf(box) == messages::kRampsFall;
+                        }) == 1;
     const bool failed = !shown.empty();
     // A row that cannot be read is told about, and then the build fails for want of it.
     QUENDAL_FUZZ_CHECK(shown.size() <= 1 ||
@@ -146,7 +152,7 @@ void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run&
     const bool built = !failed || (shown.size() == 1 && messages::firstLineOf(shown[0]) ==
                                                             messages::kCalibrationFileError);
     if (built) {
-        checkShownIsConverted(window, platform, run);
+        checkShownIsConverted(window, platform, run, warned);
     }
     std::error_code ec;
     const bool saved = std::filesystem::exists(path, ec);

@@ -19,7 +19,7 @@ TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
 
 CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                       const BuiltCurves& curves, const EarlierRun* earlier,
-                      const RealFormatter& formatReal) {
+                      const std::string& decimalSeparator) {
     CurvesPage page;
     page.heading = {
         std::string(product::kName) + " " + product::kProductVersion + " (file version " +
@@ -40,7 +40,8 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
         page.earlier = *earlier;
     }
     page.curves = curves;
-    page.report = curvesReportLines(curves, earlier, formatReal);
+    page.report = curvesReportLines(curves, earlier, realFormatter(decimalSeparator));
+    page.decimalSeparator = decimalSeparator;
     return page;
 }
 

@@ -21,10 +21,14 @@ Result<EarlierRun> earlierRunOfFile(std::string_view bytes, const std::string& n
 
 /// The options measurement files of these `bytes` are imported with: `base`, and where one of
 /// them names its patches without their device values, the template of the chart measured,
-/// asked for in its dialog (starting beside `firstPath`) and read off the window's thread.
-/// Nothing when the user cancels or the window closes; throws as the template's reading does.
-std::optional<ImportOptions> askedImportOptions(Platform& platform,
-                                                const std::vector<std::string_view>& bytes,
-                                                const std::string& firstPath, ImportOptions base);
+/// asked for in its dialog (starting at `chartMade`, the template of the chart made last, else
+/// beside `firstPath`) and read off the window's thread; a chart chosen stands for its template.
+/// Nothing when the user cancels or the window closes; the problem when the template cannot be
+/// read.
+std::optional<Result<ImportOptions>> askedImportOptions(Platform& platform,
+                                                        const std::vector<std::string_view>& bytes,
+                                                        const std::string& firstPath,
+                                                        ImportOptions base,
+                                                        const std::string& chartMade = {});
 
 }  // namespace quendal

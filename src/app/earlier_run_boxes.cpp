@@ -24,21 +24,16 @@ std::optional<EarlierRun> readEarlierRun(Platform& platform, const std::string& 
     }
     std::optional<Result<EarlierRun>> earlier;
     if (*bytes) {
-        std::optional<ImportOptions> importOptions = ImportOptions{};
-        try {
-            if (importAvailable() && looksLikePatchNamedMeasurements(**bytes)) {
-                importOptions = askedImportOptions(platform, {**bytes}, path, {});
-            }
-        } catch (const std::runtime_error& error) {
-            // The template's reason names it.
-            platform.errorBox(messages::errorBoxText(messages::kMeasurementFileError),
-                              "comparing with " + name + ": " + error.what());
-            return std::nullopt;
+        std::optional<Result<ImportOptions>> importOptions = Result<ImportOptions>(ImportOptions{});
+        if (looksLikePatchNamedMeasurements(**bytes)) {
+            importOptions = askedImportOptions(platform, {**bytes}, path, {});
         }
         if (!importOptions) {
             return std::nullopt;
         }
-        earlier = earlierRunOfFile(**bytes, name, options, *importOptions);
+        // A template that cannot be read is said as the file's own problems are.
+        earlier = *importOptions ? earlierRunOfFile(**bytes, name, options, **importOptions)
+                                 : Result<EarlierRun>(importOptions->problem());
     } else {
         earlier = bytes->problem();
     }

@@ -57,9 +57,8 @@ void TfCalibrationCurves::makeTargetChartClick() {
     std::optional<std::string> templatePath;
     try {
         // Drawing a large TIFF takes a while, and the files may be on a stalled mount.
-        templatePath = readInBackground<std::string>(platform_, [choices] {
-            return chart::writeChartFiles(choices, product::kName, Blocking::Never);
-        });
+        templatePath = readInBackground<std::string>(
+            platform_, [choices] { return chart::writeChartFiles(choices, product::kName); });
     } catch (const FileError& error) {
         showError(messages::kTargetChartFileError, error.what());
         return;
@@ -70,6 +69,7 @@ void TfCalibrationCurves::makeTargetChartClick() {
     }
     if (templatePath) {
         state_.MemoCalibration = chartSummary(choices, *templatePath);
+        state_.chartTemplateWritten = fullPath(*templatePath);
     }
 }
 

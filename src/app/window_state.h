@@ -40,6 +40,9 @@ struct WindowState {
     ImportOptions importOptions;  // the window imports with the defaults; tests set them
     /// The measured levels of the imported density text; none after an open.
     std::optional<MeasuredLevels> importedLevels;
+    /// The template "Make Target Chart..." wrote last (full path), which the template dialog
+    /// offers; empty before.
+    std::string chartTemplateWritten;
 };
 
 /// "Save Density File..." is enabled while the window holds a density text, opened or imported.

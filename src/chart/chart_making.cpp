@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "chart/chart_drawing.h"
@@ -12,6 +13,7 @@
 #include "chart/layout.h"
 #include "chart/locale_paper.h"
 #include "chart/paper.h"
+#include "text/file_error.h"
 #include "text/native_path.h"
 #include "text/text_file.h"
 #include "text/todays_date.h"
@@ -39,10 +41,31 @@ ChartRequest requestOf(const ChartChoices& choices, std::string_view product) {
     return request;
 }
 
+// A file under the template's name that this program did not write as a template is someone's
+// data: refused before anything is drawn.
+void keepForeignFile(const std::string& templatePath) {
+    if (!fileExists(templatePath)) {
+        return;
+    }
+    std::string bytes;
+    try {
+        bytes = readFileBytes(templatePath);
+    } catch (const FileError&) {
+        throw;  // the system's reason, which writing would meet too
+    } catch (const std::runtime_error&) {
+        bytes.clear();  // too large to be a template
+    }
+    if (!isChartTemplateText(bytes)) {
+        throw FileError(templatePath,
+                        "not a chart template, so it is kept and the chart is not made; choose "
+                        "another name for the chart, or move that file");
+    }
+}
+
 }  // namespace
 
 std::string templatePathOf(const std::string& chartPath) {
-    return pathText(nativePath(chartPath).replace_extension(".cgats"));
+    return chartPath + ".cgats";
 }
 
 bool chartFormatKnown(const std::string& chartPath) {
@@ -58,18 +81,18 @@ std::uint64_t clockSeed() {
            1000000000u;
 }
 
-std::string writeChartFiles(const ChartChoices& choices, std::string_view product,
-                            Blocking blocking) {
+std::string writeChartFiles(const ChartChoices& choices, std::string_view product) {
+    std::string templatePath = templatePathOf(choices.path);
+    checkFilesTogether(choices.path, templatePath);
+    keepForeignFile(templatePath);
     const ChartLayout layout = layOutChart(requestOf(choices, product));
     const ChartDrawing drawing = drawChart(layout);
     const std::unique_ptr<ChartFileWriter> writer = loadChartFileWriter();
     const std::string chartBytes =
         lowerExtension(choices.path) == ".pdf" ? writer->pdf(drawing) : writer->tiff(drawing);
     const std::string templateBytes = templateText(layout);
-    // The chart first: a template without its chart would be measured against nothing.
-    writeFileReplacing(choices.path, chartBytes, blocking);
-    std::string templatePath = templatePathOf(choices.path);
-    writeFileReplacing(templatePath, templateBytes, blocking);
+    // A chart beside the template of another would be measured against the wrong patches.
+    writeFilesTogether({choices.path, chartBytes}, {templatePath, templateBytes});
     return templatePath;
 }
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "text/native_file.h"
-
 namespace quendal::chart {
 
 /// Patches per ink when none are asked for.
@@ -22,7 +20,8 @@ struct ChartChoices {
     std::optional<std::uint64_t> seed;
 };
 
-/// The template beside CHART: the same name with .cgats.
+/// The template beside CHART: its name with .cgats added (chart.pdf.cgats), so that a PDF and
+/// a TIFF of one name keep a template each.
 std::string templatePathOf(const std::string& chartPath);
 
 /// Whether CHART's name asks for a format the chart is written in (.tif, .tiff or .pdf in any
@@ -33,10 +32,11 @@ bool chartFormatKnown(const std::string& chartPath);
 std::uint64_t clockSeed();
 
 /// Lays out, draws and encodes the chart of `choices`, then writes it and its template beside
-/// it, the chart first, each whole or not at all; `product` is named in the title. Returns the
-/// template's path. Throws std::runtime_error saying why when the chart cannot be made (nothing
-/// is written then), FileError with the system's reason when a file cannot be written.
-std::string writeChartFiles(const ChartChoices& choices, std::string_view product,
-                            Blocking blocking);
+/// it as one unit (writeFilesTogether, text/text_file.h): both old or both new; `product` is
+/// named in the title. A file of the template's name that is no chart template (last week's
+/// measurements, say) is never replaced. Returns the template's path. Throws
+/// std::runtime_error saying why when the chart cannot be made, FileError with the file and the
+/// reason when a file cannot be written or is not to be replaced; nothing is written then.
+std::string writeChartFiles(const ChartChoices& choices, std::string_view product);
 
 }  // namespace quendal::chart

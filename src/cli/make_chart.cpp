@@ -11,7 +11,7 @@ namespace quendal::cli {
 
 int makeChart(const ChartOptions& options) {
     try {
-        chart::writeChartFiles(options, product::kName, Blocking::Allowed);
+        chart::writeChartFiles(options, product::kName);
     } catch (const FileError& error) {
         complain({outside(error.what())});
         return kExitSomeFailed;

@@ -14,22 +14,30 @@ std::optional<ImportedMeasurements> importPrints(const std::vector<std::string>&
                                                  const ImportOptions& options) {
     std::vector<PrintFile> files;
     for (const std::string& print : prints) {
-        try {
-            files.push_back({std::string(inputName(print)),
-                             print == kStandardInputPath
-                                 ? readStandardInput()
-                                 : readMeasurementFile(print, Blocking::Allowed)});
-        } catch (const std::runtime_error& error) {
-            report(print, messages::kMeasurementFileError, error.what());
+        const std::string name(inputName(print));
+        if (print == kStandardInputPath) {
+            try {
+                files.push_back({name, readStandardInput()});
+            } catch (const std::runtime_error& error) {
+                report(print, messages::kMeasurementFileError, error.what());
+                return std::nullopt;
+            }
+            continue;
+        }
+        Result<std::string> bytes = readMeasurementFile(print, Blocking::Allowed);
+        if (!bytes) {
+            reportProblem(print, bytes.problem(), name);
             return std::nullopt;
         }
+        files.push_back({name, std::move(*bytes)});
     }
-    try {
-        return importAveraged(files, options);
-    } catch (const PrintFileError& error) {
-        report(prints[error.file()], messages::kMeasurementFileError, error.reason());
+    std::size_t failed = 0;
+    Result<ImportedMeasurements> imported = importAveraged(files, options, &failed);
+    if (!imported) {
+        reportProblem(prints[failed], imported.problem(), files[failed].name);
         return std::nullopt;
     }
+    return std::move(*imported);
 }
 
 }  // namespace quendal::cli

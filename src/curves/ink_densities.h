@@ -19,7 +19,6 @@ struct MeasuredLevel {
     double coverage = 0.0;
     double density = 0.0;
     std::string patches;     // where it was printed on the chart ("C5", "A3, F9"); empty: unnamed
-    bool beyondMap = false;  // estimated from colorimetry beyond its map, so stopped at its end
 };
 
 /// Each ink's measured levels, where a density text was made from measurements.

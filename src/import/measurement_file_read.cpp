@@ -1,15 +1,21 @@
 #include "import/measurement_file_read.h"
 
-#include "import/measurement_file_error.h"
+#include "import/cgats_table.h"
+#include "text/file_error.h"
 #include "text/text_file.h"
 
 namespace quendal {
 
-std::string readMeasurementFile(const std::string& path, Blocking blocking) {
+Result<std::string> readMeasurementFile(const std::string& path, Blocking blocking) {
     if (!fileExists(path)) {
-        throw MeasurementFileError("no file at \"" + path + "\"");
+        return measurementProblem("no file at \"" + path + "\"");
     }
-    return readFileBytes(path, blocking);
+    try {
+        return readFileBytes(path, blocking);
+    } catch (const std::runtime_error& error) {
+        // The system names the file.
+        return systemProblemOf(messages::kMeasurementFileError, error.what());
+    }
 }
 
 }  // namespace quendal

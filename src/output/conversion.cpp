@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "curves/auto_correction.h"
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
+#include "curves/ramp_falls.h"
 #include "curves/ramp_smoothing.h"
 #include "input/density_file.h"
 #include "input/patch_count.h"
@@ -90,13 +91,20 @@ Result<Conversion> buildCurves(const TextList& densityText, std::int32_t patchCo
         }
         return problem;
     }
-    Result<InkDensities> measured = extractInkDensities(densityText, *dataStart, patchCount);
-    if (!measured) {
-        return measured.problem();
+    Result<ExtractedInks> extracted = extractInkRamps(densityText, *dataStart, patchCount);
+    if (!extracted) {
+        return extracted.problem();
     }
     Conversion conversion;
+    if (extracted->decimals == ReadingDecimals::Comma) {
+        conversion.readingNotes.emplace_back(kDecimalCommaNote);
+    }
+    if (!extracted->note.empty()) {
+        conversion.readingNotes.push_back(std::move(extracted->note));
+    }
     conversion.patchCount = patchCount;
-    InkDensities asBuilt = *measured;
+    InkDensities& measured = extracted->inks;
+    InkDensities asBuilt = measured;
     std::optional<InkDensities> smoothed;
     PerInk<bool> leftUnsmoothed{};
     if (options.smooth) {
@@ -108,7 +116,7 @@ Result<Conversion> buildCurves(const TextList& densityText, std::int32_t patchCo
     }
     conversion.curvesText = buildCurveSections(asBuilt, iSets, options.locale.decimalSeparator);
     conversion.curves = BuiltCurves{buildLadder(iSets),
-                                    firstSteps(std::move(*measured), iSets),
+                                    firstSteps(std::move(measured), iSets),
                                     firstSteps(std::move(asBuilt), iSets),
                                     options.autoCorrect,
                                     options.measuredLevels,
@@ -121,6 +129,7 @@ Result<Conversion> buildCurves(const TextList& densityText, std::int32_t patchCo
                 stepPatchesOf(conversion.curves.ladder, (*options.measuredLevels)[ink]);
         }
     }
+    conversion.fallsWarning = fallsWarning(conversion.curves.asBuilt);
     return conversion;
 }
 

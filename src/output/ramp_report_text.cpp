@@ -92,7 +92,6 @@ class ReportWriter {
             lines.emplace_back(kNonRisingTitle);
             appendLines(lines, tableWithPatches(std::move(nonRising), patches_));
         }
-        appendBeyondMap(lines);
         appendSmoothing(lines);
         return lines;
     }
@@ -112,37 +111,6 @@ class ReportWriter {
         const double percent = curves_.ladder[index].hexPercent * kPercent;
         row.push_back(formatReal_(kCoveragePattern, percent) + "%");
         row.push_back(formatReal_("0", std::ceil(percent)) + "%");
-    }
-
-    // Estimates a densitometer must confirm: where the colorimetric map ran out.
-    void appendBeyondMap(TextList& lines) const {
-        if (!curves_.measuredLevels) {
-            return;
-        }
-        std::vector<TableRow> rows = {{"ink", "coverage", "patch"}};
-        for (const Ink ink : kCurvesFileInks) {
-            for (const MeasuredLevel& level : (*curves_.measuredLevels)[ink]) {
-                if (level.beyondMap) {
-                    rows.push_back({word(ink),
-                                    formatReal_(kCoveragePattern, level.coverage * kPercent) + "%",
-                                    level.patches});
-                }
-            }
-        }
-        if (rows.size() == 1) {
-            return;
-        }
-        lines.emplace_back(
-            "Readings estimated beyond the colorimetric map, so stopped at its end (measure "
-            "these patches with a densitometer):");
-        const bool named = std::any_of(rows.begin() + 1, rows.end(),
-                                       [](const TableRow& row) { return !row.back().empty(); });
-        if (!named) {
-            for (TableRow& row : rows) {
-                row.pop_back();
-            }
-        }
-        appendLines(lines, alignedTable(rows));
     }
 
     void appendSmoothing(TextList& lines) const {

@@ -59,7 +59,7 @@ qreal paintHeading(QPainter& painter, const TextList& heading, qreal top) {
 
 void paintChart(QPainter& painter, const QRectF& area, const CurvesPage& page) {
     QGraphicsScene scene;
-    const CurvesChart chart = createCurvesChart();
+    const CurvesChart chart = createCurvesChart(page.decimalSeparator);
     scene.addItem(chart.chart);  // the scene owns and deletes it
     chart.chart->setBackgroundRoundness(0);
     chart.chart->setDropShadowEnabled(false);

@@ -69,7 +69,7 @@ CurvesPage CurvesWindow::page() const {
         throw std::logic_error("no curves are shown");
     }
     return curvesPage(inputName_, todaysDate(), *curves_, earlier_ ? &*earlier_ : nullptr,
-                      formatter());
+                      platform_.locale().decimalSeparator);
 }
 
 void CurvesWindow::exportPage() {

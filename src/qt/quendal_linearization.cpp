@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -92,6 +93,9 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    // Qt adopted the user's whole locale again: numbers in files stay plain, as
+    // LocaleSettings::fromUserLocale left them.
+    std::setlocale(LC_NUMERIC, "C");
     quendal::qt::applyProductInfo();
     // Read again now that Qt has taken its own options, such as -platform.
     quendal::qt::StartRequest request = quendal::qt::readCommandLine(commandLine(argc, argv));

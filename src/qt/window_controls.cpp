@@ -1,8 +1,10 @@
 #include "qt/window_controls.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -32,6 +34,14 @@ qreal densityTabStop(const QFont& font) {
     return widest + kColumnGapCharacters * metrics.averageCharWidth();
 }
 
+// The controls' fonts and the margins a label needs, looked up once for all of them: each look-up
+// matches the font anew, and a label's margins read the face's own tables.
+struct ControlLook {
+    QFont control = controlFont();
+    QFont button = buttonFont();
+    QMargins labelMargins = windowsTextMargins(control);
+};
+
 QRect designRect(const ControlRow& entry) {
     return {entry.left, entry.top, entry.width, entry.height};
 }
@@ -57,11 +67,12 @@ Widget* placeControl(QWidget& window, WindowControls& controls, Control control)
 }
 
 template <typename Button>
-Button* createButton(QWidget& window, WindowControls& controls, Control control) {
+Button* createButton(QWidget& window, WindowControls& controls, const ControlLook& look,
+                     Control control) {
     const ControlRow& entry = rowOf(control);
     auto* button = placeControl<Button>(window, controls, control);
     button->setText(fromUtf8(entry.text));
-    button->setFont(entry.bold ? buttonFont() : controlFont());
+    button->setFont(entry.bold ? look.button : look.control);
     if (!entry.keys.empty()) {
         // Screen readers say the name, then the keys; the caption shows both.
         button->setAccessibleName(fromUtf8(captionWithoutKeys(entry)));
@@ -70,19 +81,21 @@ Button* createButton(QWidget& window, WindowControls& controls, Control control)
     return button;
 }
 
-QPushButton* createPushButton(QWidget& window, WindowControls& controls, Control control) {
-    auto* button = createButton<QPushButton>(window, controls, control);
+QPushButton* createPushButton(QWidget& window, WindowControls& controls, const ControlLook& look,
+                              Control control) {
+    auto* button = createButton<QPushButton>(window, controls, look, control);
     // Enter presses the focused button, as on the platform the window was designed for.
     button->setAutoDefault(true);
     return button;
 }
 
-QLabel* createLabel(QWidget& window, WindowControls& controls, Control control) {
+QLabel* createLabel(QWidget& window, WindowControls& controls, const ControlLook& look,
+                    Control control) {
     auto* label = placeControl<QLabel>(window, controls, control);
     // Captions show file names, which may look like markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(fromUtf8(rowOf(control).text));
-    label->setContentsMargins(windowsTextMargins(controlFont()));
+    label->setContentsMargins(look.labelMargins);
     label->adjustSize();
     if (rowOf(control).blue) {
         // The window is drawn in the button face colour (applyWindowLook).
@@ -91,10 +104,11 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, Control control) 
     return label;
 }
 
-QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, Control control) {
+QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, const ControlLook& look,
+                           Control control) {
     auto* memo = placeControl<QPlainTextEdit>(window, controls, control);
     // Set, not inherited: a widget with a style sheet of its own takes the application's font.
-    memo->setFont(controlFont());
+    memo->setFont(look.control);
     memo->setReadOnly(true);
     // Read-only, yet still browsable with the keyboard, and Tab moves on instead of indenting.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -116,32 +130,37 @@ QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, Control co
     return memo;
 }
 
-void createButtons(QWidget& window, WindowControls& controls) {
-    controls.buttonCGATS_Open = createPushButton(window, controls, Control::buttonCGATS_Open);
+void createButtons(QWidget& window, WindowControls& controls, const ControlLook& look) {
+    controls.buttonCGATS_Open = createPushButton(window, controls, look, Control::buttonCGATS_Open);
     controls.buttonBuildQuendalCalibration =
-        createPushButton(window, controls, Control::buttonBuildQuendalCalibration);
-    controls.btnHelp = createPushButton(window, controls, Control::btnHelp);
-    controls.btnMakeTargetChart = createPushButton(window, controls, Control::btnMakeTargetChart);
+        createPushButton(window, controls, look, Control::buttonBuildQuendalCalibration);
+    controls.btnHelp = createPushButton(window, controls, look, Control::btnHelp);
+    controls.btnMakeTargetChart =
+        createPushButton(window, controls, look, Control::btnMakeTargetChart);
     controls.btnImportMeasurements =
-        createPushButton(window, controls, Control::btnImportMeasurements);
-    controls.btnSaveDensityFile = createPushButton(window, controls, Control::btnSaveDensityFile);
-    controls.btnShowCurves = createPushButton(window, controls, Control::btnShowCurves);
-    controls.cbAutoCorrect = createButton<QCheckBox>(window, controls, Control::cbAutoCorrect);
-    controls.cbSmooth = createButton<QCheckBox>(window, controls, Control::cbSmooth);
+        createPushButton(window, controls, look, Control::btnImportMeasurements);
+    controls.btnSaveDensityFile =
+        createPushButton(window, controls, look, Control::btnSaveDensityFile);
+    controls.btnShowCurves = createPushButton(window, controls, look, Control::btnShowCurves);
+    controls.cbAutoCorrect =
+        createButton<QCheckBox>(window, controls, look, Control::cbAutoCorrect);
+    controls.cbSmooth = createButton<QCheckBox>(window, controls, look, Control::cbSmooth);
 }
 
-void createLabels(QWidget& window, WindowControls& controls) {
-    controls.labelDensityFileName = createLabel(window, controls, Control::labelDensityFileName);
+void createLabels(QWidget& window, WindowControls& controls, const ControlLook& look) {
+    controls.labelDensityFileName =
+        createLabel(window, controls, look, Control::labelDensityFileName);
     controls.labelCalibrationFilename =
-        createLabel(window, controls, Control::labelCalibrationFilename);
-    controls.LabelNumberOFPatches = createLabel(window, controls, Control::LabelNumberOFPatches);
-    controls.labelErrors = createLabel(window, controls, Control::labelErrors);
-    controls.labelRealFileName = createLabel(window, controls, Control::labelRealFileName);
+        createLabel(window, controls, look, Control::labelCalibrationFilename);
+    controls.LabelNumberOFPatches =
+        createLabel(window, controls, look, Control::LabelNumberOFPatches);
+    controls.labelErrors = createLabel(window, controls, look, Control::labelErrors);
+    controls.labelRealFileName = createLabel(window, controls, look, Control::labelRealFileName);
 }
 
-void createMemos(QWidget& window, WindowControls& controls) {
-    controls.MemoDensity = createMemo(window, controls, Control::MemoDensity);
-    controls.MemoCalibration = createMemo(window, controls, Control::MemoCalibration);
+void createMemos(QWidget& window, WindowControls& controls, const ControlLook& look) {
+    controls.MemoDensity = createMemo(window, controls, look, Control::MemoDensity);
+    controls.MemoCalibration = createMemo(window, controls, look, Control::MemoCalibration);
 }
 
 // Labels size themselves to their caption and may run under a button; the button stays on top,
@@ -221,9 +240,10 @@ std::vector<QPushButton*> WindowControls::buttons() const {
 
 WindowControls createWindowControls(QWidget& window) {
     WindowControls controls;
-    createButtons(window, controls);
-    createLabels(window, controls);
-    createMemos(window, controls);
+    const ControlLook look;
+    createButtons(window, controls, look);
+    createLabels(window, controls, look);
+    createMemos(window, controls, look);
     keepButtonsAboveLabels(controls);
     setTabOrder(window);
     return controls;

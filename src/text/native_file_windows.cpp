@@ -118,39 +118,8 @@ DWORD moveIntoPlace(const fs::path& temporary, const fs::path& target, bool exis
     return GetLastError();
 }
 
-}  // namespace
-
-std::FILE* openFile(const fs::path& path, const char* mode) {
-    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
-    return _wfopen(path.c_str(), wideMode.c_str());
-}
-
-std::FILE* openForReading(const fs::path& path, Blocking blocking) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        failErrno(path, EISDIR);
-    }
-    // No Windows file name holds * or ?: such a name is a wildcard that matched nothing, and is
-    // reported as the missing file it names (the system would call it an invalid argument).
-    if (path.filename().native().find_first_of(L"*?") != std::wstring::npos) {
-        failErrno(path, ENOENT);
-    }
-    std::FILE* file = _wfopen(path.c_str(), L"rb");
-    if (file == nullptr) {
-        failErrno(path, errno);
-    }
-    // A pipe, the console or a port may never send its bytes: only a disk file is read without
-    // waiting.
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-    if (blocking == Blocking::Never && GetFileType(handle) != FILE_TYPE_DISK) {
-        std::fclose(file);
-        throw FileError(pathText(path), "not a regular file");
-    }
-    return file;
-}
-
-void saveFile(const fs::path& target, bool /*openFile*/, std::string_view bytes,
-              Blocking /*blocking*/) {
+// Saves at once: whole, or the target as it was.
+void saveNow(const fs::path& target, std::string_view bytes) {
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     // A missing file or folder is reported as the temporary file's creation fails, as on POSIX.
@@ -189,6 +158,58 @@ void saveFile(const fs::path& target, bool /*openFile*/, std::string_view bytes,
         _wunlink(temporary.c_str());
         failSystem(target, moveError);
     }
+}
+
+}  // namespace
+
+std::FILE* openFile(const fs::path& path, const char* mode) {
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(path.c_str(), wideMode.c_str());
+}
+
+std::FILE* openForReading(const fs::path& path, Blocking blocking) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        failErrno(path, EISDIR);
+    }
+    // No Windows file name holds * or ?: such a name is a wildcard that matched nothing, and is
+    // reported as the missing file it names (the system would call it an invalid argument).
+    if (path.filename().native().find_first_of(L"*?") != std::wstring::npos) {
+        failErrno(path, ENOENT);
+    }
+    std::FILE* file = _wfopen(path.c_str(), L"rb");
+    if (file == nullptr) {
+        failErrno(path, errno);
+    }
+    // A pipe, the console or a port may never send its bytes: only a disk file is read without
+    // waiting.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (blocking == Blocking::Never && GetFileType(handle) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        throw FileError(pathText(path), "not a regular file");
+    }
+    return file;
+}
+
+// Windows has no flush of many files at once: each is flushed and moved into place as it is
+// added.
+struct SaveBatch::State {};
+
+SaveBatch::SaveBatch(Blocking /*blocking*/) : state_(std::make_unique<State>()) {}
+
+SaveBatch::~SaveBatch() = default;
+
+bool SaveBatch::add(const std::string& path, std::string_view bytes) {
+    saveNow(saveTargetOf(nativePath(path)).path, bytes);
+    return false;
+}
+
+std::size_t SaveBatch::staged() const {
+    return 0;
+}
+
+std::vector<SaveFailure> SaveBatch::commit() {
+    return {};
 }
 
 void useBinaryMode(std::FILE* file) {

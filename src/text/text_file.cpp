@@ -6,8 +6,16 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <system_error>
+
+#ifndef _WIN32
+#include <unistd.h>
+
+#include "text/save_signals.h"
+#endif
 
 #include "text/file_error.h"
 #include "text/native_file.h"
@@ -62,28 +70,168 @@ bool linksToAnOpenFile(const fs::path& link) {
     return !ec && pathText(folder).starts_with("/proc/");
 }
 
-struct Target {
-    fs::path path;
-    bool openFile = false;  // reached through a link to a file a process holds open
+// Tries at names beside a target before giving up on a free one.
+constexpr int kSidePathTries = 100;
+// The longest file name the usual file systems take, in bytes (in characters on Windows).
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kSideSuffixLength = 6;
+
+// `name` cut to fit beside the dot before it and the suffix after it, on a character's edge.
+std::string shortenedForSide(std::string name) {
+    const std::size_t room = kLongestName - 2 - kSideSuffixLength;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        name.resize(cut);
+    }
+    return name;
+}
+
+// A name `.NAME.XXXXXX` beside `target` that nothing holds yet.
+fs::path freePathBeside(const fs::path& target) {
+    static std::mt19937_64 random{std::random_device{}()};
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::string name = shortenedForSide(pathText(target.filename()));
+    for (int attempt = 0; attempt < kSidePathTries; ++attempt) {
+        std::string suffix(kSideSuffixLength, 'x');
+        for (char& c : suffix) {
+            c = kLetters[random() % (sizeof kLetters - 1)];
+        }
+        fs::path side = target.parent_path() / nativePath("." + name + "." + suffix);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(side, ec))) {
+            return side;
+        }
+    }
+    throw FileError(pathText(target), std::make_error_code(std::errc::file_exists));
+}
+
+// A target of a pair: a regular file the caller may write, or none yet.
+void checkPairTarget(const fs::path& target) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        throw FileError(pathText(target), ec);
+    }
+    if (!fs::exists(status)) {
+        return;
+    }
+    if (fs::is_directory(status)) {
+        throw FileError(pathText(target), std::make_error_code(std::errc::is_a_directory));
+    }
+    if (!fs::is_regular_file(status)) {
+        throw FileError(pathText(target), "not a regular file");
+    }
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    bool writable = (status.permissions() & kAnyWrite) != fs::perms::none;
+#ifndef _WIN32
+    writable = writable && ::access(target.c_str(), W_OK) == 0;
+#endif
+    if (!writable) {
+        throw FileError(pathText(target), std::make_error_code(std::errc::permission_denied));
+    }
+}
+
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) {
+        return fs::equivalent(a, b, ec);
+    }
+    return fs::weakly_canonical(fs::absolute(a, ec), ec) ==
+           fs::weakly_canonical(fs::absolute(b, ec), ec);
+}
+
+// A new file's contents, safe on disk beside its target until renamed over it; gone again
+// unless it was.
+class StagedFile {
+  public:
+    StagedFile(const fs::path& target, std::string_view bytes)
+        : target_(target), staged_(freePathBeside(target)) {
+        try {
+            writeFileReplacing(pathText(staged_), bytes);
+        } catch (const FileError& error) {
+            // Named by the file the user chose: the staged name is this program's affair.
+            if (!error.code()) {
+                throw;
+            }
+            throw FileError(pathText(target_), error.code());
+        }
+        std::error_code ec;
+        const fs::file_status old = fs::status(target_, ec);
+        if (!ec && fs::exists(old)) {
+            fs::permissions(staged_, old.permissions(), ec);
+        }
+    }
+    ~StagedFile() {
+        std::error_code ignored;
+        if (!placed_) {
+            fs::remove(staged_, ignored);
+        }
+    }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    void place() {
+        std::error_code ec;
+        fs::rename(staged_, target_, ec);
+        if (ec) {
+            throw FileError(pathText(target_), ec);
+        }
+        placed_ = true;
+    }
+
+  private:
+    fs::path target_;
+    fs::path staged_;
+    bool placed_ = false;
 };
 
-Target resolveLinks(fs::path path) {
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+// The old contents of a file about to be replaced, held under another name beside it (a second
+// link where the file system has them, else a copy) until the pair is in place.
+class KeptFile {
+  public:
+    explicit KeptFile(const fs::path& target) : target_(target) {
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            return {path};
+        if (!fs::exists(target_, ec)) {
+            return;
         }
-        if (linksToAnOpenFile(path)) {
-            return {path, true};
-        }
-        const fs::path target = fs::read_symlink(path, ec);
+        kept_ = freePathBeside(target_);
+        fs::create_hard_link(target_, *kept_, ec);
         if (ec) {
-            throw FileError(pathText(path), ec);
+            ec.clear();
+            fs::copy_file(target_, *kept_, ec);
         }
-        path = target.is_absolute() ? target : path.parent_path() / target;
+        if (ec) {
+            throw FileError(pathText(target_), ec);
+        }
     }
-    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
-}
+    ~KeptFile() {
+        std::error_code ignored;
+        if (kept_) {
+            fs::remove(*kept_, ignored);
+        }
+    }
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+    // The old contents back in place, or no file where there was none.
+    void restore() {
+        std::error_code ignored;
+        if (!kept_) {
+            fs::remove(target_, ignored);
+            return;
+        }
+        fs::rename(*kept_, target_, ignored);
+        kept_.reset();
+    }
+
+  private:
+    fs::path target_;
+    std::optional<fs::path> kept_;
+};
 
 }  // namespace
 
@@ -144,9 +292,63 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     return encodeText(text, locale.charset);
 }
 
+SaveTarget saveTargetOf(const fs::path& link) {
+    fs::path path = link;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return {path};
+        }
+        if (linksToAnOpenFile(path)) {
+            return {path, true};
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            throw FileError(pathText(path), ec);
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
 void writeFileReplacing(const std::string& path, std::string_view bytes, Blocking blocking) {
-    const auto [target, openFile] = resolveLinks(nativePath(path));
-    saveFile(target, openFile, bytes, blocking);
+    SaveBatch batch(blocking);
+    if (batch.add(path, bytes)) {
+        std::vector<SaveFailure> failures = batch.commit();
+        if (!failures.empty()) {
+            throw std::move(failures.front().error);
+        }
+    }
+}
+
+void checkFilesTogether(const std::string& first, const std::string& second) {
+    const fs::path firstTarget = saveTargetOf(nativePath(first)).path;
+    const fs::path secondTarget = saveTargetOf(nativePath(second)).path;
+    checkPairTarget(firstTarget);
+    checkPairTarget(secondTarget);
+    if (sameFile(firstTarget, secondTarget)) {
+        throw std::runtime_error("\"" + second + "\" and \"" + first + "\" are the same file");
+    }
+}
+
+void writeFilesTogether(const FileWrite& first, const FileWrite& second) {
+    checkFilesTogether(first.path, second.path);
+    const fs::path firstTarget = saveTargetOf(nativePath(first.path)).path;
+    const fs::path secondTarget = saveTargetOf(nativePath(second.path)).path;
+#ifndef _WIN32
+    // A signal then ends the program before the first file is written or after both are.
+    const SaveSignalsHeld held;
+#endif
+    StagedFile firstStaged(firstTarget, first.bytes);
+    StagedFile secondStaged(secondTarget, second.bytes);
+    KeptFile firstKept(firstTarget);
+    firstStaged.place();
+    try {
+        secondStaged.place();
+    } catch (const FileError&) {
+        firstKept.restore();
+        throw;
+    }
 }
 
 }  // namespace quendal

@@ -361,7 +361,7 @@ void CurvesWindow::paintChart(HWND chart) {
     const HGDIOBJ old = SelectObject(memory, bitmap);
     FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     if (model_) {
-        paintCurvesChart(memory, client, *model_, dpi_ / 96.0);
+        paintCurvesChart(memory, client, *model_, dpi_ / 96.0, platform_.locale().decimalSeparator);
     } else {
         const HGDIOBJ oldFont = SelectObject(memory, font_);
         SetBkMode(memory, TRANSPARENT);
@@ -422,7 +422,7 @@ void CurvesWindow::clearComparison() {
 
 CurvesPage CurvesWindow::page() const {
     return curvesPage(inputName_, todaysDate(), *curves_, earlier_ ? &*earlier_ : nullptr,
-                      formatter());
+                      platform_.locale().decimalSeparator);
 }
 
 void CurvesWindow::exportPage() {

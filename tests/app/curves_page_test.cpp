@@ -27,8 +27,7 @@ EarlierRun runOf(std::int32_t perInk, const std::string& name, bool autoCorrect 
 
 TEST(CurvesPage, TheHeadingNamesProductVersionFileDateAndAutoCorrection) {
     const EarlierRun run = runOf(17, "now.den.txt");
-    const CurvesPage page =
-        curvesPage("now.den.txt", "2026-12-14", run.curves, nullptr, dotFormatter());
+    const CurvesPage page = curvesPage("now.den.txt", "2026-12-14", run.curves, nullptr, ".");
     ASSERT_EQ(page.heading.size(), 4u);
     EXPECT_EQ(page.heading[0], "Quendal Extended Linearization 1.1 (file version 1.3.0.1)");
     EXPECT_EQ(page.heading[1], "Density file: now.den.txt");
@@ -38,7 +37,7 @@ TEST(CurvesPage, TheHeadingNamesProductVersionFileDateAndAutoCorrection) {
     EXPECT_EQ(page.report, rampReportLines(run.curves, dotFormatter()));
 
     const EarlierRun corrected = runOf(17, "now.den.txt", true);
-    EXPECT_EQ(curvesPage("now.den.txt", "d", corrected.curves, nullptr, dotFormatter())
+    EXPECT_EQ(curvesPage("now.den.txt", "d", corrected.curves, nullptr, ".")
                   .heading[3]
                   .rfind("Auto-correction ran", 0),
               0u);
@@ -47,7 +46,7 @@ TEST(CurvesPage, TheHeadingNamesProductVersionFileDateAndAutoCorrection) {
 TEST(CurvesPage, AComparisonFollowsTheReportAndIsNamedInTheHeading) {
     const EarlierRun now = runOf(17, "now.den.txt");
     const EarlierRun then = runOf(33, "then.den.txt");
-    const CurvesPage page = curvesPage("now.den.txt", "d", now.curves, &then, dotFormatter());
+    const CurvesPage page = curvesPage("now.den.txt", "d", now.curves, &then, ".");
     EXPECT_EQ(page.heading.back(),
               "Compared with: then.den.txt (a density file), its ramps dashed and paler");
     ASSERT_TRUE(page.earlier);

@@ -34,9 +34,11 @@ TEST_F(EarlierFilesTest, TakesACurvesFileOrAMeasurementFileWithItsTemplate) {
         dir.write("last-month.txt", test::chartMeasurement(layout, test::ChartColumns::Id));
     const std::string chartTemplate = dir.write("chart.cgats", chart::templateText(layout));
     ImportOptions withTemplate;
-    withTemplate.chartTemplate = readChartTemplate(chart::templateText(layout), "chart.cgats");
-    const Result<EarlierRun> expected = earlierRunOfText(
-        importMeasurements(test::readBytes(measured), withTemplate).densityText, "", {});
+    withTemplate.chartTemplate = *readChartTemplate(chart::templateText(layout), "chart.cgats");
+    const Result<ImportedMeasurements> imported =
+        importMeasurements(test::readBytes(measured), withTemplate);
+    ASSERT_TRUE(imported);
+    const Result<EarlierRun> expected = earlierRunOfText(imported->densityText, "", {});
     ASSERT_TRUE(expected);
 
     FakePlatform platform;

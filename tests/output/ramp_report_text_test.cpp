@@ -60,18 +60,6 @@ TEST(RampReportLines, NamesThePatchOfEveryStepThatDoesNotRiseWhereTheChartIsKnow
     EXPECT_EQ(lines[10], "black      3  between A3 and A4    1.235  12.346");
 }
 
-TEST(RampReportLines, ListsTheEstimatesBeyondTheMapByTheirPatch) {
-    BuiltCurves curves = threeSteps();
-    curves.measuredLevels = MeasuredLevels{};
-    (*curves.measuredLevels)[Ink::Black] = {
-        {0.0, 0.1, "A1", false}, {0.5, 1.2, "B3", false}, {1.0, 3.0, "C2", true}};
-    const TextList lines = rampReportLines(curves, formatterWith("."));
-    EXPECT_EQ(TextList(lines.end() - 3, lines.end()),
-              (TextList{"Readings estimated beyond the colorimetric map, so stopped at its end "
-                        "(measure these patches with a densitometer):",
-                        "ink    coverage  patch", "black  100.000%     C2"}));
-}
-
 TEST(RampReportLines, AFlatRampHasNoStop) {
     BuiltCurves curves = threeSteps();
     curves.asBuilt[Ink::Yellow] = {0.3, 0.3, 0.3};

@@ -60,9 +60,10 @@ class FakePlatform : public Platform {
     bool addressesOpen = true;
     std::vector<std::string> askedAddresses;  // whose host was asked whether it answers
     bool addressesAnswer = true;
-    std::string manual;                    // what manualPage answers
-    std::vector<std::string> openedPages;  // local pages handed to the browser
-    std::vector<DialogStart> starts;       // what each file dialog was asked to start with
+    std::string manual;                        // what manualPage answers
+    std::vector<std::string> openedPages;      // local pages handed to the browser
+    std::vector<DialogStart> starts;           // what each file dialog was asked to start with
+    std::vector<std::size_t> boxesBeforeSave;  // boxes shown when each curves save dialog opened
     int openDialogs = 0;
     int saveDialogs = 0;
     int importDialogs = 0;
