@@ -40,6 +40,14 @@ class CalibrationCurvesWindow : public ::testing::Test {
         return path;
     }
 
+    // Ramps of 17 steps but for cyan's sixth, read at 0.9 where its neighbours read 0.26 and 0.28.
+    static TextList withACyanSpike() {
+        TextList text = test::densityText(68);
+        const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
+        text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));
+        return text;
+    }
+
     void open(const std::string& path, int encodingIndex = 0) {
         platform.willOpen(path, encodingIndex);
         window.buttonCGATS_OpenClick();
@@ -481,10 +489,7 @@ TEST_F(CalibrationCurvesWindow, WarnsOfFallingRampsBeforeTheSaveDialog) {
 }
 
 TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
-    TextList text = test::densityText(68);
-    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));  // a cyan spike
-    const std::string path = densityFile(text);
+    const std::string path = densityFile(withACyanSpike());
 
     open(path);
     platform.willSave(dir.file("as-measured"));
@@ -507,11 +512,8 @@ TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
 // Smoothing, the window's choice: the cyan spike is pooled away, what the file saves is what is
 // shown, and the ends of every ramp are as measured.
 TEST_F(CalibrationCurvesWindow, SmoothRampsWhenChecked) {
-    TextList text = test::densityText(68);
-    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));  // a cyan spike
     window.state().cbSmooth = true;
-    open(densityFile(text));
+    open(densityFile(withACyanSpike()));
     const std::string saved = dir.file("smoothed");
     platform.willSave(saved);
     window.buttonBuildQuendalCalibrationClick();
@@ -629,11 +631,8 @@ TEST_F(CalibrationCurvesWindow, ABuildKeepsItsCurvesOnTheFilesLadder) {
 }
 
 TEST_F(CalibrationCurvesWindow, AutoCorrectedCurvesKeepTheMeasuredBesideThem) {
-    TextList text = test::densityText(68);
-    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));  // a cyan spike
     window.state().cbAutoCorrect = true;
-    open(densityFile(text));
+    open(densityFile(withACyanSpike()));
     platform.willCancelSave();
     window.buttonBuildQuendalCalibrationClick();
     ASSERT_TRUE(state().builtCurves.has_value());
