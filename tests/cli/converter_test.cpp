@@ -301,9 +301,9 @@ TEST_F(Converter, SmoothKeepsTheEndsAndReportsTheChangeAtEveryStep) {
                             "(smoothed minus measured):"));
     ASSERT_NE(changes, report.end()) << reported.standardOutput;
     ASSERT_GE(report.end() - changes, 1 + 1 + 17);
-    EXPECT_EQ(changes[2], "1      0.000    0.000   0.000   0.000");
+    EXPECT_EQ(changes[2], inUserSeparator("1      0.000    0.000   0.000   0.000"));
     EXPECT_EQ(changes[18].rfind("17 ", 0), 0u);
-    EXPECT_EQ(changes[18].substr(changes[18].size() - 5), "0.000");
+    EXPECT_TRUE(changes[18].ends_with(inUserSeparator(" 0.000"))) << changes[18];
 }
 
 // A wrong curves file never leaves quietly: ramps of another length are resampled and said so,

@@ -175,7 +175,7 @@ TEST_F(ConverterChartPlaces, TheReportNamesAStepThatDoesNotRiseByItsPatch) {
         lines, std::string("Steps that do not rise (step 1 is the lowest coverage):"));
     ASSERT_GT(lines.end() - title, 2) << run.standardOutput;
     EXPECT_EQ(title[1], "ink   step  patch  density  before");
-    EXPECT_EQ(title[2], "cyan     9     " + misread + "    0.100   1.046");
+    EXPECT_EQ(title[2], inUserSeparator("cyan     9     " + misread + "    0.100   1.046"));
 }
 
 TEST_F(ConverterChartPlaces, ComparesWithAMeasurementFileThroughItsTemplate) {
@@ -194,7 +194,7 @@ TEST_F(ConverterChartPlaces, ComparesWithAMeasurementFileThroughItsTemplate) {
                              "chart.cgats): current minus earlier density, 17 steps each",
                              0),
               0u);
-    EXPECT_EQ(lines[4], "cyan       0.000        1  0.000");
+    EXPECT_EQ(lines[4], inUserSeparator("cyan       0.000        1  0.000"));
 
     // Named only by number, it cannot be read without the template.
     const ConverterRun alone =
