@@ -24,8 +24,7 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                       const RealFormatter& formatReal) {
     CurvesPage page;
     page.heading = {
-        std::string(product::kName) + " " + product::kProductVersion + " (file version " +
-            product::kFileVersion + ")",
+        product::versionLine(),
         "Density file: " + inputName,
         "Date: " + date,
         curves.autoCorrected ? "Auto-correction ran: the ramps are drawn as written, any "

@@ -141,7 +141,7 @@ HWND MainWindow::create(int showCommand) {
     return window_;
 }
 
-void MainWindow::openNamedFiles(std::vector<std::wstring> paths) {
+void MainWindow::openNamedFiles(std::vector<std::string> paths) {
     if (paths.empty() || window_ == nullptr) {
         return;
     }
@@ -517,7 +517,7 @@ void MainWindow::onDropFiles(HDROP drop) {
 
 // As the open dialog's choice: a file that cannot be read shows the density file's error box.
 void MainWindow::openNamedFilesNow() {
-    const std::vector<std::string> handlerPaths = utf8Paths(namedFiles_);
+    const std::vector<std::string> handlerPaths = std::move(namedFiles_);
     namedFiles_.clear();
     runHandler(*this, [this, &handlerPaths] { handlers_.openNamedFiles(handlerPaths); });
 }

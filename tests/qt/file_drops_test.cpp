@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/command_line.h"
+#include "app/window_command_line.h"
 #include "qt/import_actions.h"
 #include "support/ramp_strips.h"
 #include "support/temp_dir.h"
@@ -195,8 +195,8 @@ class FileDropsTest : public QObject {
         WindowDriver viaDrop;
         QVERIFY(dropOn(viaDrop.window(), data).dropAccepted);
         WindowDriver viaCommandLine;
-        const quendal::qt::StartRequest request = quendal::qt::readCommandLine(
-            {"quendal-linearization", QByteArray::fromStdString(path)});
+        const quendal::StartRequest request =
+            quendal::readWindowCommandLine({path}, {"quendal-linearization", false});
         QCOMPARE(request.files, std::vector<std::string>{path});
         viaCommandLine.window().openNamedFiles(request.files);
         for (WindowDriver* driver : {&viaDrop, &viaCommandLine}) {
