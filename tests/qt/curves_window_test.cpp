@@ -291,6 +291,23 @@ class CurvesWindowTest : public QObject {
                                      quendal::qt::kCompareWithName}));
     }
 
+    // Enter presses the focused button from the start, as in the main window and as Space does.
+    void enterPressesTheFocusedButton() {
+        WindowDriver driver;
+        driver.open(kExample);
+        buildWithoutSaving(driver);
+        driver.window().showCurves();
+        QWidget* curves = curvesWindow(driver);
+        QVERIFY(QTest::qWaitForWindowActive(curves));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     curves->findChild<QWidget*>(quendal::qt::kCompareWithName));
+        const int before = static_cast<int>(driver.script.fileDialogs.size());
+        driver.script.cancel();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(driver.script.fileDialogs.mid(before),
+                 QStringList({quendal::qt::kCompareDialogName}));
+    }
+
     void shiftF10OpensTheReportsMenu() {
         ShownCurves shown(kExample);
         shown.window.show();
@@ -339,7 +356,7 @@ class CurvesWindowTest : public QObject {
         shown.show({});  // a failed build or a new open empties the window
         QVERIFY(!clear->isEnabled());
         shown.show(kExample);  // the comparison stays for the next build
-        QVERIFY(shown.window.hasComparison());
+        QVERIFY(shown.window.handlers().state().earlier.has_value());
         QVERIFY(clear->isEnabled());
         QTest::mouseClick(clear, Qt::LeftButton);
         QVERIFY(!clear->isEnabled());

@@ -194,7 +194,7 @@ TEST(Win32CurvesWindow, CtrlKShowsTheBuiltRampsAsTheCoreLaysThemOutAndTheirRepor
     pressKeys(app.window(), {VK_CONTROL, 'K'});
     const HWND curves = shownCurvesWindow(app);
     ASSERT_NE(curves, nullptr);
-    EXPECT_EQ(textOf(curves), win32::kCurvesWindowCaption);
+    EXPECT_EQ(textOf(curves), wideFromUtf8(kCurvesWindowCaption));
     const BuiltCurves expected = coreCurves(input);
     const auto lines = drawnLines(GetDlgItem(curves, win32::kIdCurvesChart));
     for (const Ink ink : kCurvesFileInks) {
@@ -236,7 +236,8 @@ TEST(Win32CurvesWindow, ComparesWithAnEarlierFileAndClearsTheComparison) {
     const Result<EarlierRun> earlier = readEarlierRun(then, plainOptions(), Blocking::Never);
     ASSERT_TRUE(earlier);
 
-    clickIn(curves, win32::kIdCompareWith);
+    // The first button has the focus, and Enter presses it before Tab was ever pressed.
+    pressKeys(curves, {VK_RETURN});
     const HWND dialog = app.waitForDialog(L"Compare With an Earlier Density File");
     ASSERT_NE(dialog, nullptr);
     chooseInDialog(dialog, wideFromUtf8(then));
