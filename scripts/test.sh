@@ -8,7 +8,9 @@ cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev --parallel "$(nproc)"
 
-# The same suite again under the sanitizers, then the Windows build under Wine, then the package.
+# The same suite again under the sanitizers, every fuzz target for a while, then the Windows build
+# under Wine, then the package.
 scripts/test-sanitizers.sh
+scripts/fuzz-smoke.sh
 scripts/test-windows.sh
 scripts/test-package.sh
