@@ -281,22 +281,42 @@ class PageExportTest : public QObject {
         checkPage(rasterizedPdf(pdf));
     }
 
-    void theConverterPlotsWithoutADisplay() {
+    // The page is drawn offscreen whatever the environment names, and with Qt's own plugins
+    // only: one on QT_PLUGIN_PATH that claims PNG would record that it was asked.
+    void theConverterPlotsOffscreenWithQtsOwnPlugins_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("none") << QString();
+        QTest::newRow("xcb without a display") << "xcb";
+        QTest::newRow("wayland without a compositor") << "wayland";
+        QTest::newRow("a made-up name") << "no-such-platform";
+    }
+
+    void theConverterPlotsOffscreenWithQtsOwnPlugins() {
+        QFETCH(QString, platform);
         QTemporaryDir dir;
         QProcess convert;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(name);
         }
+        if (!platform.isEmpty()) {
+            environment.insert("QT_QPA_PLATFORM", platform);
+        }
+        environment.insert("QT_PLUGIN_PATH", QUENDAL_FOREIGN_PLUGINS_DIR);
+        environment.insert("QT_QPA_PLATFORM_PLUGIN_PATH", QUENDAL_FOREIGN_PLUGINS_DIR);
+        const QString marker = dir.filePath("plugin-loaded");
+        environment.insert("QUENDAL_LOADED_PLUGIN_MARKER", marker);
         environment.insert("LC_ALL", "C");
         convert.setProcessEnvironment(environment);
         convert.setWorkingDirectory(dir.path());
         convert.start(QStringLiteral(QUENDAL_BIN_DIR "/quendal-convert"),
                       {"--plot", "page.png", quendal::qt::fromFileName(kRamps17)});
         QVERIFY(convert.waitForFinished(60000));
+        QCOMPARE(convert.exitStatus(), QProcess::NormalExit);
         QCOMPARE(convert.exitCode(), 0);
         QCOMPARE(convert.readAllStandardError(), QByteArray());
         checkPage(QImage(dir.filePath("page.png")));
+        QVERIFY2(!QFile::exists(marker), "a plugin was loaded from QT_PLUGIN_PATH");
     }
 };
 
