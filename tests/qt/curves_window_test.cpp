@@ -4,6 +4,7 @@
 #include "qt/curves_window.h"
 
 #include <QAbstractAxis>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -211,7 +212,7 @@ class CurvesWindowTest : public QObject {
     void theShortcutWorksFromEitherTextArea() {
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
             WindowDriver driver;
-            auto* area = driver.find<QPlainTextEdit>(memo);
+            auto* area = driver.find<QAbstractScrollArea>(memo);
             area->setFocus();
             QCOMPARE(showCurvesAction(driver)->shortcut(), QKeySequence("Ctrl+K"));
             QTest::keyClick(area, Qt::Key_K, Qt::ControlModifier);
@@ -222,7 +223,7 @@ class CurvesWindowTest : public QObject {
     void bothContextMenusOfferItAfterSelectAll() {
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
             WindowDriver driver;
-            auto* area = driver.find<QPlainTextEdit>(memo);
+            auto* area = driver.find<QAbstractScrollArea>(memo);
             const QPoint at(10, 10);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at,
                                     area->viewport()->mapToGlobal(at));

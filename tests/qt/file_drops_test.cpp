@@ -5,6 +5,7 @@
 
 #include "qt/file_drops.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -211,7 +212,7 @@ class FileDropsTest : public QObject {
         WindowDriver driver;
         QVERIFY(driver.window().acceptDrops());
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
-            const auto* area = driver.find<QPlainTextEdit>(memo);
+            const auto* area = driver.find<QAbstractScrollArea>(memo);
             QVERIFY2(!area->acceptDrops() && !area->viewport()->acceptDrops(), memo);
         }
     }
