@@ -76,7 +76,7 @@ struct Run {
 
 bool isWindowMessage(std::string_view firstLine) {
     const std::string_view known[] = {
-        messages::kDensityFileError, messages::kDensityFileNotSelected,
+        messages::kDensityFileError,         messages::kDensityFileNotSelected,
         messages::kIncorrectNumberOfPatches, messages::kDensityCalculationError,
         messages::kCalibrationFileError,     messages::kMeasurementFileError};
     for (std::string_view message : known) {
@@ -190,7 +190,7 @@ void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run&
     const bool saved = std::filesystem::exists(path, ec);
     QUENDAL_FUZZ_CHECK(saved == (!failed && !run.savesFail));
     if (saved) {
-        const TextList reread =
+        const Result<TextList> reread =
             decodeTextLines(test::readBytes(path), std::nullopt, platform.locale().charset);
         QUENDAL_FUZZ_CHECK(reread == window.state().MemoCalibration);
         std::filesystem::remove(path, ec);

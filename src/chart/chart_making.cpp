@@ -27,16 +27,34 @@ std::string lowerExtension(const std::string& path) {
     return extension;
 }
 
-ChartRequest requestOf(const ChartChoices& choices, std::string_view product) {
+Result<ChartRequest> requestOf(const ChartChoices& choices, std::string_view product) {
     ChartRequest request;
     request.steps = choices.steps.value_or(kDefaultChartSteps);
-    request.instrument = choices.instrument.empty() ? instruments().front()
-                                                    : instrumentNamed(choices.instrument).value();
-    request.paper = paperNamed(choices.paper.empty() ? localePaperName() : choices.paper).value();
+    const std::optional<Instrument> instrument =
+        choices.instrument.empty() ? instruments().front() : instrumentNamed(choices.instrument);
+    if (!instrument) {
+        return failureOf("no instrument is called \"" + choices.instrument + "\"");
+    }
+    request.instrument = *instrument;
+    const std::string paperName =
+        choices.paper.empty() ? std::string(localePaperName()) : choices.paper;
+    const std::optional<Paper> paper = paperNamed(paperName);
+    if (!paper) {
+        return failureOf("no paper is called \"" + paperName + "\"");
+    }
+    request.paper = *paper;
     request.seed = choices.seed ? *choices.seed : clockSeed();
     request.date = todaysDate();
     request.product = std::string(product);
     return request;
+}
+
+// A chart that cannot be made names no file: its caller says which chart was not written.
+Problem notMade(Problem problem) {
+    for (ProblemBox& box : problem.boxes) {
+        box.namesItsFile = false;
+    }
+    return problem;
 }
 
 }  // namespace
@@ -58,18 +76,35 @@ std::uint64_t clockSeed() {
            1000000000u;
 }
 
-std::string writeChartFiles(const ChartChoices& choices, std::string_view product,
-                            Blocking blocking) {
-    const ChartLayout layout = layOutChart(requestOf(choices, product));
-    const ChartDrawing drawing = drawChart(layout);
-    const std::unique_ptr<ChartFileWriter> writer = loadChartFileWriter();
-    const std::string chartBytes =
-        lowerExtension(choices.path) == ".pdf" ? writer->pdf(drawing) : writer->tiff(drawing);
-    const std::string templateBytes = templateText(layout);
+Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_view product,
+                                    Blocking blocking) {
+    const Result<ChartRequest> request = requestOf(choices, product);
+    if (!request) {
+        return notMade(request.problem());
+    }
+    const Result<ChartLayout> layout = layOutChart(*request);
+    if (!layout) {
+        return notMade(layout.problem());
+    }
+    const ChartDrawing drawing = drawChart(*layout);
+    const Result<std::unique_ptr<ChartFileWriter>> writer = loadChartFileWriter();
+    if (!writer) {
+        return notMade(writer.problem());
+    }
+    const Result<std::string> chartBytes =
+        lowerExtension(choices.path) == ".pdf" ? (*writer)->pdf(drawing) : (*writer)->tiff(drawing);
+    if (!chartBytes) {
+        return notMade(chartBytes.problem());
+    }
     // The chart first: a template without its chart would be measured against nothing.
-    writeFileReplacing(choices.path, chartBytes, blocking);
+    if (Result<void> saved = writeFileReplacing(choices.path, *chartBytes, blocking); !saved) {
+        return saved.problem();
+    }
     std::string templatePath = templatePathOf(choices.path);
-    writeFileReplacing(templatePath, templateBytes, blocking);
+    if (Result<void> saved = writeFileReplacing(templatePath, templateText(*layout), blocking);
+        !saved) {
+        return saved.problem();
+    }
     return templatePath;
 }
 

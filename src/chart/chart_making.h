@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "text/native_file.h"
+#include "text/problem.h"
 
 namespace quendal::chart {
 
@@ -34,9 +35,10 @@ std::uint64_t clockSeed();
 
 /// Lays out, draws and encodes the chart of `choices`, then writes it and its template beside
 /// it, the chart first, each whole or not at all; `product` is named in the title. Returns the
-/// template's path. Throws std::runtime_error saying why when the chart cannot be made (nothing
-/// is written then), FileError with the system's reason when a file cannot be written.
-std::string writeChartFiles(const ChartChoices& choices, std::string_view product,
-                            Blocking blocking);
+/// template's path; a problem saying why when the chart cannot be made (nothing is written
+/// then; its box names no file), or with the system's reason, naming the file, when a file
+/// cannot be written.
+Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_view product,
+                                    Blocking blocking);
 
 }  // namespace quendal::chart

@@ -1,7 +1,6 @@
 #include "chart/patches.h"
 
 #include <random>
-#include <stdexcept>
 
 #include "curves/step_ladder.h"
 
@@ -103,11 +102,11 @@ double patchDifference(const Patch& a, const Patch& b) {
     return a.percent + b.percent;
 }
 
-std::vector<Patch> orderPatches(const std::vector<Patch>& patches,
-                                std::span<const int> stripLengths, std::uint64_t seed) {
+Result<std::vector<Patch>> orderPatches(const std::vector<Patch>& patches,
+                                        std::span<const int> stripLengths, std::uint64_t seed) {
     const Strips strips(stripLengths);
     if (strips.total() != patches.size()) {
-        throw std::logic_error("the strips do not hold the patches");
+        return failureOf("the strips do not hold the patches");
     }
     std::mt19937_64 random(seed);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -116,7 +115,7 @@ std::vector<Patch> orderPatches(const std::vector<Patch>& patches,
             return order;
         }
     }
-    throw std::runtime_error("no order of the patches keeps every neighbour apart");
+    return failureOf("no order of the patches keeps every neighbour apart");
 }
 
 }  // namespace quendal::chart

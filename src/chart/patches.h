@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "text/problem.h"
+
 namespace quendal::chart {
 
 enum class PatchInk { Paper, Cyan, Magenta, Yellow, Black };
@@ -32,9 +34,10 @@ double patchDifference(const Patch& a, const Patch& b);
 
 /// `patches` reordered from `seed` into consecutive strips of `stripLengths`, so that an uneven
 /// page does not fall on one ink, with every pair of neighbours and each strip's ends against
-/// paper at least kLeastNeighbourDifference apart. The same seed gives the same order. Throws
-/// std::runtime_error when no such order is found (the lengths leave too little room).
-std::vector<Patch> orderPatches(const std::vector<Patch>& patches,
-                                std::span<const int> stripLengths, std::uint64_t seed);
+/// paper at least kLeastNeighbourDifference apart. The same seed gives the same order. A
+/// problem when no such order is found (the lengths leave too little room), or when the strips'
+/// lengths do not add up to the patches.
+Result<std::vector<Patch>> orderPatches(const std::vector<Patch>& patches,
+                                        std::span<const int> stripLengths, std::uint64_t seed);
 
 }  // namespace quendal::chart

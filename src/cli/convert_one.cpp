@@ -12,7 +12,6 @@
 #include "input/density_file.h"
 #include "input/patch_count.h"
 #include "output/ramp_report_text.h"
-#include "text/file_error.h"
 #include "text/native_path.h"
 #include "text/number_text.h"
 #include "text/text_file.h"
@@ -36,20 +35,15 @@ std::string shownName(const std::string& input) {
 }
 
 // A converter may wait on a pipe or a device, as cat does; "-" is standard input.
-std::string inputBytes(const std::string& input) {
-    return input == kStandardInputPath ? readStandardInput()
-                                       : readFileBytes(input, Blocking::Allowed);
-}
-
 Result<TextList> readInput(const std::string& input, const LocaleSettings& locale) {
     if (input != kStandardInputPath) {
         return readDensityFile(input, std::nullopt, locale.charset, Blocking::Allowed);
     }
-    try {
-        return readDensityText(inputBytes(input), std::nullopt, locale.charset);
-    } catch (const FileError& error) {
-        return systemProblemOf(messages::kDensityFileError, error.what(), BuildButton::Keep);
+    const Result<std::string> bytes = readStandardInput();
+    if (!bytes) {
+        return bytes.problem().titled(messages::kDensityFileError);
     }
+    return readDensityText(*bytes, std::nullopt, locale.charset);
 }
 
 // Heads the ramp report when the densities were estimated rather than read.
@@ -69,7 +63,7 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
     }
     try {
         const std::string bytes = request.input == kStandardInputPath
-                                      ? readStandardInput()
+                                      ? standardInputBytes()
                                       : readMeasurementFile(request.input, Blocking::Allowed);
         ImportedMeasurements imported = importMeasurements(bytes, *request.import);
         return OpenedInput{std::move(imported.densityText),
@@ -99,13 +93,11 @@ std::optional<OpenedInput> openInput(const ConversionRequest& request,
 // Writes `lines` to `path`, saying why not under `failure` when it cannot.
 bool writeOutput(const ConversionRequest& request, const std::string& path, const TextList& lines,
                  std::string_view failure, const LocaleSettings& locale) {
-    try {
-        writeTextOutput(path, lines, locale);
-        return true;
-    } catch (const std::runtime_error& error) {
-        report(request.input, failure, error.what());
-        return false;
+    const Result<void> written = writeTextOutput(path, lines, locale);
+    if (!written) {
+        report(request.input, failure, written.problem().reason());
     }
+    return written.ok();
 }
 
 bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,

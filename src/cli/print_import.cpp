@@ -4,11 +4,20 @@
 
 #include "app/messages.h"
 #include "cli/console_report.h"
+#include "import/measurement_file_error.h"
 #include "import/measurement_file_read.h"
 #include "import/print_average.h"
 #include "text/text_file.h"
 
 namespace quendal::cli {
+
+std::string standardInputBytes() {
+    Result<std::string> bytes = readStandardInput();
+    if (!bytes) {
+        throw MeasurementFileError(bytes.problem().reason());
+    }
+    return std::move(*bytes);
+}
 
 std::optional<ImportedMeasurements> importPrints(const std::vector<std::string>& prints,
                                                  const ImportOptions& options) {
@@ -17,7 +26,7 @@ std::optional<ImportedMeasurements> importPrints(const std::vector<std::string>&
         try {
             files.push_back({std::string(inputName(print)),
                              print == kStandardInputPath
-                                 ? readStandardInput()
+                                 ? standardInputBytes()
                                  : readMeasurementFile(print, Blocking::Allowed)});
         } catch (const std::runtime_error& error) {
             report(print, messages::kMeasurementFileError, error.what());

@@ -296,9 +296,12 @@ std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32
     for (std::size_t reading = 0; reading < 4; ++reading) {
         std::ranges::transform(levels, ys.begin(),
                                [&](const RampLevel& level) { return level.readings[reading]; });
-        const std::vector<double> values = resampleMonotone(xs, ys, at);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            ramp[i][reading] = values[i];
+        const Result<std::vector<double>> values = resampleMonotone(xs, ys, at);
+        if (!values) {
+            throw MeasurementFileError(values.problem().reason());
+        }
+        for (std::size_t i = 0; i < values->size(); ++i) {
+            ramp[i][reading] = (*values)[i];
         }
     }
     return ramp;
@@ -324,7 +327,14 @@ std::string instrumentOf(const CgatsTable& table) {
     for (const char* keyword : {"INSTRUMENTATION", "INSTRUMENT"}) {
         if (std::optional<std::string> text = table.property(keyword); text && !text->empty()) {
             // Files are written in Latin-1 as often as in UTF-8.
-            return isValidUtf8(*text) ? *text : decodeText(*text, std::nullopt, "ISO-8859-1");
+            if (isValidUtf8(*text)) {
+                return *text;
+            }
+            Result<std::string> decoded = decodeText(*text, std::nullopt, "ISO-8859-1");
+            if (!decoded) {
+                throw MeasurementFileError(decoded.problem().reason());
+            }
+            return std::move(*decoded);
         }
     }
     return {};

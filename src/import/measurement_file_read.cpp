@@ -9,7 +9,11 @@ std::string readMeasurementFile(const std::string& path, Blocking blocking) {
     if (!fileExists(path)) {
         throw MeasurementFileError("no file at \"" + path + "\"");
     }
-    return readFileBytes(path, blocking);
+    Result<std::string> bytes = readFileBytes(path, blocking);
+    if (!bytes) {
+        throw MeasurementFileError(bytes.problem().reason());  // the system's, naming the file
+    }
+    return std::move(*bytes);
 }
 
 }  // namespace quendal

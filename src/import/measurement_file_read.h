@@ -7,7 +7,7 @@
 namespace quendal {
 
 /// The bytes of the measurement file at `path`. A missing file is a MeasurementFileError
-/// ("no file at ..."); any other failure to read is the system's FileError with its reason.
+/// ("no file at ..."), as is any other failure to read, with the system's reason.
 std::string readMeasurementFile(const std::string& path, Blocking blocking);
 
 }  // namespace quendal

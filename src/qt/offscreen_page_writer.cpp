@@ -34,18 +34,24 @@ void keepQuietUnlessFatal(QtMsgType type, const QMessageLogContext& /*context*/,
 
 class QtPageWriter : public PageWriter {
   public:
-    void writePage(const std::string& path, const CurvesPage& page) override {
+    // Qt's own failures come as exceptions, which end here: none crosses into the converter.
+    Result<void> writePage(const std::string& path, const CurvesPage& page) override {
         startApplication();
         const std::optional<PageFormat> format = pageFormatOf(path);
         if (!format) {
-            throw std::runtime_error("the file type is not PDF, SVG or PNG");
+            return failureOf("the file type is not PDF, SVG or PNG");
         }
-        qt::writePageFile(qt::fromFileName(path), *format, page,
-                          qt::pageSizeFor(QLocale::system()));
+        try {
+            qt::writePageFile(qt::fromFileName(path), *format, page,
+                              qt::pageSizeFor(QLocale::system()));
+        } catch (const std::exception& error) {
+            return failureOf(error.what());
+        }
         // Qt converts large images on its thread pool, whose idle threads linger: they end
         // here rather than while the converter exits, where LeakSanitizer's stop of every
         // thread was seen to crash on one ending under load.
         QThreadPool::globalInstance()->waitForDone();
+        return {};
     }
 
   private:

@@ -22,7 +22,11 @@ std::optional<std::string> userDecimalSeparator(const std::string& charset) {
     if (conv == nullptr || conv->decimal_point == nullptr || *conv->decimal_point == '\0') {
         return std::nullopt;
     }
-    return decodeText(conv->decimal_point, std::nullopt, charset);
+    Result<std::string> separator = decodeText(conv->decimal_point, std::nullopt, charset);
+    if (!separator) {
+        return std::nullopt;  // as a locale without one
+    }
+    return std::move(*separator);
 }
 
 }  // namespace quendal

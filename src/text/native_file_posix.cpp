@@ -25,8 +25,8 @@ constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 constexpr char kTemporarySuffix[] = ".XXXXXX";
 
-[[noreturn]] void fail(const std::filesystem::path& path, int error) {
-    throw FileError(pathText(path), errnoCode(error));
+Problem fail(const std::filesystem::path& path, int error) {
+    return fileProblem(pathText(path), errnoCode(error));
 }
 
 class Descriptor {
@@ -80,22 +80,24 @@ int writeAll(int fd, std::string_view bytes, off_t offset, bool positioned) {
     return 0;
 }
 
-void writeDirectly(const std::filesystem::path& path, std::string_view bytes, Blocking blocking) {
+Result<void> writeDirectly(const std::filesystem::path& path, std::string_view bytes,
+                           Blocking blocking) {
     const int wait = blocking == Blocking::Never ? O_NONBLOCK : 0;
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | wait,
                            kNewFileMode));
     if (!file.valid()) {
         if (errno == ENXIO) {
-            throw FileError(pathText(path), "no program is reading from this pipe");
+            return fileProblem(pathText(path), std::string("no program is reading from this pipe"));
         }
-        fail(path, errno);
+        return fail(path, errno);
     }
     if (const int error = writeAll(file.get(), bytes, 0, false)) {
-        fail(path, error);
+        return fail(path, error);
     }
     if (const int error = file.close()) {
-        fail(path, error);
+        return fail(path, error);
     }
+    return {};
 }
 
 mode_t currentUmask() {
@@ -141,7 +143,7 @@ void syncFolderOf(const std::filesystem::path& target) {
 
 // Writes over the target's bytes: its links, owner, mode and place stay. Should the write fail,
 // the old bytes are put back, so it is complete or not made at all.
-void writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
+Result<void> writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     const bool restorable = fd >= 0;  // a file the user may write but not read is not
     if (!restorable) {
@@ -149,17 +151,17 @@ void writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
     }
     Descriptor file(fd);
     if (!file.valid()) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     std::string old;
     if (restorable) {
         old.resize(static_cast<std::size_t>(status.st_size));
         if (::pread(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())) {
-            fail(path, errno == 0 ? EIO : errno);
+            return fail(path, errno == 0 ? EIO : errno);
         }
     }
 #ifdef __linux__
@@ -167,7 +169,7 @@ void writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
     if (bytes.size() > old.size() &&
         ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
         (errno == ENOSPC || errno == EDQUOT)) {
-        fail(path, errno);
+        return fail(path, errno);
     }
 #endif
     const SaveSignalsHeld held;
@@ -183,8 +185,9 @@ void writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
             (void)::ftruncate(file.get(), static_cast<off_t>(old.size()));
             (void)::fsync(file.get());
         }
-        fail(path, error);
+        return fail(path, error);
     }
+    return {};
 }
 
 // The temporary file beside the target that holds the new contents, complete and on disk;
@@ -253,14 +256,15 @@ bool renameCannotReplace(int error) {
     return error == EXDEV || error == EBUSY || error == EACCES || error == EPERM;
 }
 
-void refuseUnwritable(const std::filesystem::path& target, const struct stat& status) {
+Result<void> refuseUnwritable(const std::filesystem::path& target, const struct stat& status) {
     // A file with no write permission for anyone stays as it is, even for the superuser.
     if ((status.st_mode & kAnyWrite) == 0) {
-        fail(target, EACCES);
+        return fail(target, EACCES);
     }
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        fail(target, errno);
+        return fail(target, errno);
     }
+    return {};
 }
 
 }  // namespace
@@ -269,74 +273,74 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
 }
 
-std::FILE* openForReading(const std::filesystem::path& path, Blocking blocking) {
+Result<std::FILE*> openForReading(const std::filesystem::path& path, Blocking blocking) {
     const int wait = blocking == Blocking::Never ? O_NONBLOCK : 0;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | wait));
     if (!file.valid()) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     if (S_ISDIR(status.st_mode)) {
-        fail(path, EISDIR);
+        return fail(path, EISDIR);
     }
     if (blocking == Blocking::Never && !S_ISREG(status.st_mode)) {
-        throw FileError(pathText(path), "not a regular file");
+        return fileProblem(pathText(path), std::string("not a regular file"));
     }
     if (wait != 0) {
         (void)::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     }
     std::FILE* stream = ::fdopen(file.get(), "rb");
     if (stream == nullptr) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     (void)file.release();
     return stream;
 }
 
-void saveFile(const std::filesystem::path& target, bool openFile, std::string_view bytes,
-              Blocking blocking) {
+Result<void> saveFile(const std::filesystem::path& target, bool openFile, std::string_view bytes,
+                      Blocking blocking) {
     struct stat status {};
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (!exists && errno != ENOENT) {
-        fail(target, errno);
+        return fail(target, errno);
     }
     if (exists && S_ISDIR(status.st_mode)) {
-        fail(target, EISDIR);
+        return fail(target, EISDIR);
     }
     if (openFile || (exists && !S_ISREG(status.st_mode))) {
-        writeDirectly(target, bytes, blocking);
-        return;
+        return writeDirectly(target, bytes, blocking);
     }
     if (exists) {
-        refuseUnwritable(target, status);
+        if (Result<void> writable = refuseUnwritable(target, status); !writable) {
+            return writable;
+        }
     }
     Temporary temporary(target);
     if (const int error = temporary.creationError()) {
         if (exists && renameCannotReplace(error)) {
-            writeInPlace(target, bytes);  // a writable file in a folder the user cannot write
-            return;
+            return writeInPlace(target,
+                                bytes);  // a writable file in a folder the user cannot write
         }
-        fail(target, error);
+        return fail(target, error);
     }
     if (const int error = temporary.write(bytes, exists ? &status : nullptr)) {
-        fail(target, error);
+        return fail(target, error);
     }
     // Renaming would part the target from its other names; its contents are safe on disk now.
     if (exists && status.st_nlink > 1) {
-        writeInPlace(target, bytes);
-        return;
+        return writeInPlace(target, bytes);
     }
     if (const int error = temporary.renameOver(target)) {
         if (exists && renameCannotReplace(error)) {
-            writeInPlace(target, bytes);  // a bind-mounted file, a file in a sticky folder
-            return;
+            return writeInPlace(target, bytes);  // a bind-mounted file, a file in a sticky folder
         }
-        fail(target, error);
+        return fail(target, error);
     }
     syncFolderOf(target);
+    return {};
 }
 
 void useBinaryMode(std::FILE* /*file*/) {}

@@ -95,8 +95,8 @@ inline std::string reasonOf(const ProblemBox& box, std::string_view fileName) {
 template <typename T>
 class [[nodiscard]] Result {
   public:
-    Result(T value) : outcome_(std::move(value)) {}            // NOLINT: a value is a result
-    Result(Problem problem) : outcome_(std::move(problem)) {}  // NOLINT: so is a problem
+    Result(T made) : outcome_(std::move(made)) {}      // NOLINT: a value is a result
+    Result(Problem why) : outcome_(std::move(why)) {}  // NOLINT: so is a problem
 
     bool ok() const { return std::holds_alternative<T>(outcome_); }
     explicit operator bool() const { return ok(); }
@@ -110,6 +110,11 @@ class [[nodiscard]] Result {
 
     const Problem& problem() const { return std::get<Problem>(outcome_); }
 
+    /// A result is its value: equal to what it made, never to anything when it failed.
+    friend bool operator==(const Result& result, const T& other) {
+        return result.ok() && result.value() == other;
+    }
+
   private:
     std::variant<T, Problem> outcome_;
 };
@@ -119,7 +124,7 @@ template <>
 class [[nodiscard]] Result<void> {
   public:
     Result() = default;
-    Result(Problem problem) : problem_(std::move(problem)), failed_(true) {}  // NOLINT
+    Result(Problem why) : problem_(std::move(why)), failed_(true) {}  // NOLINT: a problem
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }

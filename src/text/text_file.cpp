@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <system_error>
 
 #include "text/file_error.h"
@@ -23,35 +22,40 @@ constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-[[noreturn]] void failTooLarge(const std::string& path) {
-    throw std::runtime_error("The file \"" + path + "\" is too large to be a density file");
+// What no density file comes near: for the default handler, as no check of a file's content.
+Problem tooLarge(const std::string& path) {
+    return unexpectedProblemOf("The file \"" + path + "\" is too large to be a density file");
 }
 
 // `name` stands for the stream in messages.
-std::string readStream(std::FILE* stream, const std::string& name) {
+Result<std::string> readStream(std::FILE* stream, const std::string& name) {
     std::string bytes;
     char chunk[kReadChunkBytes];
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
         if (bytes.size() + got > kMaxTextFileBytes) {
-            failTooLarge(name);  // a device or pipe that never ends
+            return tooLarge(name);  // a device or pipe that never ends
         }
         bytes.append(chunk, got);
     }
     if (std::ferror(stream) != 0) {
-        throw FileError(name, errnoCode(errno));
+        return fileProblem(name, errnoCode(errno));
     }
     return bytes;
 }
 
-std::string readAll(const std::string& path, Blocking blocking) {
+Result<std::string> readAll(const std::string& path, Blocking blocking) {
     const fs::path file = nativePath(path);
     std::error_code ec;
     if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) > kMaxTextFileBytes && !ec) {
-        failTooLarge(path);
+        return tooLarge(path);
     }
-    File opened(openForReading(file, blocking), &std::fclose);
-    return readStream(opened.get(), path);
+    Result<std::FILE*> opened = openForReading(file, blocking);
+    if (!opened) {
+        return opened.problem();
+    }
+    const File closing(*opened, &std::fclose);
+    return readStream(closing.get(), path);
 }
 
 // Links in /proc/<pid>/fd (behind /dev/stdout and /dev/fd/N) name files a process holds open,
@@ -67,22 +71,23 @@ struct Target {
     bool openFile = false;  // reached through a link to a file a process holds open
 };
 
-Target resolveLinks(fs::path path) {
+Result<Target> resolveLinks(fs::path path) {
     for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            return {path};
+            return Target{path};
         }
         if (linksToAnOpenFile(path)) {
-            return {path, true};
+            return Target{path, true};
         }
         const fs::path target = fs::read_symlink(path, ec);
         if (ec) {
-            throw FileError(pathText(path), ec);
+            return fileProblem(pathText(path), ec);
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    return fileProblem(pathText(path),
+                       std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 }  // namespace
@@ -99,32 +104,40 @@ std::string missingFileReason(const std::string& path) {
     if (ec) {
         // In the words of errno on every system, as the other reasons for input files are.
         const std::error_condition portable = ec.default_error_condition();
-        return FileError(path, errnoCode(portable.value())).what();
+        return fileReason(path, errnoCode(portable.value()));
     }
     if (fs::is_directory(status)) {
-        return FileError(path, std::make_error_code(std::errc::is_a_directory)).what();
+        return fileReason(path, std::make_error_code(std::errc::is_a_directory));
     }
-    return FileError(path, std::make_error_code(std::errc::no_such_file_or_directory)).what();
+    return fileReason(path, std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
-TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
-                         std::string_view charset) {
+Result<TextList> decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
+                                 std::string_view charset) {
     if (decodesToItself(bytes, chosen, charset)) {
         return splitLines(bytes);  // as nearly every density file: no decoded copy
     }
-    return splitLines(decodeText(bytes, chosen, charset));
+    Result<std::string> text = decodeText(bytes, chosen, charset);
+    if (!text) {
+        return text.problem();
+    }
+    return splitLines(*text);
 }
 
-std::string readFileBytes(const std::string& path, Blocking blocking) {
+Result<std::string> readFileBytes(const std::string& path, Blocking blocking) {
     return readAll(path, blocking);
 }
 
-TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
-                      std::string_view charset, Blocking blocking) {
-    return decodeTextLines(readAll(path, blocking), chosen, charset);
+Result<TextList> loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
+                              std::string_view charset, Blocking blocking) {
+    Result<std::string> bytes = readAll(path, blocking);
+    if (!bytes) {
+        return bytes.problem();
+    }
+    return decodeTextLines(*bytes, chosen, charset);
 }
 
-std::string readStandardInput() {
+Result<std::string> readStandardInput() {
     useBinaryMode(stdin);  // a density file's CR LF reaches the decoder as it was written
     return readStream(stdin, kStandardInputName);
 }
@@ -144,9 +157,13 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     return encodeText(text, locale.charset);
 }
 
-void writeFileReplacing(const std::string& path, std::string_view bytes, Blocking blocking) {
-    const auto [target, openFile] = resolveLinks(nativePath(path));
-    saveFile(target, openFile, bytes, blocking);
+Result<void> writeFileReplacing(const std::string& path, std::string_view bytes,
+                                Blocking blocking) {
+    const Result<Target> target = resolveLinks(nativePath(path));
+    if (!target) {
+        return target.problem();
+    }
+    return saveFile(target->path, target->openFile, bytes, blocking);
 }
 
 }  // namespace quendal

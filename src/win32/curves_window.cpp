@@ -3,10 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "app/curves_window_layout.h"
-#include "text/file_error.h"
 #include "win32/curves_graphics.h"
 #include "win32/curves_page_files.h"
 #include "win32/curves_window_ids.h"
@@ -48,18 +46,7 @@ std::optional<CurvesControl> controlOfId(int id) {
 Result<void> writePageFile(const std::string& path, PageFormat format, const CurvesPage& page,
                            const std::string& title) {
     const std::wstring wide = wideFromUtf8(path);
-    try {
-        if (format == PageFormat::Pdf) {
-            writePdfPage(wide, page, title);
-        } else {
-            writePngPage(wide, page);
-        }
-    } catch (const FileError& error) {
-        return failureOf(error.what());  // names it
-    } catch (const std::runtime_error& error) {
-        return failureOf(path + ": " + error.what());
-    }
-    return {};
+    return format == PageFormat::Pdf ? writePdfPage(wide, page, title) : writePngPage(wide, page);
 }
 
 int captionWidth(HWND button, HFONT font) {
@@ -351,13 +338,8 @@ CurvesPlatform CurvesWindow::curvesPlatform() {
                 return platform_.exportPageDialog(offered, type, kFormats);
             },
             writePageFile,
-            [this](const CurvesPage& page, const std::string& title) -> Result<void> {
-                try {
-                    printCurvesPage(window_, page, wideFromUtf8(title));
-                } catch (const std::runtime_error& error) {
-                    return failureOf(error.what());
-                }
-                return {};
+            [this](const CurvesPage& page, const std::string& title) {
+                return printCurvesPage(window_, page, wideFromUtf8(title));
             }};
 }
 

@@ -112,7 +112,7 @@ class ImportActionsTest : public QObject {
     void aFileOfSampleIdsAsksForTheChartsTemplate() {
         TempDir dir;
         const quendal::chart::ChartLayout layout =
-            quendal::chart::layOutChart(quendal::chart::testRequest("strip-8mm", "A4", 17));
+            quendal::chart::layOutChart(quendal::chart::testRequest("strip-8mm", "A4", 17)).value();
         const std::string measured =
             quendal::test::chartMeasurement(layout, quendal::test::ChartColumns::Location);
         quendal::test::writeBytes(dir.file("locations.txt"), measured);
