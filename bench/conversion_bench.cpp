@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_inputs.h"
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "density_file_sizes.h"
 #include "input/density_file.h"
 #include "input/patch_count.h"

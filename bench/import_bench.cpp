@@ -1,21 +1,23 @@
 // The import of an IT8.7/4-shaped spectral file (1,617 patches, 36 wavelengths) against Little
-// CMS's reading of the same bytes, which the import does first: the goal is at most twice that.
-// Averaging three prints should cost about three imports.
-// A 241-step target chart (968 patches) read back: by name against its template, which should
-// cost little beside reading its device values, both copying every step.
-// The same chart with decimal commas is read in about the same time and memory; the counter
-// parser_memory is the most the parser held at once, in times the file's size.
+// CMS's reading of the same bytes, the anchor: the product's own reader (BM_CgatsTableLoad) at
+// most the time Little CMS's load takes, holding no more memory (the counter held_per_byte: what
+// a load holds once done, in times the file's size, from malloc's own count). The whole import
+// goal is at most twice Little CMS's load. Averaging three prints should cost about three
+// imports. A 241-step target chart (968 patches) read back: by name against its template, which
+// should cost little beside reading its device values, both copying every step. The same chart
+// with decimal commas is read in about the same time and memory.
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
 
 #include "chart/chart_template.h"
 #include "chart/layout.h"
+#include "import/cgats_table.h"
 #include "import/chart_template.h"
 #include "import/import_measurements.h"
-#include "import/parser_memory.h"
 #include "import/print_average.h"
 #include "support/chart_measurements.h"
 #include "support/measurement_files.h"
@@ -40,26 +42,55 @@ const std::string& commaChart() {
     return bytes;
 }
 
+// What malloc hands out at this moment, in bytes.
+double heldBytes() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
 void BM_LittleCmsLoadFromMem(benchmark::State& state) {
     const std::string& bytes = chart();
+    double held = 0.0;
     for (auto _ : state) {
+        const double before = heldBytes();
         cmsHANDLE it8 =
             cmsIT8LoadFromMem(nullptr, bytes.data(), static_cast<cmsUInt32Number>(bytes.size()));
+        held = heldBytes() - before;
         benchmark::DoNotOptimize(it8);
         cmsIT8Free(it8);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["held_per_byte"] = held / static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_LittleCmsLoadFromMem)->Unit(benchmark::kMillisecond);
 
+void cgatsLoad(benchmark::State& state, const std::string& bytes) {
+    double held = 0.0;
+    for (auto _ : state) {
+        const double before = heldBytes();
+        Result<CgatsTable> table = CgatsTable::load(bytes, "CMYK_K");
+        held = heldBytes() - before;
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["held_per_byte"] = held / static_cast<double>(bytes.size());
+}
+
+void BM_CgatsTableLoad(benchmark::State& state) {
+    cgatsLoad(state, chart());
+}
+BENCHMARK(BM_CgatsTableLoad)->Unit(benchmark::kMillisecond);
+
+void BM_CgatsTableLoadDecimalCommas(benchmark::State& state) {
+    cgatsLoad(state, commaChart());
+}
+BENCHMARK(BM_CgatsTableLoadDecimalCommas)->Unit(benchmark::kMillisecond);
+
 void importBytes(benchmark::State& state, const std::string& bytes) {
     for (auto _ : state) {
-        ImportedMeasurements imported = importMeasurements(bytes, {});
+        Result<ImportedMeasurements> imported = importMeasurements(bytes, {});
         benchmark::DoNotOptimize(imported);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
-    state.counters["parser_memory"] =
-        static_cast<double>(parserPeakOfLastLoad()) / static_cast<double>(bytes.size());
 }
 
 void BM_ImportMeasurements(benchmark::State& state) {
@@ -71,7 +102,7 @@ BENCHMARK(BM_ImportMeasurements)->Unit(benchmark::kMillisecond);
 void BM_ImportAveragedThreePrints(benchmark::State& state) {
     const std::vector<PrintFile> prints = {{"a", chart()}, {"b", chart()}, {"c", chart()}};
     for (auto _ : state) {
-        ImportedMeasurements imported = importAveraged(prints, {});
+        Result<ImportedMeasurements> imported = importAveraged(prints, {});
         benchmark::DoNotOptimize(imported);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 3 * chart().size()));
@@ -99,10 +130,10 @@ void importChart(benchmark::State& state, test::ChartColumns columns, bool withT
     ImportOptions options;
     if (withTemplate) {
         options.chartTemplate =
-            readChartTemplate(chart::templateText(targetChart()), "chart.cgats");
+            *readChartTemplate(chart::templateText(targetChart()), "chart.cgats");
     }
     for (auto _ : state) {
-        ImportedMeasurements imported = importMeasurements(bytes, options);
+        Result<ImportedMeasurements> imported = importMeasurements(bytes, options);
         benchmark::DoNotOptimize(imported);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
@@ -121,7 +152,7 @@ BENCHMARK(BM_ImportChartByDeviceValues)->Unit(benchmark::kMillisecond);
 void BM_ReadChartTemplate(benchmark::State& state) {
     const std::string text = chart::templateText(targetChart());
     for (auto _ : state) {
-        ChartTemplate read = readChartTemplate(text, "chart.cgats");
+        Result<ChartTemplate> read = readChartTemplate(text, "chart.cgats");
         benchmark::DoNotOptimize(read);
     }
 }

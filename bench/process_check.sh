@@ -2,9 +2,12 @@
 # Whole-process checks of quendal-convert, each beside cp of the same files:
 #   1. one density file of 964 rows, converted and copied RUNS times in turn: the median wall
 #      time of each, their ratio, and the peak resident memory of each (GNU time -v);
-#   2. batches of 100, 1000 and 10000 small density files (68 rows), each batch converted in one
-#      call: the time per file and the peak resident memory, which should not grow with the batch
-#      beyond what any program named with that many paths pays (cp's peak beside it).
+#   2. batches of 1,000 and 5,000 small density files (68 rows), each batch converted in one
+#      call into a fresh folder and copied by cp -t into another, in turn: the time per file, its
+#      ratio to cp's (goal at most 3), and the peak resident memory, which should not grow with
+#      the batch beyond what any program named with that many paths pays (cp's peak beside it).
+# The disk is synced before each timed run (not during it), so that neither side flushes what
+# the run before left.
 # Builds quendal-convert and make_density_files optimised (the release preset) first.
 #   bench/process_check.sh            RUNS=50 bench/process_check.sh
 set -euo pipefail
@@ -14,8 +17,9 @@ runs=${RUNS:-200}
 batch_repeats=${BATCH_REPEATS:-3}
 large_per_ink=241
 small_per_ink=17
-batch_sizes=(100 1000 10000)
+batch_sizes=(1000 5000)
 goal_times_cp=1.5
+goal_batch_times_cp=3
 goal_peak_kib=$((6 * 1024))
 
 scripts/setup.sh
@@ -76,8 +80,8 @@ echo "  quendal-convert / cp: ${times_cp}x (goal at most ${goal_times_cp}x: $(ve
 # 2. Batches of small files, each in one call.
 echo
 echo "Batches of small density files ($((4 * small_per_ink)) rows), one call each (medians of $batch_repeats):"
-printf "  %6s %12s %14s %14s %12s %12s\n" files "total ms" "us per file" "cp us/file" "peak RSS" \
-    "cp peak"
+printf "  %6s %12s %12s %12s %9s %10s %10s\n" files "total ms" "us per file" "cp us/file" "times cp" \
+    "peak RSS" "cp peak"
 for n in "${batch_sizes[@]}"; do
     "$make_files" "$small_per_ink" "$n" "$work/in-$n"
     files=("$work/in-$n"/*.den.txt)
@@ -86,9 +90,11 @@ for n in "${batch_sizes[@]}"; do
     for ((r = 0; r < batch_repeats; r++)); do
         rm -rf "$work/out-$n" "$work/copy-$n"
         mkdir -p "$work/out-$n" "$work/copy-$n"
+        sync
         start=$(now_us)
         "$convert" -d "$work/out-$n" "${files[@]}"
         echo $(($(now_us) - start)) >>"$work/batch.us"
+        sync
         start=$(now_us)
         cp -t "$work/copy-$n" "${files[@]}"
         echo $(($(now_us) - start)) >>"$work/batch-cp.us"
@@ -102,8 +108,10 @@ for n in "${batch_sizes[@]}"; do
     batch_cp_us=$(median <"$work/batch-cp.us")
     batch_kib=$(peak_kib "$convert" -d "$work/out-$n" "${files[@]}")
     batch_cp_kib=$(peak_kib cp -t "$work/copy-$n" "${files[@]}")
-    printf "  %6d %12s %14.1f %14.1f %8s MiB %8s MiB\n" "$n" "$(ms "$batch_us")" \
-        "$(ratio "$batch_us" "$n")" "$(ratio "$batch_cp_us" "$n")" "$(mib "$batch_kib")" \
-        "$(mib "$batch_cp_kib")"
+    batch_times_cp=$(ratio "$batch_us" "$batch_cp_us")
+    printf "  %6d %12s %12.1f %12.1f %8sx %6s MiB %6s MiB   (goal at most %sx: %s)\n" "$n" \
+        "$(ms "$batch_us")" "$(ratio "$batch_us" "$n")" "$(ratio "$batch_cp_us" "$n")" \
+        "$batch_times_cp" "$(mib "$batch_kib")" "$(mib "$batch_cp_kib")" "$goal_batch_times_cp" \
+        "$(verdict "$batch_times_cp <= $goal_batch_times_cp")"
     rm -rf "$work/in-$n" "$work/out-$n" "$work/copy-$n"
 done

@@ -3,7 +3,7 @@
 # quendal-linearization beside an empty Qt window of the same size (bench/bare_window.cpp), both
 # quitting once the event loop has shown their window, on Qt's offscreen platform or (PLATFORM=xcb)
 # on a private Xvfb display. Runs them RUNS times in turn and prints the medians and their ratio
-# (goal: at most 1.5 times the bare window), then how many file lookups (access, faccessat) each
+# (goal: at most 1.3 times the bare window), then how many file lookups (access, faccessat) each
 # start makes, where strace is installed. Builds both with PRESET (release unless told) first.
 #   bench/window_start.sh     PLATFORM=xcb bench/window_start.sh     RUNS=50 PRESET=dev ...
 set -euo pipefail
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 runs=${RUNS:-30}
 preset=${PRESET:-release}
 platform=${PLATFORM:-offscreen}
-goal_times_bare=1.5
+goal_times_bare=1.3
 
 if [ "$platform" = xcb ] && [ -z "${QUENDAL_BENCH_XVFB:-}" ]; then
     QUENDAL_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"

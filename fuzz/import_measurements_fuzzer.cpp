@@ -1,12 +1,13 @@
-// The import of measurement files: Little CMS's CGATS reader, the search for ramps, densities
-// from readings or spectra, resampling and the density text made.
+// The import of measurement files: the CGATS reader and every tolerance of it, a RIP's export,
+// the search for ramps, densities from readings, spectra or colorimetry, resampling and the
+// density text made.
 #include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "fuzz_support.h"
 #include "import/chart_template.h"
 #include "import/import_measurements.h"
@@ -27,23 +28,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.steps = kPatchesPerInkCandidates[step - 1];
     }
     std::string_view measured = input.bytes;
-    ImportedMeasurements imported;
-    try {
-        if ((input.selector & 0x40) != 0) {
-            const std::size_t feed = input.bytes.find('\f');
-            options.chartTemplate = readChartTemplate(input.bytes.substr(0, feed), "t.cgats");
-            measured = feed == std::string_view::npos ? input.bytes : input.bytes.substr(feed + 1);
+    if ((input.selector & 0x40) != 0) {
+        const std::size_t feed = input.bytes.find('\f');
+        Result<ChartTemplate> chart = readChartTemplate(input.bytes.substr(0, feed), "t.cgats");
+        if (!chart) {
+            QUENDAL_FUZZ_CHECK(!chart.problem().first().where.what.empty());
+            return 0;
         }
-        imported = importMeasurements(measured, options);
-    } catch (const std::runtime_error& error) {
-        // The window and the converter show any runtime_error as a measurement file error.
-        QUENDAL_FUZZ_CHECK(std::string(error.what()).size() > 0);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        // Shown as "Out of memory." by both; the parser's memory is bounded by the file's size,
-        // so this is the machine's memory running out, not the input's doing.
+        options.chartTemplate = std::move(*chart);
+        measured = feed == std::string_view::npos ? input.bytes : input.bytes.substr(feed + 1);
+    }
+    Result<ImportedMeasurements> result = importMeasurements(measured, options);
+    if (!result) {
+        // The window and the converter show the reason after "Measurement file error.".
+        QUENDAL_FUZZ_CHECK(!result.problem().first().where.what.empty());
         return 0;
     }
+    const ImportedMeasurements& imported = *result;
     // What was made converts as a density file of that many patches per ink.
     const std::int32_t steps = imported.summary.steps;
     QUENDAL_FUZZ_CHECK(!options.steps || *options.steps == steps);
@@ -55,7 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QUENDAL_FUZZ_CHECK(dataStart.ok());
     const Result<InkDensities> inks =
         extractInkDensities(imported.densityText, *dataStart, *patchCount);
-    QUENDAL_FUZZ_CHECK(inks.ok());
+    if (!inks) {
+        // Device values that call a ramp one ink while its readings rise as another's.
+        QUENDAL_FUZZ_CHECK(inks.problem().boxes.size() == 1 &&
+                           inks.problem().first().where.what.find("rise most in") !=
+                               std::string::npos);
+        return 0;
+    }
     for (const DensityList& ramp : inks->values) {
         QUENDAL_FUZZ_CHECK(ramp.size() == static_cast<std::size_t>(steps));
     }

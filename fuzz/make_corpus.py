@@ -229,12 +229,93 @@ def window():
         write("window", "dropped_" + name, bytes([DROPPED | CS_C]) + measurements)
 
 
+def cgats(header, fields, rows, after=""):
+    """A measurement file: header lines, a data format and data rows (lists of words)."""
+    lines = ["CGATS.17", *header, f"NUMBER_OF_FIELDS\t{len(fields)}", "BEGIN_DATA_FORMAT",
+             "\t".join(fields), "END_DATA_FORMAT", f"NUMBER_OF_SETS\t{len(rows)}", "BEGIN_DATA"]
+    lines += ["\t".join(str(w) for w in row) for row in rows]
+    return "\n".join(lines + ["END_DATA"]) + "\n" + after
+
+
+def ramp_rows(levels=(0, 25, 50, 75, 100), channels=4, extra=lambda ink, pct: []):
+    """Single-ink ramps with four density readings: paper, then each channel's levels."""
+    rows = [[1, *[0] * channels, 0.06, 0.05, 0.04, 0.06, *extra(None, 0)]]
+    for ink in range(channels):
+        for pct in levels[1:]:
+            d = 0.06 + (ink + 1) * pct / 120
+            device = [pct if c == ink else 0 for c in range(channels)]
+            rows.append([len(rows) + 1, *device, d, d + 0.01, d - 0.01, d, *extra(ink, pct)])
+    return rows
+
+
+def import_measurements():
+    """One seed per state of the CGATS reader's tolerance and per kind of file the import reads:
+    headers as spreadsheets write them, counts that disagree, padding, decimal commas, several
+    tables, vendor ink names, a RIP's export, colorimetry under either observer."""
+    cmyk = ["SAMPLE_ID", "CMYK_C", "CMYK_M", "CMYK_Y", "CMYK_K", "D_RED", "D_GREEN", "D_BLUE",
+            "D_VIS"]
+    plain = cgats([], cmyk, ramp_rows())
+    seeds = {
+        "header_unquoted_doubled_unbalanced": cgats(
+            ["CREATED July 2023", 'DESCRIPTOR "a ""b"" c"', 'ORIGINATOR "open', '"ILLUMINANT. D50"',
+             "12 34", "KEYWORD\t\"MY_KEY\"", "MY_KEY\tv"], cmyk, ramp_rows(), "END_DATA\n"),
+        "list_keyword_repeated": cgats(['WEIGHTING_FUNCTION "ILLUMINANT, D50"',
+                                        'WEIGHTING_FUNCTION "OBSERVER, 2 degree"'], cmyk,
+                                       ramp_rows()),
+        "counts_more_than_lines": plain.replace("NUMBER_OF_FIELDS\t9", "NUMBER_OF_FIELDS\t15")
+                                       .replace("NUMBER_OF_SETS\t17", "NUMBER_OF_SETS\t40"),
+        "counts_fewer_than_lines": plain.replace("NUMBER_OF_FIELDS\t9", "NUMBER_OF_FIELDS\t4")
+                                        .replace("NUMBER_OF_SETS\t17", "NUMBER_OF_SETS\t3"),
+        "padded_to_51_columns": "\n".join(
+            line + "\t" * (51 - line.count("\t")) for line in plain.split("\n")),
+        "format_two_lines_no_end_format": plain.replace("CMYK_K\t", "CMYK_K\n").replace(
+            "END_DATA_FORMAT\n", ""),
+        "no_line_end_after_end_data": plain.rstrip("\n"),
+        "cut_short_without_end_data": plain[:plain.index("END_DATA\n") - 120],
+        "comma_decimals_crlf": plain.replace(".", ",").replace("CGATS,17", "CGATS.17")
+                                    .replace("\n", "\r\n"),
+        "two_tables": cgats(["ORIGINATOR first"], ["SAMPLE_ID", "RGB_R"], [[1, 0]]) + plain,
+        "more_values_than_fields": plain.replace("\n2\t", "\n2\t9\t"),
+        "non_ascii_names": cgats(["ORIGINATOR Soci\u00e9t\u00e9"], ["SAMPLE_ID", "SAMPLE_NAME", *cmyk[1:]],
+                                 [[r[0], "Gr\u00fcn" if r[0] % 2 else "Papier\u00e9", *r[1:]]
+                                  for r in ramp_rows()]),
+        "vendor_ink_names_7clr": cgats(
+            [f"LGOMCCHANNEL0{i + 1}\t\"InkName = '{n}' InkType = 'Process'\""
+             for i, n in enumerate(["Cyan", "Magenta", "Yellow", "Black", "Orange", "Green",
+                                    "Violet"])],
+            ["SAMPLE_ID", *[f"7CLR_{i}" for i in range(1, 8)], "D_RED", "D_GREEN", "D_BLUE",
+             "D_VIS"], ramp_rows(channels=7)),
+        "lab_beyond_the_maps": cgats(["OBSERVER\t\"10\"", "ILLUMINATION_NAME D65"],
+                                 cmyk[:5] + ["LAB_L", "LAB_A", "LAB_B"],
+                                 [r[:5] + [95 - r[5] * 40, r[6] * 10, -r[7] * 10]
+                                  for r in ramp_rows()]),
+        "xyz_inkjet_keyword": cgats(['PRINT_CONDITIONS "Inkjet proof"'],
+                                    cmyk[:5] + ["XYZ_X", "XYZ_Y", "XYZ_Z"],
+                                    [r[:5] + [90 / (1 + r[5]), 92 / (1 + r[6]), 80 / (1 + r[7])]
+                                     for r in ramp_rows()]),
+    }
+    seeds["xyz_observer_10"] = seeds["xyz_inkjet_keyword"].replace(
+        'PRINT_CONDITIONS "Inkjet proof"', 'OBSERVER_ANGLE "10 degree"')
+    rip = "XRip 9 Linearization\tAverage of 4\r\nBEGIN_DATA\r\n"
+    for ink in range(4):
+        for pct in (0, 25, 50, 75, 100):
+            d = [0.06] * 4
+            for band in ([0, 1, 2, 3] if ink == 0 else [ink - 1]):
+                d[band] += pct / 70
+            d[3] += pct / 200
+            rip += "\t".join(f"{v - 1e-8:.8f}" for v in d) + "\t95.1\t0.2\t-2.1\t\t\r\n"
+    seeds["rip_export_no_format"] = rip + "END_DATA"
+    for name, text in seeds.items():
+        write("import_measurements", name, bytes([0]) + text.encode("utf-8"))
+
+
 def main():
     decode_text()
     parse_real()
     word_splitter()
     pipeline()
     window()
+    import_measurements()
     total = sum(f.stat().st_size for f in CORPUS.rglob("*") if f.is_file())
     print(f"{total} bytes in {CORPUS}")
 

@@ -8,6 +8,7 @@
 
 #include "curves/auto_correction.h"
 #include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "fuzz_support.h"
 #include "input/density_file.h"
 #include "input/patch_count.h"
@@ -82,11 +83,46 @@ void checkRefusal(const Problem& refusal, std::size_t lineNumber,
     QUENDAL_FUZZ_CHECK(stopped.buildButton == BuildButton::Disable);
 }
 
-// Every data row read alone: a density that stands in its ink's ramp where the extraction put
-// it, or a refusal that stopped the extraction there.
-void checkRows(const TextList& densityText, std::int64_t dataStart, std::int32_t patchCount,
-               const Result<InkDensities>& inks) {
+// A refusal after every row by position read: a row further on that the names put in a ramp,
+// or a ramp whose readings rise as another ink's.
+void checkLaterRefusal(const Problem& refusal, std::size_t lastPositionLine) {
+    const ProblemBox& box = refusal.first();
+    QUENDAL_FUZZ_CHECK(box.message == messages::kDensityFileError && box.where.line > 0);
+    const bool contradiction = box.where.what.find("rise most in") != std::string::npos;
+    QUENDAL_FUZZ_CHECK(contradiction
+                           ? refusal.boxes.size() == 1
+                           : refusal.boxes.size() == 2 && box.where.line > lastPositionLine);
+}
+
+// Each ramp read from its own block: by position, every row's density where it stands; from
+// another block of its length, that block's densities; any other block is resampled to the
+// patches per ink.
+void checkBlocks(const TextList& densityText, std::int64_t dataStart, std::int32_t patchCount,
+                 const ExtractedInks& extracted) {
     const auto iSets = static_cast<std::size_t>(patchesPerInkOf(patchCount));
+    for (const Ink ink : kDensityFileInks) {
+        const InkBlock& block = extracted.blocks.blocks[ink];
+        const DensityList& ramp = extracted.inks[ink];
+        QUENDAL_FUZZ_CHECK(extracted.blocks.reading == BlockReading::ByPosition ||
+                           ramp.size() == iSets);
+        if (block.rows != ramp.size()) {
+            continue;
+        }
+        for (std::size_t k = 0; k < block.rows; ++k) {
+            const std::size_t index = static_cast<std::size_t>(dataStart) + 1 + block.first + k;
+            QUENDAL_FUZZ_CHECK(*readRowDensity(densityText[index], index + 1) == ramp[k]);
+        }
+    }
+    QUENDAL_FUZZ_CHECK(extracted.note.empty() ==
+                       (extracted.blocks.reading == BlockReading::ByPosition));
+}
+
+// Every data row by position read alone: a density that stands in its ink's ramp where the
+// extraction put it, or a refusal that stopped the extraction there.
+void checkRows(const TextList& densityText, std::int64_t dataStart, std::int32_t patchCount,
+               const Result<ExtractedInks>& extracted) {
+    const Result<InkDensities> inks =
+        extracted ? Result<InkDensities>(extracted->inks) : extracted.problem();
     for (std::size_t row = 0; row < static_cast<std::size_t>(patchCount); ++row) {
         const std::size_t index = static_cast<std::size_t>(dataStart) + 1 + row;
         if (index >= densityText.size()) {
@@ -99,12 +135,13 @@ void checkRows(const TextList& densityText, std::int64_t dataStart, std::int32_t
             return;
         }
         QUENDAL_FUZZ_CHECK(std::isfinite(*density) && *density >= 0);
-        if (inks) {
-            const Ink ink = kDensityFileInks[std::min(row / iSets, kInkCount - 1)];
-            QUENDAL_FUZZ_CHECK((*inks)[ink].at(row % iSets) == *density);
-        }
     }
-    QUENDAL_FUZZ_CHECK(inks.ok());
+    if (!extracted) {
+        checkLaterRefusal(extracted.problem(), static_cast<std::size_t>(dataStart) + 1 +
+                                                   static_cast<std::size_t>(patchCount));
+        return;
+    }
+    checkBlocks(densityText, dataStart, patchCount, *extracted);
 }
 
 // The whole conversion's result is the stages' result.
@@ -175,13 +212,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkStoppedAs(whole, dataStart.problem());
         return 0;
     }
-    const Result<InkDensities> inks = extractInkDensities(*densityText, *dataStart, *patchCount);
-    checkRows(*densityText, *dataStart, *patchCount, inks);
-    if (!inks) {
-        checkStoppedAs(whole, inks.problem());
+    const Result<ExtractedInks> extracted = extractInkRamps(*densityText, *dataStart, *patchCount);
+    checkRows(*densityText, *dataStart, *patchCount, extracted);
+    if (!extracted) {
+        checkStoppedAs(whole, extracted.problem());
         return 0;
     }
     QUENDAL_FUZZ_CHECK(whole.ok());
-    checkConversion(*whole, *patchCount, *inks, options);
+    QUENDAL_FUZZ_CHECK(extracted->note.empty() || (!whole->readingNotes.empty() &&
+                                                   whole->readingNotes.back() == extracted->note));
+    checkConversion(*whole, *patchCount, extracted->inks, options);
     return 0;
 }

@@ -25,6 +25,7 @@ HEADER = "SAMPLE_ID\tSAMPLE_NAME\tD_RED\tD_GREEN\tD_BLUE\tD_VIS\t"
 PER_INK = [17, 33, 49]
 # Peak memory of the full run may exceed that of its first tenth by this factor at most.
 MAX_GROWTH = 1.25
+RAMPS_FALL = "Density ramps fall where they should rise."
 SANITIZER_REPORT = re.compile(r"AddressSanitizer|LeakSanitizer|runtime error:|UndefinedBehavior")
 
 
@@ -107,7 +108,9 @@ def check(kinds, inputs, out, run):
         problems.append(f"exit status {run.returncode}")
     if SANITIZER_REPORT.search(run.stderr):
         problems.append("sanitizer report:\n" + run.stderr[-4000:])
-    reported = {line.split(": ")[1] for line in run.stderr.splitlines() if ": " in line}
+    # A warning that a ramp falls is no failure: the file is written all the same.
+    reported = {line.split(": ")[1] for line in run.stderr.splitlines()
+                if ": " in line and RAMPS_FALL not in line}
     for path in inputs:
         written = (out / path.name.replace(".den.txt", "_calibrationCurves")).exists()
         told = str(path) in reported

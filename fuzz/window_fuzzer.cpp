@@ -75,10 +75,13 @@ struct Run {
 };
 
 bool isWindowMessage(std::string_view firstLine) {
-    const std::string_view known[] = {
-        messages::kDensityFileError,         messages::kDensityFileNotSelected,
-        messages::kIncorrectNumberOfPatches, messages::kDensityCalculationError,
-        messages::kCalibrationFileError,     messages::kMeasurementFileError};
+    const std::string_view known[] = {messages::kDensityFileError,
+                                      messages::kDensityFileNotSelected,
+                                      messages::kIncorrectNumberOfPatches,
+                                      messages::kDensityCalculationError,
+                                      messages::kCalibrationFileError,
+                                      messages::kMeasurementFileError,
+                                      messages::kRampsFall};
     for (std::string_view message : known) {
         if (firstLine == message) {
             return true;
@@ -97,7 +100,7 @@ void checkMessages(const test::FakePlatform& platform) {
 
 // A drop of a file that looks like measurements imports it, as the import dialog's choice.
 bool importsWhenDropped(const Run& run) {
-    return run.dropped && importAvailable() && looksLikeMeasurementFile(run.bytes);
+    return run.dropped && looksLikeMeasurementFile(run.bytes);
 }
 
 // The import of a dropped measurement file: the density text it made is held under the file's
@@ -151,8 +154,9 @@ bool open(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& 
 
 // The calibration text shown is the core's conversion, under the window's settings, of the
 // bytes opened, or of the density text their import made (with its measured levels).
+// Warned of falling ramps exactly when they fall.
 void checkShownIsConverted(const TfCalibrationCurves& window, const test::FakePlatform& platform,
-                           const Run& run) {
+                           const Run& run, bool warned) {
     const WindowState& state = window.state();
     const ConversionOptions options{state.cbAutoCorrect, platform.locale(), state.Encoding,
                                     state.importedLevels};
@@ -161,6 +165,7 @@ void checkShownIsConverted(const TfCalibrationCurves& window, const test::FakePl
                                 : convert(run.bytes, options);
     QUENDAL_FUZZ_CHECK(conversion.ok());
     QUENDAL_FUZZ_CHECK(conversion->curvesText == state.MemoCalibration);
+    QUENDAL_FUZZ_CHECK(warned == !conversion->fallsWarning.empty());
 }
 
 void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& run,
@@ -172,8 +177,12 @@ void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run&
     platform.willSave(path);
     window.buttonBuildQuendalCalibrationClick();
 
-    const std::vector<std::string> shown(platform.errorBoxes.begin() + errorsBefore,
-                                         platform.errorBoxes.end());
+    std::vector<std::string> shown(platform.errorBoxes.begin() + errorsBefore,
+                                   platform.errorBoxes.end());
+    // Falling ramps are warned of before the save, which still takes place.
+    const bool warned = std::erase_if(shown, [](const std::string& box) {
+                            return messages::firstLineOf(box) == messages::kRampsFall;
+                        }) == 1;
     const bool failed = !shown.empty();
     // A row that cannot be read is told about, and then the build fails for want of it.
     QUENDAL_FUZZ_CHECK(shown.size() <= 1 ||
@@ -184,7 +193,7 @@ void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run&
     const bool built = !failed || (shown.size() == 1 && messages::firstLineOf(shown[0]) ==
                                                             messages::kCalibrationFileError);
     if (built) {
-        checkShownIsConverted(window, platform, run);
+        checkShownIsConverted(window, platform, run, warned);
     }
     std::error_code ec;
     const bool saved = std::filesystem::exists(path, ec);

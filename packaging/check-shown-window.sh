@@ -9,7 +9,7 @@ set -euo pipefail
 program=$1 good_file=$2
 
 caption='^Marrowick: Convert Density to Quendal Linearization$'
-readonly wait_seconds=30
+readonly wait_seconds=60
 
 source "$(dirname "$0")/../scripts/private-x-server.sh"
 

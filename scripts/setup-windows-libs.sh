@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Cross-builds the libraries the Windows build's import and chart writers need (Little CMS, zlib,
-# libtiff, FreeType, libharu) as static mingw-w64 libraries, from Debian's own source packages.
+# Cross-builds the libraries the Windows build's chart writers need (zlib, libtiff, FreeType,
+# libharu) as static mingw-w64 libraries, from Debian's own source packages.
 #
 # The sources come through `apt-get source` with a private source list and private package
 # lists (the system's sources stay as they are; apt checks each .dsc against the signed source
@@ -22,7 +22,6 @@ recipe="$(sha256sum "$0" "$toolchain" | sha256sum | cut -c1-16)"
 # source package, the build machine's -dev package giving its version, build step
 libraries=(
   "zlib zlib1g-dev build_zlib"
-  "lcms2 liblcms2-dev build_lcms2"
   "tiff libtiff-dev build_tiff"
   "freetype libfreetype-dev build_freetype"
   "libharu libhpdf-dev build_libharu"
@@ -102,17 +101,6 @@ build_zlib() {
     make -j "$jobs" libz.a  &&
     make install )
   rm -rf "$prefix/share/man"
-}
-
-build_lcms2() {
-  local source="$1" build="$2"
-  rm -rf "$build"
-  mkdir -p "$build"
-  (cd "$build" &&
-    "$source/configure" --host=$host CC=$host-gcc-posix --prefix="$prefix" --disable-shared \
-      --enable-static --without-jpeg --without-tiff --without-zlib  &&
-    make -j "$jobs" -C src  && make -C src install  &&
-    make -C include install  && make install-pkgconfigDATA )
 }
 
 build_tiff() {

@@ -10,7 +10,7 @@ fi
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-# Little CMS, libtiff, FreeType, libharu and zlib for mingw-w64, from Debian's sources, once.
+# libtiff, FreeType, libharu and zlib for mingw-w64, from Debian's sources, once.
 scripts/setup-windows-libs.sh
 cmake --preset windows-cross >/dev/null
 

@@ -7,6 +7,9 @@ scripts/setup.sh
 cmake --preset dev
 cmake --build --preset dev
 ctest --preset dev --parallel "$(nproc)"
+# The same build's tests under comma and Turkish locales, then the dev suite a year from today.
+scripts/test-locales.sh
+scripts/test-next-year.sh
 
 # The same suite again under the sanitizers, every fuzz target for a while, then the Windows build
 # under Wine, then the package.

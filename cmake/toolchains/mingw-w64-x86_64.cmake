@@ -8,8 +8,8 @@ set(CMAKE_C_COMPILER ${QUENDAL_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${QUENDAL_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${QUENDAL_MINGW_PREFIX}-windres)
 
-# The libraries scripts/setup-windows-libs.sh cross-builds (Little CMS, libtiff, FreeType, libharu,
-# zlib) live in a prefix of their own, searched beside the compiler's; kept for try_compile too.
+# The libraries scripts/setup-windows-libs.sh cross-builds (libtiff, FreeType, libharu, zlib) live
+# in a prefix of their own, searched beside the compiler's; kept for try_compile too.
 set(QUENDAL_WINDOWS_DEPS_PREFIX "" CACHE PATH "Prefix holding the cross-built Windows libraries")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUENDAL_WINDOWS_DEPS_PREFIX)
 set(CMAKE_FIND_ROOT_PATH /usr/${QUENDAL_MINGW_PREFIX} ${QUENDAL_WINDOWS_DEPS_PREFIX})

@@ -1,7 +1,6 @@
 #include "app/calibration_curves_window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,11 +12,12 @@
 #include "app/product_info.h"
 #include "chart/chart_writer_loading.h"
 #include "curves/auto_correction.h"
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "input/density_file.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 #include "output/conversion.h"
+#include "text/ascii_case.h"
 #include "text/native_path.h"
 #include "text/text_file.h"
 
@@ -36,17 +36,7 @@ std::string shownFileName(const std::string& path) {
 std::string densityFileNameFor(const std::string& path) {
     static constexpr std::string_view kDensityEnding = ".den.txt";
     const std::string name = shownFileName(path);
-    const auto endsInDensity = [&name] {
-        if (name.size() < kDensityEnding.size()) {
-            return false;
-        }
-        const std::string_view ending =
-            std::string_view(name).substr(name.size() - kDensityEnding.size());
-        return std::equal(ending.begin(), ending.end(), kDensityEnding.begin(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == b;
-        });
-    };
-    if (endsInDensity()) {
+    if (endsWithLetters(name, kDensityEnding)) {
         return name;
     }
     return pathText(nativePath(name).stem()) + std::string(kDensityEnding);
@@ -107,8 +97,7 @@ bool TfCalibrationCurves::FormDropFiles(const std::vector<std::string>& paths) {
         return true;  // the window was closed meanwhile
     }
     if (!dropped->notMeasurements) {
-        resetForOpen();
-        importMeasurementFiles(paths);
+        importMeasurementFiles(paths);  // resets the window unless its template is not given
         return true;
     }
     if (paths.size() != 1 || dropped->folder) {
@@ -130,10 +119,10 @@ void TfCalibrationCurves::openNamedFiles(const std::vector<std::string>& paths) 
     if (!measurements) {
         return;  // the window was closed meanwhile
     }
-    resetForOpen();
     if (*measurements) {
         importMeasurementFiles(paths);
     } else {
+        resetForOpen();
         loadDensityFile(paths.front());
     }
 }
@@ -170,6 +159,24 @@ void TfCalibrationCurves::loadDensityFile(const std::string& path) {
     state_.labelDensityFileName = shownFileName(path);
     if (findNumberOfPatches() > 0) {
         state_.buildEnabled = true;
+        showReadingNotes();
+    }
+}
+
+// Below the calibration text's first line, how the build will read the file, where it reads it
+// otherwise than plainly.
+void TfCalibrationCurves::showReadingNotes() {
+    const std::int64_t dataStart = indexOfLine(state_.MemoDensity, kBeginDataLine);
+    // A file the build will refuse says so then; its decimals are still told.
+    Result<ExtractedInks> ramps = extractInkRamps(state_.MemoDensity, dataStart, state_.patchCount);
+    const ReadingDecimals decimals =
+        ramps ? ramps->decimals
+              : readingDecimalsOf(state_.MemoDensity, dataStart, state_.patchCount);
+    if (decimals == ReadingDecimals::Comma) {
+        state_.MemoCalibration.push_back(std::string(kDecimalCommaNote));
+    }
+    if (ramps && !ramps->note.empty()) {
+        state_.MemoCalibration.push_back(std::move(ramps->note));
     }
 }
 
@@ -258,6 +265,10 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     }
     displayPressCurvesFile(std::move(conversion->curvesText));
     setBuiltCurves(std::move(conversion->curves));
+    if (!conversion->fallsWarning.empty()) {
+        showError(messages::kRampsFall,
+                  state_.labelDensityFileName + ": " + conversion->fallsWarning);
+    }
 
     const SaveDialogResult choice = platform_.saveCalibrationCurvesDialog({fileAtHand(), {}});
     if (!choice.accepted) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,9 +98,12 @@ class TfCalibrationCurves {
     /// The import's options for files of these `bytes`, the first at `firstPath`: with the
     /// chart's template, asked for (its dialog starting beside that file),
     /// when one of them names its patches without device values. Nothing when the user cancels
-    /// (or the window closes); throws as the template's reading does.
-    std::optional<ImportOptions> importOptionsFor(const std::vector<std::string_view>& bytes,
-                                                  const std::string& firstPath);
+    /// (or the window closes); the problem when the template cannot be read.
+    std::optional<Result<ImportOptions>> importOptionsFor(
+        const std::vector<std::string_view>& bytes, const std::string& firstPath);
+    /// Resets the window as an open does, then shows "Measurement file error." with the
+    /// problem's reason after `name`; the build is disabled.
+    void showMeasurementProblem(const Problem& problem, std::string_view name);
     /// The first of `paths` that is no measurement file this build can import; none when all
     /// are.
     static std::optional<std::string> firstNotMeasurements(const std::vector<std::string>& paths);
@@ -109,6 +113,9 @@ class TfCalibrationCurves {
     /// measurement file: how to import it. Empty otherwise.
     static std::string importHintOf(std::string_view bytes);
     void setBuiltCurves(std::optional<BuiltCurves> curves);
+    /// Adds to the calibration text how the build will read the file, where it reads it
+    /// otherwise than plainly (decimal commas, ramps of other lengths or order).
+    void showReadingNotes();
 
     Platform& platform_;
     WindowState state_;

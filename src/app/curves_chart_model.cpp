@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "text/number_text.h"
+
 namespace quendal {
 namespace {
 
@@ -75,6 +77,12 @@ std::vector<double> tickValues(const AxisScale& scale) {
 
 int tickDecimals(const AxisScale& scale) {
     return std::max(0, static_cast<int>(std::ceil(-std::log10(scale.step) - 1e-9)));
+}
+
+std::string tickLabel(double value, const AxisScale& scale, std::string_view decimalSeparator) {
+    std::string label;
+    appendFixed(label, value, tickDecimals(scale), decimalSeparator);
+    return label;
 }
 
 AxisRange axisRange(const AxisScale& scale) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/measured_level_marks.h"
@@ -25,6 +26,10 @@ std::vector<double> tickValues(const AxisScale& scale);
 
 /// The digits after the decimal separator a tick label of `scale` needs.
 int tickDecimals(const AxisScale& scale);
+
+/// The label of the tick at `value` on an axis of `scale`, its decimals written after
+/// `decimalSeparator`, as the report writes its numbers.
+std::string tickLabel(double value, const AxisScale& scale, std::string_view decimalSeparator);
 
 /// What an axis of `scale` spans: a little beyond 0 and the top, so that a point at either end
 /// is drawn whole inside the plot, never cut at its edge.

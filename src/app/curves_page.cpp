@@ -27,7 +27,7 @@ TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
 
 CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                       const BuiltCurves& curves, const EarlierRun* earlier,
-                      const RealFormatter& formatReal) {
+                      const std::string& decimalSeparator) {
     CurvesPage page;
     page.heading = {
         product::versionLine(),
@@ -42,7 +42,8 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
         page.earlier = *earlier;
     }
     page.curves = curves;
-    page.report = curvesReportLines(curves, earlier, formatReal);
+    page.report = curvesReportLines(curves, earlier, realFormatter(decimalSeparator));
+    page.decimalSeparator = decimalSeparator;
     return page;
 }
 

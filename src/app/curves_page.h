@@ -19,6 +19,7 @@ struct CurvesPage {
     BuiltCurves curves;
     std::optional<EarlierRun> earlier;  // drawn dashed beside the ramps when given
     TextList report;
+    std::string decimalSeparator = ".";  // the user's: the report's and the axes' numbers
 };
 
 /// The ramp report of `curves`, followed (after an empty line) by the comparison with
@@ -26,9 +27,10 @@ struct CurvesPage {
 TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
                            const RealFormatter& formatReal);
 
-/// The page for the curves built from the density file `inputName` on `date`.
+/// The page for the curves built from the density file `inputName` on `date`, its numbers
+/// written with `decimalSeparator`.
 CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                       const BuiltCurves& curves, const EarlierRun* earlier,
-                      const RealFormatter& formatReal);
+                      const std::string& decimalSeparator);
 
 }  // namespace quendal

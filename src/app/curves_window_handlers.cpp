@@ -142,7 +142,8 @@ CurvesPage CurvesWindowHandlers::page() const {
         throw std::logic_error("no curves are shown");
     }
     return curvesPage(state_.densityFileName, todaysDate(), *state_.builtCurves,
-                      state_.earlier ? &*state_.earlier : nullptr, formatter());
+                      state_.earlier ? &*state_.earlier : nullptr,
+                      platform_.locale().decimalSeparator);
 }
 
 // Each density file is first offered a page named after it, in its folder; after that, the

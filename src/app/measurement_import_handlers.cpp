@@ -8,6 +8,7 @@
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
+#include "chart/chart_making.h"
 #include "import/chart_template.h"
 #include "import/measurement_file_read.h"
 #include "import/measurement_sniff.h"
@@ -39,10 +40,10 @@ std::optional<std::string> bytesIfReadable(const std::string& path) {
 
 }  // namespace
 
+// Unlike the open dialog, a cancelled import (or template) dialog leaves the window as it was:
+// it is reset only once there is an import to hold, or to say why there is none.
 void TfCalibrationCurves::importMeasurementsClick() {
-    const DialogStart start{fileAtHand(), {}};
-    resetForOpen();
-    const OpenDialogResult choice = platform_.openMeasurementFileDialog(start);
+    const OpenDialogResult choice = platform_.openMeasurementFileDialog({fileAtHand(), {}});
     if (!choice.accepted) {
         return;
     }
@@ -59,65 +60,86 @@ void TfCalibrationCurves::importMeasurementFiles(const std::vector<std::string>&
 
 void TfCalibrationCurves::importMeasurementFile(const std::string& path) {
     const std::string name = shownFileName(path);
-    ImportedMeasurements imported;
-    try {
-        const std::optional<std::string> bytes = readInBackground<std::string>(
-            platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
-        if (!bytes) {
-            return;  // the window was closed meanwhile
-        }
-        const std::optional<ImportOptions> options = importOptionsFor({*bytes}, path);
-        if (!options) {
-            return;
-        }
-        imported = importMeasurements(*bytes, *options, name);
-    } catch (const std::runtime_error& error) {
-        // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
-        showError(messages::kMeasurementFileError, error.what());
-        state_.buildEnabled = false;
+    const std::optional<Result<std::string>> bytes = readInBackground<Result<std::string>>(
+        platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
+    if (!bytes) {
+        return;  // the window was closed meanwhile
+    }
+    if (!*bytes) {
+        showMeasurementProblem(bytes->problem(), name);
         return;
     }
-    holdImport(std::move(imported), path, name);
+    const std::optional<Result<ImportOptions>> options = importOptionsFor({**bytes}, path);
+    if (!options) {
+        return;
+    }
+    if (!*options) {
+        showMeasurementProblem(options->problem(), {});
+        return;
+    }
+    Result<ImportedMeasurements> imported = importMeasurements(**bytes, **options, name);
+    if (!imported) {
+        showMeasurementProblem(imported.problem(), name);
+        return;
+    }
+    holdImport(std::move(*imported), path, name);
+}
+
+void TfCalibrationCurves::showMeasurementProblem(const Problem& problem, std::string_view name) {
+    resetForOpen();
+    // The reason names line and field, or ink and level; a read failure gives the system's say.
+    showError(messages::kMeasurementFileError, reasonOf(problem.first(), name));
+    state_.buildEnabled = false;
 }
 
 void TfCalibrationCurves::importPrintFiles(const std::vector<std::string>& paths) {
-    std::string names;
-    ImportedMeasurements imported;
-    try {
-        const std::optional<std::vector<PrintFile>> prints = readInBackground<
-            std::vector<PrintFile>>(platform_, [paths] {
-            std::vector<PrintFile> read;
-            for (const std::string& path : paths) {
-                read.push_back({shownFileName(path), readMeasurementFile(path, Blocking::Never)});
-            }
-            return read;
-        });
-        if (!prints) {
-            return;  // the window was closed meanwhile
-        }
-        for (const PrintFile& print : *prints) {
-            names += (names.empty() ? "" : ", ") + print.name;
-        }
-        std::vector<std::string_view> bytes;
-        for (const PrintFile& print : *prints) {
-            bytes.push_back(print.bytes);
-        }
-        const std::optional<ImportOptions> options = importOptionsFor(bytes, paths.front());
-        if (!options) {
-            return;
-        }
-        imported = importAveraged(*prints, *options);
-    } catch (const std::runtime_error& error) {
-        // A print's error names its file; a read failure gives the system's say.
-        showError(messages::kMeasurementFileError, error.what());
-        state_.buildEnabled = false;
+    const std::optional<Result<std::vector<PrintFile>>> prints =
+        readInBackground<Result<std::vector<PrintFile>>>(
+            platform_, [paths]() -> Result<std::vector<PrintFile>> {
+                std::vector<PrintFile> read;
+                for (const std::string& path : paths) {
+                    Result<std::string> bytes = readMeasurementFile(path, Blocking::Never);
+                    if (!bytes) {
+                        return bytes.problem();
+                    }
+                    read.push_back({shownFileName(path), std::move(*bytes)});
+                }
+                return read;
+            });
+    if (!prints) {
+        return;  // the window was closed meanwhile
+    }
+    if (!*prints) {
+        showMeasurementProblem(prints->problem(), {});
         return;
     }
-    holdImport(std::move(imported), paths.front(), names);
+    std::string names;
+    std::vector<std::string_view> bytes;
+    for (const PrintFile& print : **prints) {
+        names += (names.empty() ? "" : ", ") + print.name;
+        bytes.push_back(print.bytes);
+    }
+    const std::optional<Result<ImportOptions>> options = importOptionsFor(bytes, paths.front());
+    if (!options) {
+        return;
+    }
+    if (!*options) {
+        showMeasurementProblem(options->problem(), {});
+        return;
+    }
+    std::size_t failed = 0;
+    Result<ImportedMeasurements> imported = importAveraged(**prints, **options, &failed);
+    if (!imported) {
+        // A print's problem is put after its name.
+        showMeasurementProblem(imported.problem(), "\"" + (**prints)[failed].name + "\"");
+        return;
+    }
+    holdImport(std::move(*imported), paths.front(), names);
 }
 
 void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::string& path,
                                      const std::string& name) {
+    resetForOpen();
     state_.MemoDensity = std::move(imported.densityText);
     state_.labelRealFileName = fullPath(path);
     state_.labelDensityFileName = name;
@@ -128,32 +150,42 @@ void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::s
     }
 }
 
-std::optional<ImportOptions> TfCalibrationCurves::importOptionsFor(
+std::optional<Result<ImportOptions>> TfCalibrationCurves::importOptionsFor(
     const std::vector<std::string_view>& bytes, const std::string& firstPath) {
     ImportOptions options = state_.importOptions;
     if (std::ranges::none_of(bytes, needsChartTemplate)) {
-        return options;
+        return Result<ImportOptions>(options);
     }
-    const OpenDialogResult choice = platform_.openChartTemplateDialog({fullPath(firstPath), {}});
+    // The template of the chart made last, else beside the file it is the template for.
+    const std::string& made = state_.chartTemplateWritten;
+    const DialogStart start = made.empty() ? DialogStart{fullPath(firstPath), {}}
+                                           : DialogStart{made, shownFileName(made)};
+    const OpenDialogResult choice = platform_.openChartTemplateDialog(start);
     if (!choice.accepted) {
         return std::nullopt;
     }
-    const std::string path = choice.path;
-    const std::optional<std::string> templateBytes = readInBackground<std::string>(
+    // A chart chosen stands for the template written beside it.
+    const std::string path =
+        chart::chartFormatKnown(choice.path) ? chart::templatePathOf(choice.path) : choice.path;
+    const std::optional<Result<std::string>> templateBytes = readInBackground<Result<std::string>>(
         platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
     if (!templateBytes) {
         return std::nullopt;  // the window was closed meanwhile
     }
-    options.chartTemplate = readChartTemplate(*templateBytes, shownFileName(path));
-    return options;
+    if (!*templateBytes) {
+        return Result<ImportOptions>(templateBytes->problem());
+    }
+    Result<ChartTemplate> chart = readChartTemplate(**templateBytes, shownFileName(path));
+    if (!chart) {
+        return Result<ImportOptions>(chart.problem());
+    }
+    options.chartTemplate = std::move(*chart);
+    return Result<ImportOptions>(options);
 }
 
 std::optional<std::string> TfCalibrationCurves::firstNotMeasurements(
     const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        if (!importAvailable()) {
-            return path;
-        }
         const std::optional<std::string> bytes = bytesIfReadable(path);
         if (!bytes || !looksLikeMeasurementFile(*bytes)) {
             return path;
@@ -168,8 +200,6 @@ void TfCalibrationCurves::refuseDrop(const std::optional<std::string>& folder,
     if (folder) {
         reason = "\"" + shownFileName(*folder) + "\" is a folder: drop a density file, or " +
                  "measurement files.";
-    } else if (!importAvailable()) {
-        reason = "Only one density file opens at a time.";
     } else {
         reason = "\"" + shownFileName(notMeasurements) +
                  "\" is no measurement file: a density file is dropped alone; measurement files "
@@ -179,7 +209,7 @@ void TfCalibrationCurves::refuseDrop(const std::optional<std::string>& folder,
 }
 
 std::string TfCalibrationCurves::importHintOf(std::string_view bytes) {
-    return importAvailable() && looksLikeMeasurementFile(bytes) ? kImportHint : "";
+    return looksLikeMeasurementFile(bytes) ? kImportHint : "";
 }
 
 void TfCalibrationCurves::saveDensityFileClick() {

@@ -1,17 +1,15 @@
 #include "app/page_writer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
+#include "text/ascii_case.h"
 #include "text/native_path.h"
 
 namespace quendal {
 
 std::optional<PageFormat> pageFormatOf(std::string_view path) {
-    std::string extension = pathText(nativePath(path).extension());
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = asciiLower(pathText(nativePath(path).extension()));
     if (extension == ".pdf") {
         return PageFormat::Pdf;
     }

@@ -35,6 +35,7 @@ struct DialogStart {
     /// dialog opens in its folder. Empty: where the dialog was left.
     std::string fileAtHand;
     /// The name a save dialog offers there; empty: the name chosen last (or the dialog's own).
+    /// An open dialog given a name offers that file chosen.
     std::string name;
 
     bool operator==(const DialogStart&) const = default;

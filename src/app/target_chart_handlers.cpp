@@ -55,8 +55,7 @@ void TfCalibrationCurves::makeTargetChartClick() {
     choices.path = chartPathOf(saved);
     // Drawing a large TIFF takes a while, and the files may be on a stalled mount.
     const std::optional<Result<std::string>> templatePath = readInBackground<Result<std::string>>(
-        platform_,
-        [choices] { return chart::writeChartFiles(choices, product::kName, Blocking::Never); });
+        platform_, [choices] { return chart::writeChartFiles(choices, product::kName); });
     if (!templatePath) {
         return;  // the window was closed meanwhile
     }
@@ -69,6 +68,7 @@ void TfCalibrationCurves::makeTargetChartClick() {
         return;
     }
     state_.MemoCalibration = chartSummary(choices, **templatePath);
+    state_.chartTemplateWritten = fullPath(**templatePath);
 }
 
 }  // namespace quendal

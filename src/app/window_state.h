@@ -39,6 +39,9 @@ struct WindowState {
     ImportOptions importOptions;  // the window imports with the defaults; tests set them
     /// The measured levels of the imported density text; none after an open.
     std::optional<MeasuredLevels> importedLevels;
+    /// The template "Make Target Chart..." wrote last (full path), which the template dialog
+    /// offers; empty before.
+    std::string chartTemplateWritten;
 };
 
 }  // namespace quendal

@@ -12,6 +12,7 @@
 #include "chart/layout.h"
 #include "chart/locale_paper.h"
 #include "chart/paper.h"
+#include "text/file_error.h"
 #include "text/native_path.h"
 #include "text/text_file.h"
 #include "text/todays_date.h"
@@ -57,10 +58,30 @@ Problem notMade(Problem problem) {
     return problem;
 }
 
+// A file under the template's name that this program did not write as a template is someone's
+// data: refused before anything is drawn.
+Result<void> keepForeignFile(const std::string& templatePath) {
+    if (!fileExists(templatePath)) {
+        return {};
+    }
+    const Result<std::string> bytes = readFileBytes(templatePath);
+    // The system's reason, which writing would meet too; a file too large is no template.
+    if (!bytes && bytes.problem().first().style != BoxStyle::Unexpected) {
+        return bytes.problem();
+    }
+    if (!bytes || !isChartTemplateText(*bytes)) {
+        return fileProblem(templatePath,
+                           std::string("not a chart template, so it is kept and the chart is not "
+                                       "made; choose another name for the chart, or move that "
+                                       "file"));
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string templatePathOf(const std::string& chartPath) {
-    return pathText(nativePath(chartPath).replace_extension(".cgats"));
+    return chartPath + ".cgats";
 }
 
 bool chartFormatKnown(const std::string& chartPath) {
@@ -76,8 +97,14 @@ std::uint64_t clockSeed() {
            1000000000u;
 }
 
-Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_view product,
-                                    Blocking blocking) {
+Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_view product) {
+    std::string templatePath = templatePathOf(choices.path);
+    if (Result<void> pair = checkFilesTogether(choices.path, templatePath); !pair) {
+        return pair.problem();
+    }
+    if (Result<void> kept = keepForeignFile(templatePath); !kept) {
+        return kept.problem();
+    }
     const Result<ChartRequest> request = requestOf(choices, product);
     if (!request) {
         return notMade(request.problem());
@@ -96,14 +123,12 @@ Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_vie
     if (!chartBytes) {
         return notMade(chartBytes.problem());
     }
-    // The chart first: a template without its chart would be measured against nothing.
-    if (Result<void> saved = writeFileReplacing(choices.path, *chartBytes, blocking); !saved) {
-        return saved.problem();
-    }
-    std::string templatePath = templatePathOf(choices.path);
-    if (Result<void> saved = writeFileReplacing(templatePath, templateText(*layout), blocking);
-        !saved) {
-        return saved.problem();
+    const std::string templateBytes = templateText(*layout);
+    // A chart beside the template of another would be measured against the wrong patches.
+    if (Result<void> written =
+            writeFilesTogether({choices.path, *chartBytes}, {templatePath, templateBytes});
+        !written) {
+        return written.problem();
     }
     return templatePath;
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "text/native_file.h"
 #include "text/problem.h"
 
 namespace quendal::chart {
@@ -23,7 +22,8 @@ struct ChartChoices {
     std::optional<std::uint64_t> seed;
 };
 
-/// The template beside CHART: the same name with .cgats.
+/// The template beside CHART: its name with .cgats added (chart.pdf.cgats), so that a PDF and
+/// a TIFF of one name keep a template each.
 std::string templatePathOf(const std::string& chartPath);
 
 /// Whether CHART's name asks for a format the chart is written in (.tif, .tiff or .pdf in any
@@ -34,11 +34,11 @@ bool chartFormatKnown(const std::string& chartPath);
 std::uint64_t clockSeed();
 
 /// Lays out, draws and encodes the chart of `choices`, then writes it and its template beside
-/// it, the chart first, each whole or not at all; `product` is named in the title. Returns the
-/// template's path; a problem saying why when the chart cannot be made (nothing is written
-/// then; its box names no file), or with the system's reason, naming the file, when a file
-/// cannot be written.
-Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_view product,
-                                    Blocking blocking);
+/// it as one unit (writeFilesTogether, text/text_file.h): both old or both new; `product` is
+/// named in the title. A file of the template's name that is no chart template (last week's
+/// measurements, say) is never replaced. Returns the template's path; a problem saying why when
+/// the chart cannot be made (its box names no file), or naming the file with its reason when a
+/// file cannot be written or is not to be replaced; nothing is written then.
+Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_view product);
 
 }  // namespace quendal::chart

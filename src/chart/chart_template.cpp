@@ -89,4 +89,11 @@ std::string templateText(const ChartLayout& layout) {
     return text;
 }
 
+bool isChartTemplateText(std::string_view text) {
+    return text.starts_with("CGATS.17") &&
+           text.find(std::string("KEYWORD\t\"") + kSeedKeyword + "\"") != std::string_view::npos &&
+           text.find("\nSAMPLE_ID\tSAMPLE_LOC\tCMYK_C\tCMYK_M\tCMYK_Y\tCMYK_K") !=
+               std::string_view::npos;
+}
+
 }  // namespace quendal::chart

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "chart/layout.h"
 
@@ -20,5 +21,9 @@ std::string percentText(double percent);
 /// for every patch in reading order, and keywords for the steps, instrument, paper and seed.
 /// ASCII with CR LF line ends, the same bytes for the same request.
 std::string templateText(const ChartLayout& layout);
+
+/// Whether `text` is a chart template as templateText writes it (its line ends aside): CGATS.17
+/// naming its seed, with the template's columns.
+bool isChartTemplateText(std::string_view text);
 
 }  // namespace quendal::chart

@@ -34,9 +34,10 @@ double patchDifference(const Patch& a, const Patch& b);
 
 /// `patches` reordered from `seed` into consecutive strips of `stripLengths`, so that an uneven
 /// page does not fall on one ink, with every pair of neighbours and each strip's ends against
-/// paper at least kLeastNeighbourDifference apart. The same seed gives the same order. A
-/// problem when no such order is found (the lengths leave too little room), or when the strips'
-/// lengths do not add up to the patches.
+/// paper at least kLeastNeighbourDifference apart. The same seed gives the same order. Patches
+/// as rampPatches lists them (each ink's together, lightest first) take time in n log n; any
+/// other list is taken too, in more time. A problem when no such order is found (the lengths
+/// leave too little room), or when the strips do not hold the patches.
 Result<std::vector<Patch>> orderPatches(const std::vector<Patch>& patches,
                                         std::span<const int> stripLengths, std::uint64_t seed);
 

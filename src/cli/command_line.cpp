@@ -21,11 +21,6 @@ namespace {
 
 // What this build has, from its CMake configuration: the help offers only that. Options of
 // what it lacks are still read, hidden, so that they are refused as not available in this build.
-#ifdef QUENDAL_WITH_IMPORT
-constexpr bool kImportBuilt = true;
-#else
-constexpr bool kImportBuilt = false;
-#endif
 #ifdef QUENDAL_WITH_CHART_FILES
 constexpr bool kChartFilesBuilt = true;
 #else
@@ -60,15 +55,11 @@ class HelpFormatter : public CLI::Formatter {
 };
 
 std::string stepsDescription() {
-    std::string text = "Patches per ink: 17, 33, ... 241";
-    if (kImportBuilt) {
-        text +=
-            ". With --import, of the imported ramps (default: the fewest not below the most "
-            "levels measured of any ink)";
-    }
+    std::string text =
+        "Patches per ink: 17, 33, ... 241. With --import, of the imported ramps (default: the "
+        "fewest not below the most levels measured of any ink)";
     if (kChartFilesBuilt) {
-        text += kImportBuilt ? "; with" : ". With";
-        text += " --make-chart, of the chart's ramps (default: 33)";
+        text += "; with --make-chart, of the chart's ramps (default: 33)";
     }
     return text;
 }
@@ -82,7 +73,7 @@ std::string versionText() {
 
 // The import's options; --status and --steps only go with --import.
 void describeImport(CLI::App& app, Options& options) {
-    const char* group = kImportBuilt ? kShown : kHidden;
+    const char* group = kShown;
     CLI::Option* import =
         app.add_flag("--import", options.import,
                      "The inputs are measurement files (CGATS.17 / IT8.7: spectral or "
@@ -112,7 +103,7 @@ void describeImport(CLI::App& app, Options& options) {
         ->check(CLI::IsMember(std::vector<std::int32_t>(kPatchesPerInkCandidates.begin(),
                                                         kPatchesPerInkCandidates.end())))
         ->option_text("N")
-        ->group(kImportBuilt || kChartFilesBuilt ? kShown : kHidden);
+        ->group(kShown);
     app.add_flag("--average", options.average,
                  "The measurement files are prints of the same chart: import them as one, each "
                  "patch the median of the prints' readings (the mean of two), into a single "
@@ -145,12 +136,13 @@ std::string joinedChoices(const std::vector<std::string>& choices) {
 
 // --make-chart and its choices.
 void describeChart(CLI::App& app, Options& options) {
-    CLI::Option* make =
-        app.add_option("--make-chart", options.chart.path,
-                       "Write a target chart to print and measure instead of converting: "
-                       "the four ink ramps at the curves file's steps and paper patches, as a "
-                       "CMYK TIFF (.tif, .tiff) or a PDF of DeviceCMYK fills (.pdf) by CHART's "
-                       "extension, with its template CHART.cgats beside it");
+    CLI::Option* make = app.add_option(
+        "--make-chart", options.chart.path,
+        "Write a target chart to print and measure instead of converting: "
+        "the four ink ramps at the curves file's steps and paper patches, as a "
+        "CMYK TIFF (.tif, .tiff) or a PDF of DeviceCMYK fills (.pdf) by CHART's "
+        "extension, with its template CHART.cgats beside it (chart.pdf.cgats), the two "
+        "written as one");
     const char* group = kChartFilesBuilt ? kShown : kHidden;
     make->option_text("CHART")->group(group);
     std::vector<std::string> names;
@@ -237,8 +229,8 @@ void describe(CLI::App& app, Options& options, CLI::Option*& output, CLI::Option
     describeChart(app, options);
     // Required unless a chart is made: checked after parsing.
     app.add_option("DENSITY_FILE", options.inputs,
-                   std::string("Density files (*.den.txt) to convert, - for standard input") +
-                       (kImportBuilt ? "; with --import, measurement files" : ""));
+                   "Density files (*.den.txt) to convert, - for standard input; with --import, "
+                   "measurement files");
     app.set_version_flag("--version", versionText());
     app.footer(std::string("Exit status: 0 when every input ") +
                (kChartFilesBuilt ? "(or the chart and its template) " : "") +

@@ -66,7 +66,7 @@ int printComparison(const std::string& input, const Options& options, const Buil
 bool writePage(const std::string& input, const Options& options, const ConversionOutcome& outcome,
                const EarlierRun* earlier, PageWriter& pageWriter, const LocaleSettings& locale) {
     const CurvesPage page = curvesPage(outcome.inputName, todaysDate(), *outcome.curves, earlier,
-                                       realFormatter(locale.decimalSeparator));
+                                       locale.decimalSeparator);
     const Result<void> written = pageWriter.writePage(options.plot, page);
     if (!written) {
         report(input, kPageNotWritten, options.plot + ": " + written.problem().reason());

@@ -46,6 +46,17 @@ Result<TextList> readInput(const std::string& input, const LocaleSettings& local
     return readDensityText(*bytes, std::nullopt, locale.charset);
 }
 
+Result<std::string> measurementBytes(const std::string& input) {
+    if (input != kStandardInputPath) {
+        return readMeasurementFile(input, Blocking::Allowed);
+    }
+    Result<std::string> bytes = readStandardInput();
+    if (!bytes) {
+        return systemProblemOf(messages::kMeasurementFileError, bytes.problem().reason());
+    }
+    return bytes;
+}
+
 // Heads the ramp report when the densities were estimated rather than read.
 std::string densityNoteOf(const ImportSummary& summary) {
     return summary.densitiesEstimated ? "Densities: " + summary.densitySource : std::string();
@@ -61,20 +72,21 @@ std::optional<OpenedInput> importInput(const ConversionRequest& request) {
         return OpenedInput{std::move(imported->densityText), std::move(imported->measuredLevels),
                            printSpreadLines(imported->summary), densityNoteOf(imported->summary)};
     }
-    try {
-        const std::string bytes = request.input == kStandardInputPath
-                                      ? standardInputBytes()
-                                      : readMeasurementFile(request.input, Blocking::Allowed);
-        ImportedMeasurements imported = importMeasurements(bytes, *request.import);
-        return OpenedInput{std::move(imported.densityText),
-                           std::move(imported.measuredLevels),
-                           {},
-                           densityNoteOf(imported.summary)};
-    } catch (const std::runtime_error& error) {
-        // MeasurementFileError names ink, patch or field; a read failure gives the system's say.
-        report(request.input, messages::kMeasurementFileError, error.what());
+    Result<std::string> bytes = measurementBytes(request.input);
+    if (!bytes) {
+        reportProblem(request.input, bytes.problem(), shownName(request.input));
         return std::nullopt;
     }
+    Result<ImportedMeasurements> imported = importMeasurements(*bytes, *request.import);
+    if (!imported) {
+        // The reason names line and field, or ink and level.
+        reportProblem(request.input, imported.problem(), shownName(request.input));
+        return std::nullopt;
+    }
+    return OpenedInput{std::move(imported->densityText),
+                       std::move(imported->measuredLevels),
+                       {},
+                       densityNoteOf(imported->summary)};
 }
 
 std::optional<OpenedInput> openInput(const ConversionRequest& request,
@@ -88,16 +100,6 @@ std::optional<OpenedInput> openInput(const ConversionRequest& request,
         return std::nullopt;
     }
     return OpenedInput{std::move(*densityText), std::nullopt, {}, {}};
-}
-
-// Writes `lines` to `path`, saying why not under `failure` when it cannot.
-bool writeOutput(const ConversionRequest& request, const std::string& path, const TextList& lines,
-                 std::string_view failure, const LocaleSettings& locale) {
-    const Result<void> written = writeTextOutput(path, lines, locale);
-    if (!written) {
-        report(request.input, failure, written.problem().reason());
-    }
-    return written.ok();
 }
 
 bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,
@@ -118,7 +120,7 @@ bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves
 
 // Fills `outcome` as it goes, so that an output once written is known to be, whatever follows.
 void convertOpened(const ConversionRequest& request, OpenedInput opened,
-                   const LocaleSettings& locale, ConversionOutcome& outcome) {
+                   const LocaleSettings& locale, OutputBatch& outputs, ConversionOutcome& outcome) {
     const std::string name = shownName(request.input);
     const Result<std::int32_t> patchCount = detectPatchCount(opened.densityText);
     if (!patchCount) {
@@ -126,8 +128,9 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
         return;
     }
     const bool densityTextWritten =
-        request.densityText.empty() || writeOutput(request, request.densityText, opened.densityText,
-                                                   messages::kDensityFileSaveError, locale);
+        request.densityText.empty() ||
+        outputs.save(request.input, request.densityText, opened.densityText,
+                     messages::kDensityFileSaveError);
     const ConversionOptions options{request.autoCorrect, locale, std::nullopt,
                                     std::move(opened.measuredLevels)};
     Result<Conversion> conversion = buildCurves(opened.densityText, *patchCount, options);
@@ -135,11 +138,17 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
         reportProblem(request.input, conversion.problem(), name);
         return;
     }
+    for (const std::string& note : conversion->readingNotes) {
+        report(request.input, note);
+    }
     if (conversion->correctionsLabel) {
         report(request.input, *conversion->correctionsLabel);
     }
-    outcome.written = writeOutput(request, request.output, conversion->curvesText,
-                                  messages::kCalibrationFileError, locale);
+    if (!conversion->fallsWarning.empty()) {
+        report(request.input, messages::kRampsFall, conversion->fallsWarning);
+    }
+    outcome.written = outputs.save(request.input, request.output, conversion->curvesText,
+                                   messages::kCalibrationFileError);
     outcome.curves = std::move(conversion->curves);
     outcome.inputName = name;
     const bool reportPrinted =
@@ -149,11 +158,12 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
 
 }  // namespace
 
-ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale) {
+ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale,
+                             OutputBatch& outputs) {
     ConversionOutcome outcome;
     try {
         if (std::optional<OpenedInput> opened = openInput(request, locale)) {
-            convertOpened(request, std::move(*opened), locale, outcome);
+            convertOpened(request, std::move(*opened), locale, outputs, outcome);
         }
         return outcome;
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/output_batch.h"
 #include "import/import_measurements.h"
 #include "output/conversion.h"
 #include "text/locale_settings.h"
@@ -23,7 +24,7 @@ struct ConversionRequest {
 };
 
 struct ConversionOutcome {
-    bool written = false;    // the output file was written
+    bool written = false;    // the output file was written, or staged in the batch
     bool succeeded = false;  // written (with the density text when asked for), and the report
                              // printed when asked for
     std::optional<BuiltCurves> curves;  // what the build laid out, saved or not
@@ -32,8 +33,10 @@ struct ConversionOutcome {
 
 /// Converts one density file (or imports one measurement file, saving its density text when
 /// asked) through the core, saying every failure on standard error as the window's boxes say
-/// them. With `report`, the ramp report follows on standard output whenever the build laid out
-/// curves, saved or not.
-ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale);
+/// them. Its files are staged in `outputs`, put in place when the batch is committed. With
+/// `report`, the ramp report follows on standard output whenever the build laid out curves,
+/// saved or not.
+ConversionOutcome convertOne(const ConversionRequest& request, const LocaleSettings& locale,
+                             OutputBatch& outputs);
 
 }  // namespace quendal::cli

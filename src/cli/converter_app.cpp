@@ -19,6 +19,7 @@
 #include "cli/console_text.h"
 #include "cli/convert_one.h"
 #include "cli/make_chart.h"
+#include "cli/output_batch.h"
 #include "cli/output_naming.h"
 #include "cli/repeated_outputs.h"
 #include "import/chart_template.h"
@@ -101,11 +102,6 @@ std::optional<int> refuseCombination(const Options& options, const PageWriter* p
     if (severalOutputs && options.outputGiven) {
         return refuseUsage("-o takes a single input; use -d for several");
     }
-    if (options.import && !importAvailable()) {
-        return refuseUsage(
-            "--import is not available in this build: it was built without Little CMS, "
-            "the reader of measurement files");
-    }
     if (!options.densityText.empty() && severalOutputs) {
         return refuseUsage("--density-text takes a single input, or --average");
     }
@@ -127,7 +123,7 @@ int worseOf(int status, int other) {
 // One input, whose output `target` another input already wrote or not.
 ConversionOutcome convertInput(const Options& options, const std::string& input,
                                const std::string& target, bool alreadyWritten,
-                               const LocaleSettings& locale) {
+                               const LocaleSettings& locale, OutputBatch& outputs) {
     if (alreadyWritten) {
         complain({outside(input), own(": not written: an earlier input already wrote "),
                   outside(target)});
@@ -140,7 +136,7 @@ ConversionOutcome convertInput(const Options& options, const std::string& input,
                        options.import ? std::optional(options.importOptions) : std::nullopt,
                        options.densityText,
                        {}},
-                      locale);
+                      locale, outputs);
 }
 
 // The prints of --average, imported as one into a single output named after the first.
@@ -153,8 +149,10 @@ int convertAveraged(const Options& options, const LocaleSettings& locale, PageWr
                               options.importOptions,
                               options.densityText,
                               options.inputs};
-    const ConversionOutcome outcome = convertOne(request, locale);
-    const int status = outcome.succeeded ? kExitAllWritten : kExitSomeFailed;
+    OutputBatch outputs(locale);
+    const ConversionOutcome outcome = convertOne(request, locale, outputs);
+    const bool committed = outputs.commit();
+    const int status = outcome.succeeded && committed ? kExitAllWritten : kExitSomeFailed;
     return worseOf(status, compareAndPlot(options, first, outcome, locale, pageWriter));
 }
 
@@ -179,24 +177,30 @@ int convertAll(const Options& options, const LocaleSettings& locale, PageWriter*
         }
         return kExitSomeFailed;
     }
+    OutputBatch outputs(locale);
     int status = kExitAllWritten;
     for (std::size_t i = 0; i < options.inputs.size(); ++i) {
         const bool alreadyWritten = earlier[i] != kNoEarlierOutput && wrote[earlier[i]];
         ConversionOutcome outcome;
         try {
-            outcome = convertInput(options, options.inputs[i], outputOf(i), alreadyWritten, locale);
+            outcome = convertInput(options, options.inputs[i], outputOf(i), alreadyWritten, locale,
+                                   outputs);
             if (!outcome.succeeded) {
                 status = kExitSomeFailed;
             }
             status = worseOf(
                 status, compareAndPlot(options, options.inputs[i], outcome, locale, pageWriter));
+            if (!outputs.commitWhenFull()) {
+                status = kExitSomeFailed;
+            }
         } catch (const std::bad_alloc&) {
             complain({outside(options.inputs[i]), own(": "), own(kOutOfMemory)});
             status = kExitSomeFailed;
         }
         wrote[i] = outcome.written || alreadyWritten;
     }
-    return status;
+    // Exit status 0 promises every output on disk.
+    return outputs.commit() ? status : kExitSomeFailed;
 }
 
 // --template's file, read once for every input; false, said under its name, when it is none.
@@ -204,15 +208,20 @@ bool readTemplate(Options& options) {
     if (options.chartTemplate.empty()) {
         return true;
     }
-    try {
-        options.importOptions.chartTemplate =
-            readChartTemplate(readMeasurementFile(options.chartTemplate, Blocking::Allowed),
-                              inputName(options.chartTemplate));
-        return true;
-    } catch (const std::runtime_error& error) {
-        report(options.chartTemplate, messages::kMeasurementFileError, error.what());
+    const Result<std::string> bytes = readMeasurementFile(options.chartTemplate, Blocking::Allowed);
+    if (!bytes) {
+        reportProblem(options.chartTemplate, bytes.problem(), inputName(options.chartTemplate));
         return false;
     }
+    Result<ChartTemplate> chart = readChartTemplate(*bytes, inputName(options.chartTemplate));
+    if (!chart) {
+        // The reason names the template itself.
+        report(options.chartTemplate, messages::kMeasurementFileError,
+               chart.problem().first().where.what);
+        return false;
+    }
+    options.importOptions.chartTemplate = std::move(*chart);
+    return true;
 }
 
 int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {

@@ -7,8 +7,7 @@
 namespace quendal::cli {
 
 int makeChart(const ChartOptions& options) {
-    const Result<std::string> written =
-        chart::writeChartFiles(options, product::kName, Blocking::Allowed);
+    const Result<std::string> written = chart::writeChartFiles(options, product::kName);
     if (!written) {
         const ProblemBox& why = written.problem().first();
         if (why.namesItsFile) {

@@ -1,10 +1,10 @@
 #include "cli/output_naming.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string_view>
 
+#include "text/ascii_case.h"
 #include "text/native_path.h"
 
 namespace quendal::cli {
@@ -12,12 +12,9 @@ namespace {
 
 constexpr std::string_view kDensityExtension = ".den.txt";
 
+// More than the ending: a file named only ".den.txt" keeps its name.
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-    return text.size() > suffix.size() &&
-           std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
+    return text.size() > suffix.size() && endsWithLetters(text, suffix);
 }
 
 }  // namespace

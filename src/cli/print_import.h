@@ -13,8 +13,4 @@ namespace quendal::cli {
 std::optional<ImportedMeasurements> importPrints(const std::vector<std::string>& prints,
                                                  const ImportOptions& options);
 
-/// Standard input read as a measurement file, for the import, which reports a failure to read
-/// it as one of that file (MeasurementFileError, with the system's reason).
-std::string standardInputBytes();
-
 }  // namespace quendal::cli

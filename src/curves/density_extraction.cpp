@@ -27,15 +27,20 @@ std::size_t wordCount(std::string_view field) {
     return firstWords(field, words);
 }
 
-// Digits with one comma among them: a reading written under a comma locale.
-bool usesDecimalComma(std::string_view field) {
+// Digits with one `mark` among them (a leading sign aside): a decimal reading.
+bool usesDecimalMark(std::string_view field, char mark) {
     if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
         field.remove_prefix(1);
     }
-    const std::size_t comma = field.find(',');
-    return comma != std::string_view::npos && field.size() > 1 &&
-           field.find_first_not_of("0123456789", comma + 1) == std::string_view::npos &&
-           field.substr(0, comma).find_first_not_of("0123456789") == std::string_view::npos;
+    const std::size_t at = field.find(mark);
+    return at != std::string_view::npos && field.size() > 1 &&
+           field.find_first_not_of("0123456789", at + 1) == std::string_view::npos &&
+           field.substr(0, at).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A reading written under a comma locale.
+bool usesDecimalComma(std::string_view field) {
+    return usesDecimalMark(field, ',');
 }
 
 // The sample's identifier or name holds other than one word, so every reading after it moves.
@@ -125,31 +130,52 @@ std::optional<ContentProblem> placeProblem(std::string_view row, std::string_vie
     return std::nullopt;
 }
 
-// A row that cannot be read leaves its ink's ramp short: the second box of a row failure says by
-// how much.
-ProblemBox shortRampBox(Ink ink, std::size_t read, std::int32_t iSets) {
-    return {messages::kDensityCalculationError,
-            {0,
-             {},
-             "only " + std::to_string(read) + " of the " + std::to_string(iSets) + " " +
-                 std::string(inkWord(ink)) + " densities could be read"}};
-}
-
-Problem rowFailure(ContentProblem where, Ink ink, std::size_t read, std::int32_t iSets) {
-    return {
-        {ProblemBox{messages::kDensityFileError, std::move(where)}, shortRampBox(ink, read, iSets)},
-        BuildButton::Disable};
+// `row` with the decimal comma of each reading field made a full stop, where the fields are.
+std::string withReadingPoints(std::string_view row) {
+    std::string mended(row);
+    std::array<std::string_view, kWordsUpToLastReading> fields;
+    const std::size_t count = firstFields(cutRow(row), fields);
+    for (std::size_t k = kFirstReadingWord; k < count; ++k) {
+        if (usesDecimalComma(fields[k])) {
+            const auto at = static_cast<std::size_t>(fields[k].data() - row.data());
+            mended[at + fields[k].find(',')] = '.';
+        }
+    }
+    return mended;
 }
 
 }  // namespace
 
-Result<double> readRowDensity(std::string_view row, std::size_t lineNumber) {
+ReadingDecimals readingDecimalsOf(const TextList& densityText, std::int64_t dataStart,
+                                  std::int32_t patchCount) {
+    bool comma = false;
+    const auto first = static_cast<std::size_t>(std::max<std::int64_t>(dataStart + 1, 0));
+    const std::size_t end =
+        std::min(densityText.size(), first + static_cast<std::size_t>(std::max(patchCount, 0)));
+    for (std::size_t index = first; index < end; ++index) {
+        std::array<std::string_view, kWordsUpToLastReading> fields;
+        const std::size_t count = firstFields(cutRow(densityText[index]), fields);
+        for (std::size_t k = kFirstReadingWord; k < count; ++k) {
+            if (usesDecimalMark(fields[k], '.')) {
+                return ReadingDecimals::FullStop;
+            }
+            comma = comma || usesDecimalComma(fields[k]);
+        }
+    }
+    return comma ? ReadingDecimals::Comma : ReadingDecimals::FullStop;
+}
+
+Result<RowReadings> readRowReadings(std::string_view row, std::size_t lineNumber,
+                                    ReadingDecimals decimals) {
+    if (decimals == ReadingDecimals::Comma) {
+        return readRowReadings(withReadingPoints(row), lineNumber);
+    }
     const std::string_view cut = cutRow(row);
     RowWords split;
     if (auto where = placeProblem(row, cut, split, lineNumber)) {
         return problemOf(messages::kDensityFileError, std::move(*where));
     }
-    long double sum = 0.0L;
+    RowReadings readings{};
     for (std::size_t k = kFirstReadingWord; k < split.words.size(); ++k) {
         const auto reading = parseReal(split.words[k], kReadingDecimalSeparator);
         if (!reading) {
@@ -157,37 +183,31 @@ Result<double> readRowDensity(std::string_view row, std::size_t lineNumber) {
                 messages::kDensityFileError,
                 {lineNumber, kColumnNames[k], quoted(split.fields[k]) + " is not a number"});
         }
-        sum += *reading;
+        readings[k - kFirstReadingWord] = *reading;
+    }
+    return readings;
+}
+
+double densityOfReadings(const RowReadings& readings) {
+    long double sum = 0.0L;
+    for (const double reading : readings) {
+        sum += reading;
     }
     return static_cast<double>(sum / static_cast<long double>(kReadingCount));
 }
 
-Result<InkDensities> extractInkDensities(const TextList& densityText, std::int64_t dataStart,
-                                         std::int32_t patchCount) {
-    const std::int32_t iSets = patchesPerInkOf(patchCount);
-    if (iSets <= 0) {
-        return problemOf(messages::kDensityFileError, {0, {}, "no patch count was found"});
+Result<double> readRowDensity(std::string_view row, std::size_t lineNumber,
+                              ReadingDecimals decimals) {
+    const Result<RowReadings> readings = readRowReadings(row, lineNumber, decimals);
+    if (!readings) {
+        return readings.problem();
     }
-    InkDensities inks;
-    const auto blockRows = static_cast<std::size_t>(iSets);
-    for (std::size_t row = 0; row < static_cast<std::size_t>(patchCount); ++row) {
-        const Ink ink = kDensityFileInks[std::min(row / blockRows, kInkCount - 1)];
-        DensityList& ramp = inks[ink];
-        const auto index = static_cast<std::size_t>(dataStart + 1) + row;
-        if (dataStart < 0 || index >= densityText.size()) {
-            return rowFailure({0,
-                               {},
-                               "the text ends before data row " + std::to_string(row + 1) + " of " +
-                                   std::to_string(patchCount)},
-                              ink, ramp.size(), iSets);
-        }
-        const Result<double> density = readRowDensity(densityText[index], index + 1);
-        if (!density) {
-            return rowFailure(density.problem().first().where, ink, ramp.size(), iSets);
-        }
-        ramp.push_back(*density);
-    }
-    return inks;
+    return densityOfReadings(*readings);
+}
+
+std::string_view sampleNameOf(std::string_view row) {
+    std::array<std::string_view, kFirstReadingWord> fields;
+    return firstFields(cutRow(row), fields) == fields.size() ? fields.back() : std::string_view();
 }
 
 }  // namespace quendal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -14,6 +15,9 @@ inline constexpr std::size_t kMaxRowCharacters = 4096;
 inline constexpr std::size_t kFirstReadingWord = 2;
 inline constexpr std::size_t kReadingCount = 4;
 inline constexpr std::size_t kWordsUpToLastReading = kFirstReadingWord + kReadingCount;
+
+/// D_RED, D_GREEN, D_BLUE and D_VIS of one row.
+using RowReadings = std::array<double, kReadingCount>;
 
 /// `row` cut after its first kMaxRowCharacters characters, as it is read back.
 std::string_view cutRow(std::string_view row);

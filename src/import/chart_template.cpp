@@ -6,8 +6,6 @@
 
 #include "import/cgats_table.h"
 #include "import/ink_channels.h"
-#include "import/measurement_file_error.h"
-#include "import/raw_header.h"
 #include "input/patch_count.h"
 
 namespace quendal {
@@ -19,16 +17,8 @@ class TemplateReader {
   public:
     TemplateReader(const CgatsTable& table, std::string_view name) : table_(table), name_(name) {}
 
-    [[noreturn]] void refuse(const std::string& what) const {
-        throw MeasurementFileError("chart template \"" + name_ + "\": " + what);
-    }
-
-    std::size_t field(std::string_view fieldName) const {
-        const std::optional<std::size_t> found = table_.findField(fieldName);
-        if (!found) {
-            refuse("no " + std::string(fieldName) + " field");
-        }
-        return *found;
+    Problem refuse(const std::string& what) const {
+        return measurementProblem("chart template \"" + name_ + "\": " + what);
     }
 
     std::string text(int row, std::optional<std::size_t> field) const {
@@ -39,32 +29,29 @@ class TemplateReader {
         return value ? std::string(*value) : std::string();
     }
 
-    double percent(int row, std::size_t field) const {
-        const std::string value = text(row, field);
-        double number = 0.0;
-        const auto [end, error] =
-            std::from_chars(value.data(), value.data() + value.size(), number);
-        if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
-            !(number >= 0.0 && number <= kFullCoverage)) {
-            refuse("patch " + std::to_string(row + 1) + ", field " + table_.fields()[field] +
-                   ": \"" + value + "\" is no coverage from 0 to 100");
+    Result<double> percent(int row, std::size_t field) const {
+        const Result<double> number = table_.number(row, field);
+        if (!number || !(*number >= 0.0 && *number <= kFullCoverage)) {
+            return refuse("line " + std::to_string(table_.lineOf(row)) + ", field " +
+                          table_.fields()[field] + ": \"" + text(row, field) +
+                          "\" is no coverage from 0 to 100");
         }
         return number;
     }
 
-    std::optional<std::int32_t> steps() const {
+    Result<std::optional<std::int32_t>> steps() const {
         const std::optional<std::string> value = table_.property("STEPS");
         if (!value) {
-            return std::nullopt;
+            return std::optional<std::int32_t>();
         }
         std::int32_t steps = 0;
         const auto [end, error] =
             std::from_chars(value->data(), value->data() + value->size(), steps);
         if (error != std::errc() || end != value->data() + value->size() ||
             std::ranges::find(kPatchesPerInkCandidates, steps) == kPatchesPerInkCandidates.end()) {
-            refuse("STEPS \"" + *value + "\" is not one of 17, 33, 49, ... 241");
+            return refuse("STEPS \"" + *value + "\" is not one of 17, 33, 49, ... 241");
         }
-        return steps;
+        return std::optional(steps);
     }
 
   private:
@@ -74,37 +61,54 @@ class TemplateReader {
 
 }  // namespace
 
-ChartTemplate readChartTemplate(std::string_view bytes, std::string_view name) {
-    const CgatsTable table = CgatsTable::load(parserReadable(bytes), kCmykFields[Ink::Black]);
-    const TemplateReader reader(table, name);
-    const std::optional<std::size_t> id = table.findField("SAMPLE_ID");
-    const std::optional<std::size_t> location = table.findField("SAMPLE_LOC");
+Result<ChartTemplate> readChartTemplate(std::string_view bytes, std::string_view name) {
+    const Result<CgatsTable> table = CgatsTable::load(bytes, kCmykFields[Ink::Black]);
+    if (!table) {
+        return measurementProblem("chart template \"" + std::string(name) +
+                                  "\": " + table.problem().first().where.what);
+    }
+    const TemplateReader reader(*table, name);
+    const std::optional<std::size_t> id = table->findField("SAMPLE_ID");
+    const std::optional<std::size_t> location = table->findField("SAMPLE_LOC");
     if (!id && !location) {
-        reader.refuse("neither a SAMPLE_ID nor a SAMPLE_LOC field to know its patches by");
+        return reader.refuse("neither a SAMPLE_ID nor a SAMPLE_LOC field to know its patches by");
     }
     PerInk<std::size_t> fields{};
     for (const Ink ink : kDensityFileInks) {
-        fields[ink] = reader.field(kCmykFields[ink]);
+        const std::optional<std::size_t> field = table->findField(kCmykFields[ink]);
+        if (!field) {
+            return reader.refuse("no " + std::string(kCmykFields[ink]) + " field");
+        }
+        fields[ink] = *field;
     }
-    ChartTemplate chart{std::string(name), reader.steps(), {}};
-    for (int row = 0; row < table.rowCount(); ++row) {
+    const Result<std::optional<std::int32_t>> steps = reader.steps();
+    if (!steps) {
+        return steps.problem();
+    }
+    ChartTemplate chart{std::string(name), *steps, {}};
+    for (int row = 0; row < table->rowCount(); ++row) {
         TemplatePatch patch{reader.text(row, id), reader.text(row, location), std::nullopt, 0.0};
         int inked = 0;
         for (const Ink ink : kDensityFileInks) {
-            if (const double percent = reader.percent(row, fields[ink]); percent != 0.0) {
+            const Result<double> percent = reader.percent(row, fields[ink]);
+            if (!percent) {
+                return percent.problem();
+            }
+            if (*percent != 0.0) {
                 ++inked;
                 patch.ink = ink;
-                patch.percent = percent;
+                patch.percent = *percent;
             }
         }
         if (inked > 1) {
-            reader.refuse("patch " + std::to_string(row + 1) +
-                          " prints more than one ink: a chart template has ramps and paper only");
+            return reader.refuse("line " + std::to_string(table->lineOf(row)) +
+                                 ": the patch prints more than one ink: a chart template has "
+                                 "ramps and paper only");
         }
         chart.patches.push_back(std::move(patch));
     }
     if (chart.patches.empty()) {
-        reader.refuse("no patches");
+        return reader.refuse("no patches");
     }
     return chart;
 }

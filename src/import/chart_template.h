@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/ink.h"
+#include "input/problem.h"
 
 namespace quendal {
 
@@ -27,8 +28,8 @@ struct ChartTemplate {
 };
 
 /// Reads a chart template: a CGATS file with SAMPLE_ID or SAMPLE_LOC and CMYK_C, CMYK_M, CMYK_Y,
-/// CMYK_K in percent, every patch one ink or paper. Throws MeasurementFileError naming the template
-/// when it is not one.
-ChartTemplate readChartTemplate(std::string_view bytes, std::string_view name);
+/// CMYK_K in percent, every patch one ink or paper. The problem names the template when it is
+/// not one.
+Result<ChartTemplate> readChartTemplate(std::string_view bytes, std::string_view name);
 
 }  // namespace quendal

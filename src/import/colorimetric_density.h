@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
-#include "import/import_measurements.h"
+#include "import/import_options.h"
 #include "import/ink_ramps.h"
 
 namespace quendal {
@@ -26,14 +27,35 @@ struct BandMap {
 
 /// The maps of the four readings, in the density file's order: red, green, blue, visual.
 using ColorimetricMap = std::array<BandMap, 4>;
+/// A family's maps, Status T then Status E: paper's (fitted on every patch), then black,
+/// cyan, magenta and yellow (that map rescaled along the ink's ramp).
+using ColorimetricMaps = std::array<std::array<ColorimetricMap, 5>, 2>;
+/// XYZ of the 10 degree observer to the 2 degree one: rows X, Y, Z of X, Y, Z.
+using ObserverMap = std::array<std::array<double, 3>, 3>;
 
-/// The map fitted for one ink's ramps (none: paper, fitted on every patch) under a status.
-const ColorimetricMap& colorimetricMap(std::optional<Ink> ink, DensityStatus status);
+/// The families of maps, fitted on press spectra (colorimetric_density_press.cpp) and on an
+/// inkjet's (colorimetric_density_inkjet.cpp): one affine table cannot serve both magentas.
+enum class MapFamily { Press, Inkjet };
+extern const ColorimetricMaps kPressMaps;
+extern const ColorimetricMaps kInkjetMaps;
+extern const ObserverMap kTenToTwoDegrees;
 
-/// Estimates the readings a densitometer would give from a patch's colorimetry: the band
-/// reflectances from the map of the patch's ink, then their absolute densities. The ink is known
-/// from the patch's device values; paper has none.
-Readings densitiesFromColorimetry(const Tristimulus& d50, std::optional<Ink> ink,
-                                  DensityStatus status);
+/// The map of one ink's ramps (none: paper) under a status.
+const ColorimetricMap& colorimetricMap(MapFamily family, std::optional<Ink> ink,
+                                       DensityStatus status);
+
+/// The readings a densitometer would give of a patch, estimated from its colorimetry: the band
+/// reflectances from the map of the patch's ink, then their absolute densities. `outside` is
+/// the first band the map puts at no reflectance at all: the colour lies beyond what the map
+/// covers, and its readings are none.
+struct ColorimetricEstimate {
+    Readings readings{};
+    std::optional<std::size_t> outside;
+};
+ColorimetricEstimate densitiesFromColorimetry(const Tristimulus& d50, std::optional<Ink> ink,
+                                              DensityStatus status, MapFamily family);
+
+/// XYZ of the 10 degree observer as the 2 degree one sees it, for the maps.
+Tristimulus twoDegreeOf(const Tristimulus& tenDegree);
 
 }  // namespace quendal

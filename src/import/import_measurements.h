@@ -8,26 +8,11 @@
 #include <vector>
 
 #include "curves/ink_densities.h"
-#include "import/chart_template.h"
-#include "import/measurement_file_error.h"
+#include "import/import_options.h"
+#include "input/problem.h"
 #include "text/text_list.h"
 
 namespace quendal {
-
-/// Which ISO 5-3 status red, green and blue densities are computed from spectral reflectance.
-enum class DensityStatus { T, E };
-
-struct ImportOptions {
-    /// None: the file's own density readings when it has them, else Status T from its spectra.
-    std::optional<DensityStatus> status;
-    /// Patches per ink of the density text (17, 33, ... 241); none: the template's STEPS, else
-    /// the step count whose coverages are exactly the measured levels, else the smallest that is
-    /// not below the number of levels of the ink with most levels.
-    std::optional<std::int32_t> steps;
-    /// The template of the chart measured: the file's patches are found on it by their sample
-    /// ID or location and take its coverages (templatePatches, template_match.h).
-    std::optional<ChartTemplate> chartTemplate = std::nullopt;
-};
 
 /// A patch whose prints differ: the spread (largest less smallest) of its four-reading mean
 /// over the prints, and the print farthest from their median.
@@ -51,6 +36,7 @@ struct ImportSummary {
     bool decimalComma = false;         // the file's numbers were written with decimal commas
     std::vector<std::string> prints;   // the files averaged; empty for a single file
     std::vector<PrintSpread> spreads;  // patches that spread more than kLargestPrintSpread
+    std::vector<std::string> notes;    // what else the file says of its readings and inks
 };
 
 struct ImportedMeasurements {
@@ -64,17 +50,15 @@ inline constexpr double kLargestPrintSpread = 0.05;
 
 /// Turns the bytes of a CGATS.17 / IT8.7 measurement file of any layout into a density text of
 /// four ramps of `steps` patches: where every ink measured the coverages of those steps, each
-/// step is that level's readings; otherwise resampled through every measured level. Throws
-/// MeasurementFileError with the reason (naming ink, patch or field) when it cannot; a ramp
-/// without 0% or 100% is named with `fileName` when one is given.
-ImportedMeasurements importMeasurements(std::string_view bytes, const ImportOptions& options,
-                                        std::string_view fileName = {});
+/// step is that level's readings; otherwise resampled through every measured level. The problem
+/// says why not, naming line and field, or ink and level; a ramp without 0% or 100% is named
+/// with `fileName` when one is given.
+Result<ImportedMeasurements> importMeasurements(std::string_view bytes,
+                                                const ImportOptions& options,
+                                                std::string_view fileName = {});
 
-/// The summary's lines: source, instrument (when named), densities, decimal commas (when so),
-/// levels, repeats, steps.
+/// The summary's lines: source, instrument (when named), densities, notes, decimal commas
+/// (when so), levels, repeats, steps.
 TextList importSummaryLines(const ImportSummary& summary, std::string_view sourceName);
-
-/// Whether this build can import (it cannot where Little CMS is not built).
-bool importAvailable();
 
 }  // namespace quendal

@@ -9,6 +9,7 @@ TextList importSummaryLines(const ImportSummary& summary, std::string_view sourc
         lines.push_back("Instrument: " + summary.instrument);
     }
     lines.push_back("Densities: " + summary.densitySource);
+    lines.insert(lines.end(), summary.notes.begin(), summary.notes.end());
     if (summary.decimalComma) {
         lines.push_back("Decimal separator: comma, as the file writes its numbers");
     }

@@ -13,6 +13,11 @@ namespace quendal {
 /// The four readings of a patch: D_RED, D_GREEN, D_BLUE, D_VIS.
 using Readings = std::array<double, 4>;
 
+/// The mean of a patch's four readings: the one density the curves file takes of it.
+inline double meanOf(const Readings& readings) {
+    return (readings[0] + readings[1] + readings[2] + readings[3]) / 4.0;
+}
+
 /// One level of a ramp with its readings, repeats averaged reading by reading.
 struct RampLevel {
     double percent = 0.0;

@@ -18,15 +18,24 @@ struct MeasuredPrint {
     std::size_t repeatsAveraged = 0;
     bool decimalComma = false;        // its numbers were written with decimal commas
     bool densitiesEstimated = false;  // from colorimetry, for want of densities and spectra
+    std::vector<std::string> notes;   // as ImportSummary::notes
 };
 
-/// Reads the ramps of one measurement file; throws MeasurementFileError as importMeasurements
-/// does. `fileName` names the file where a ramp lacks a level (may be empty).
-MeasuredPrint measurePrint(std::string_view bytes, const ImportOptions& options,
-                           std::string_view fileName);
+/// Reads the ramps of one measurement file, or says why not as importMeasurements does.
+/// `fileName` names the file where a ramp lacks a level (may be empty).
+Result<MeasuredPrint> measurePrint(std::string_view bytes, const ImportOptions& options,
+                                   std::string_view fileName);
 
 /// The density text, measured levels and summary made from a print's ramps.
-ImportedMeasurements importedFrom(const MeasuredPrint& print, const ImportOptions& options);
+Result<ImportedMeasurements> importedFrom(const MeasuredPrint& print, const ImportOptions& options);
+
+/// The print of ramps collected in `ramps`, each checked for 0%, 100% and two levels between.
+Result<MeasuredPrint> measuredRamps(const InkRamps& ramps, MeasuredPrint print,
+                                    std::string_view fileName);
+
+/// A header text in UTF-8: as it is when it is UTF-8, else read as Latin-1, which files are
+/// written in as often.
+std::string readableText(const std::string& text);
 
 /// A coverage in percent as messages write it: 40, 6.25.
 std::string percentText(double percent);

@@ -1,19 +1,21 @@
 #include "import/measurement_file_read.h"
 
-#include "import/measurement_file_error.h"
+#include "import/cgats_table.h"
+#include "text/file_error.h"
 #include "text/text_file.h"
 
 namespace quendal {
 
-std::string readMeasurementFile(const std::string& path, Blocking blocking) {
+Result<std::string> readMeasurementFile(const std::string& path, Blocking blocking) {
     if (!fileExists(path)) {
-        throw MeasurementFileError("no file at \"" + path + "\"");
+        return measurementProblem("no file at \"" + path + "\"");
     }
     Result<std::string> bytes = readFileBytes(path, blocking);
     if (!bytes) {
-        throw MeasurementFileError(bytes.problem().reason());  // the system's, naming the file
+        // The system names the file.
+        return systemProblemOf(messages::kMeasurementFileError, bytes.problem().reason());
     }
-    return std::move(*bytes);
+    return bytes;
 }
 
 }  // namespace quendal

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "import/cgats_table.h"
 #include "import/measured_print.h"
 
 namespace quendal {
@@ -17,21 +18,10 @@ double median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-double meanOf(const Readings& readings) {
-    return (readings[0] + readings[1] + readings[2] + readings[3]) / 4.0;
-}
-
-MeasuredPrint measured(const PrintFile& print, std::size_t index, const ImportOptions& options) {
-    try {
-        return measurePrint(print.bytes, options, {});
-    } catch (const MeasurementFileError& error) {
-        throw PrintFileError(index, print.name, error.what());
-    }
-}
-
-// Every print measures the first print's levels of each ink, and no other.
-void checkSameLevels(const std::vector<MeasuredPrint>& measuredPrints,
-                     const std::vector<PrintFile>& prints) {
+// Every print measures the first print's levels of each ink, and no other; the print that does
+// not, and why.
+std::optional<std::pair<std::size_t, Problem>> differentLevels(
+    const std::vector<MeasuredPrint>& measuredPrints, const std::vector<PrintFile>& prints) {
     const MeasuredPrint& first = measuredPrints.front();
     for (std::size_t p = 1; p < measuredPrints.size(); ++p) {
         for (const Ink ink : kDensityFileInks) {
@@ -45,17 +35,18 @@ void checkSameLevels(const std::vector<MeasuredPrint>& measuredPrints,
             };
             const std::string level = std::string(inkWord(ink)) + " ";
             if (const auto it = missing(theirs, ours); it != ours.end()) {
-                throw PrintFileError(p, prints[p].name,
-                                     "no " + level + percentText(it->percent) + " patch, which \"" +
-                                         prints.front().name + "\" measures");
+                return std::pair(p, measurementProblem("no " + level + percentText(it->percent) +
+                                                       " patch, which \"" + prints.front().name +
+                                                       "\" measures"));
             }
             if (const auto it = missing(ours, theirs); it != theirs.end()) {
-                throw PrintFileError(p, prints[p].name,
-                                     "a " + level + percentText(it->percent) + " patch, which \"" +
-                                         prints.front().name + "\" does not measure");
+                return std::pair(p, measurementProblem("a " + level + percentText(it->percent) +
+                                                       " patch, which \"" + prints.front().name +
+                                                       "\" does not measure"));
             }
         }
     }
+    return std::nullopt;
 }
 
 // The median print of one level, and its spread when more than the limit.
@@ -100,13 +91,26 @@ std::string joinedDistinct(const std::vector<MeasuredPrint>& measuredPrints,
 
 }  // namespace
 
-ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints,
-                                    const ImportOptions& options) {
+Result<ImportedMeasurements> importAveraged(const std::vector<PrintFile>& prints,
+                                            const ImportOptions& options,
+                                            std::size_t* failedPrint) {
     std::vector<MeasuredPrint> measuredPrints;
+    const auto failed = [&](std::size_t print, Problem problem) {
+        if (failedPrint != nullptr) {
+            *failedPrint = print;
+        }
+        return problem;
+    };
     for (std::size_t i = 0; i < prints.size(); ++i) {
-        measuredPrints.push_back(measured(prints[i], i, options));
+        Result<MeasuredPrint> print = measurePrint(prints[i].bytes, options, {});
+        if (!print) {
+            return failed(i, print.problem());
+        }
+        measuredPrints.push_back(std::move(*print));
     }
-    checkSameLevels(measuredPrints, prints);
+    if (auto different = differentLevels(measuredPrints, prints)) {
+        return failed(different->first, std::move(different->second));
+    }
     MeasuredPrint averaged;
     std::vector<PrintSpread> spreads;
     for (const Ink ink : kDensityFileInks) {
@@ -121,11 +125,17 @@ ImportedMeasurements importAveraged(const std::vector<PrintFile>& prints,
         averaged.repeatsAveraged += m.repeatsAveraged;
         averaged.decimalComma = averaged.decimalComma || m.decimalComma;
         averaged.densitiesEstimated = averaged.densitiesEstimated || m.densitiesEstimated;
+        for (const std::string& note : m.notes) {
+            if (std::ranges::find(averaged.notes, note) == averaged.notes.end()) {
+                averaged.notes.push_back(note);
+            }
+        }
     }
-    ImportedMeasurements result = importedFrom(averaged, options);
-    if (prints.size() > 1) {
-        std::ranges::transform(prints, std::back_inserter(result.summary.prints), &PrintFile::name);
-        result.summary.spreads = std::move(spreads);
+    Result<ImportedMeasurements> result = importedFrom(averaged, options);
+    if (result && prints.size() > 1) {
+        std::ranges::transform(prints, std::back_inserter(result->summary.prints),
+                               &PrintFile::name);
+        result->summary.spreads = std::move(spreads);
     }
     return result;
 }

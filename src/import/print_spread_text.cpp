@@ -2,15 +2,15 @@
 #include <charconv>
 
 #include "import/print_average.h"
+#include "text/number_text.h"
 
 namespace quendal {
 namespace {
 
 std::string fixed(double value, int decimals) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
+    std::string text;
+    appendFixed(text, value, decimals, ".");
+    return text;
 }
 
 std::string shortest(double value) {

@@ -6,6 +6,7 @@
 
 #include "import/cgats_table.h"
 #include "import/chart_template.h"
+#include "import/ink_ramps.h"
 
 namespace quendal {
 
@@ -24,12 +25,21 @@ inline constexpr double kRoundedDeviceValue = 0.5;
 /// Each row is found by its SAMPLE_LOC, else its SAMPLE_NAME where every row's is one of the
 /// template's locations, else its SAMPLE_ID, else its SAMPLE_NAME: a whole number is the
 /// template's SAMPLE_ID, any other word its SAMPLE_LOC (any letter case). None when the
-/// file has none of these fields. Throws MeasurementFileError naming the file (`fileName`, when
+/// file has none of these fields. A problem names the file (`fileName`, when
 /// given), the patch and the template when a row is not on the template, when its CMYK values
 /// stray from the template's by more than kRoundedDeviceValue, or when a level of the template
 /// is measured by no row.
-std::optional<std::vector<RampPatch>> templatePatches(const CgatsTable& table,
-                                                      const ChartTemplate& chart,
-                                                      std::string_view fileName);
+Result<std::optional<std::vector<RampPatch>>> templatePatches(const CgatsTable& table,
+                                                              const ChartTemplate& chart,
+                                                              std::string_view fileName);
+
+/// One print of one chart rises along its template's ramps, reading noise aside: where more
+/// than a quarter of the steps of the four ramps fall (rampFalls, curves/ramp_falls.h), the
+/// patches were found on another chart's template (another seed lays them out elsewhere) and
+/// the problem says so, naming the file (`fileName`, when given), the template and how many
+/// steps of each ink fall. `levels` run from paper up.
+std::optional<Problem> checkRisesAlongTemplate(const PerInk<std::vector<RampLevel>>& levels,
+                                               const ChartTemplate& chart,
+                                               std::string_view fileName);
 
 }  // namespace quendal

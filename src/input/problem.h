@@ -23,6 +23,8 @@ inline constexpr std::string_view kMeasurementFileError = "Measurement file erro
 inline constexpr std::string_view kDensityFileSaveError = "Density (output) file error.";
 inline constexpr std::string_view kTargetChartFileError = "Target chart (output) file error.";
 inline constexpr std::string_view kDroppedFilesError = "Dropped files not opened.";
+/// Not a failure: the curves are made and may be saved, but their ramps fall.
+inline constexpr std::string_view kRampsFall = "Density ramps fall where they should rise.";
 
 }  // namespace messages
 

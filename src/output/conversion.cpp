@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "curves/auto_correction.h"
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
+#include "curves/ramp_falls.h"
 #include "input/density_file.h"
 #include "input/patch_count.h"
 #include "output/curves_file.h"
@@ -36,20 +37,28 @@ Result<Conversion> buildCurves(const TextList& densityText, std::int32_t patchCo
         }
         return problem;
     }
-    Result<InkDensities> measured = extractInkDensities(densityText, *dataStart, patchCount);
-    if (!measured) {
-        return measured.problem();
+    Result<ExtractedInks> extracted = extractInkRamps(densityText, *dataStart, patchCount);
+    if (!extracted) {
+        return extracted.problem();
     }
     Conversion conversion;
+    if (extracted->decimals == ReadingDecimals::Comma) {
+        conversion.readingNotes.emplace_back(kDecimalCommaNote);
+    }
+    if (!extracted->note.empty()) {
+        conversion.readingNotes.push_back(std::move(extracted->note));
+    }
     conversion.patchCount = patchCount;
-    InkDensities asBuilt = *measured;
+    InkDensities& measured = extracted->inks;
+    InkDensities asBuilt = measured;
     if (options.autoCorrect) {
         conversion.correctionsLabel = autoCorrectInks(asBuilt);
     }
     conversion.curvesText = buildCurveSections(asBuilt, iSets, options.locale.decimalSeparator);
-    conversion.curves = BuiltCurves{buildLadder(iSets), firstSteps(std::move(*measured), iSets),
+    conversion.curves = BuiltCurves{buildLadder(iSets), firstSteps(std::move(measured), iSets),
                                     firstSteps(std::move(asBuilt), iSets), options.autoCorrect,
                                     options.measuredLevels};
+    conversion.fallsWarning = fallsWarning(conversion.curves.asBuilt);
     return conversion;
 }
 

@@ -34,6 +34,13 @@ struct Conversion {
     TextList curvesText;
     /// What the corrections label says when auto-correction changed a ramp.
     std::optional<std::string> correctionsLabel;
+    /// What the summary says of how the text was read, where it was read otherwise than plainly:
+    /// with decimal commas (kDecimalCommaNote), or its ramps not as four blocks of the patches per
+    /// ink in order ("4 ramps of 21 steps, resampled to 17", ExtractedInks::note).
+    std::vector<std::string> readingNotes;
+    /// Why the ramps as written are suspect, when they fall further than reading noise explains
+    /// (fallsWarning); they may still be saved.
+    std::string fallsWarning;
 };
 
 struct ConversionOptions {

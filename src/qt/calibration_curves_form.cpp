@@ -32,6 +32,13 @@ FileDialogMakers fileDialogMakers() {
             createChartTemplateDialog,      createSaveTargetChartDialog};
 }
 
+// The window's colours and font come first, so that its controls take them as they are made
+// rather than laying their texts out again.
+QWidget& withWindowLook(QWidget& window) {
+    applyWindowLook(window);
+    return window;
+}
+
 // The no-entry cursor shows over the window for anything but local files.
 void takeOnlyFiles(QDropEvent& event) {
     if (droppedFiles(*event.mimeData())) {
@@ -45,13 +52,12 @@ void takeOnlyFiles(QDropEvent& event) {
 
 TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams, QWidget* parent)
     : QWidget(parent),
-      controls_(createWindowControls(*this)),
+      controls_(createWindowControls(withWindowLook(*this))),
       platform_(std::move(locale), *this, fileDialogMakers(), std::move(seams),
                 [this] { showState(); }),
       handlers_(platform_) {
     reportWindowsAsFrames();
     setWindowTitle(fromUtf8(kWindowCaption));
-    applyWindowLook(*this);
     setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
     resize(kClientWidth, kClientHeight);
     move(kWindowLeft, kWindowTop);

@@ -4,9 +4,11 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QValueAxis>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "qt/curves_axis.h"
@@ -65,8 +67,28 @@ QColor inkColour(std::string_view ink) {
     return Qt::black;
 }
 
-CurvesChart createCurvesChart() {
+namespace {
+
+// A locale whose numbers carry `decimalSeparator`, for the axes' labels: the C locale's full
+// stop, the system's own where it has that separator, else a comma locale's.
+QLocale numberLocale(const std::string& decimalSeparator) {
+    const QString separator = fromUtf8(decimalSeparator);
+    if (separator == QStringLiteral(".")) {
+        return QLocale::c();
+    }
+    const QLocale system = QLocale::system();
+    if (system.decimalPoint() == separator) {
+        return system;
+    }
+    return QLocale(QLocale::German);
+}
+
+}  // namespace
+
+CurvesChart createCurvesChart(const std::string& decimalSeparator) {
     CurvesChart made{new QChart, new QValueAxis, new QValueAxis};
+    made.chart->setLocalizeNumbers(true);
+    made.chart->setLocale(numberLocale(decimalSeparator));
     made.coverage->setTitleText(fromUtf8(kCoverageAxisTitle));
     applyAxisScale(*made.coverage, coverageAxisScale());
     made.density->setTitleText(fromUtf8(kDensityAxisTitle));

@@ -27,8 +27,9 @@ struct CurvesChart {
     QValueAxis* density = nullptr;
 };
 
-/// A new, empty chart with its axes; the caller owns `chart`.
-CurvesChart createCurvesChart();
+/// A new, empty chart with its axes, their labels written with `decimalSeparator` as the ramp
+/// report writes its numbers; the caller owns `chart`.
+CurvesChart createCurvesChart(const std::string& decimalSeparator);
 
 /// Draws the four ramps of `curves`, each measured ramp auto-correction moved dashed beside it,
 /// the measured levels of imported ramps as points, and the ramps of `earlier` (when given)

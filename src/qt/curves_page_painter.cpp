@@ -42,7 +42,7 @@ void paintHeading(QPainter& painter, const TextList& heading,
 
 void paintChart(QPainter& painter, const QRectF& area, const CurvesPage& page) {
     QGraphicsScene scene;
-    const CurvesChart chart = createCurvesChart();
+    const CurvesChart chart = createCurvesChart(page.decimalSeparator);
     scene.addItem(chart.chart);  // the scene owns and deletes it
     chart.chart->setBackgroundRoundness(0);
     chart.chart->setDropShadowEnabled(false);

@@ -56,7 +56,7 @@ int reportHeight(const QPlainTextEdit& report) {
 
 CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams seams)
     : QWidget(&owner, Qt::Window),
-      chart_(createCurvesChart()),
+      chart_(createCurvesChart(locale.decimalSeparator)),  // before platform_ takes the locale
       chartView_(new QChartView(chart_.chart, this)),
       report_(new QPlainTextEdit(this)),
       exportDialog_(*this, createExportDialog),

@@ -53,6 +53,9 @@ void QtPlatform::startAt(QFileDialog& dialog, const DialogStart& start, std::str
         // The desktop's chooser opens in the folder of what it was offered.
         offered = start.fileAtHand;
         dialog.setDirectory(fromFileName(pathText(folder)));
+        if (!start.name.empty()) {
+            dialog.selectFile(fromFileName(pathText(folder / nativePath(start.name))));
+        }
     }
 }
 

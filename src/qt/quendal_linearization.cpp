@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -95,6 +96,9 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    // Qt adopted the user's whole locale again: numbers in files stay plain, as
+    // LocaleSettings::fromUserLocale left them.
+    std::setlocale(LC_NUMERIC, "C");
     quendal::qt::applyProductInfo();
     // Read again now that Qt has taken its own options, such as -platform.
     quendal::StartRequest request =

@@ -1,8 +1,10 @@
 #include "qt/window_controls.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -33,6 +35,14 @@ qreal densityTabStop(const QFont& font) {
     return widest + kColumnGapCharacters * metrics.averageCharWidth();
 }
 
+// The controls' fonts and the margins a label needs, looked up once for all of them: each look-up
+// matches the font anew, and a label's margins read the face's own tables.
+struct ControlLook {
+    QFont control = controlFont();
+    QFont button = buttonFont();
+    QMargins labelMargins = windowsTextMargins(control);
+};
+
 QRect designRect(const ControlRow& entry) {
     return {entry.left, entry.top, entry.width, entry.height};
 }
@@ -58,26 +68,29 @@ Widget* placeControl(QWidget& window, WindowControls& controls, Control control)
 }
 
 template <typename Button>
-Button* createButton(QWidget& window, WindowControls& controls, Control control) {
+Button* createButton(QWidget& window, WindowControls& controls, const ControlLook& look,
+                     Control control) {
     auto* button = placeControl<Button>(window, controls, control);
     button->setText(fromUtf8(rowOf(control).text));
-    button->setFont(rowOf(control).bold ? buttonFont() : controlFont());
+    button->setFont(rowOf(control).bold ? look.button : look.control);
     return button;
 }
 
-QPushButton* createPushButton(QWidget& window, WindowControls& controls, Control control) {
-    auto* button = createButton<QPushButton>(window, controls, control);
+QPushButton* createPushButton(QWidget& window, WindowControls& controls, const ControlLook& look,
+                              Control control) {
+    auto* button = createButton<QPushButton>(window, controls, look, control);
     // Enter presses the focused button, as on the platform the window was designed for.
     button->setAutoDefault(true);
     return button;
 }
 
-QLabel* createLabel(QWidget& window, WindowControls& controls, Control control) {
+QLabel* createLabel(QWidget& window, WindowControls& controls, const ControlLook& look,
+                    Control control) {
     auto* label = placeControl<QLabel>(window, controls, control);
     // Captions show file names, which may look like markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(fromUtf8(rowOf(control).text));
-    label->setContentsMargins(windowsTextMargins(controlFont()));
+    label->setContentsMargins(look.labelMargins);
     label->adjustSize();
     if (rowOf(control).blue) {
         makeBlue(*label);
@@ -88,10 +101,11 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, Control control) 
 // What both text areas share: read-only, browsable with the keyboard, Tab moving on, both scroll
 // bars, the control font and a frame that shows the focus.
 template <typename Memo>
-Memo* placeMemo(QWidget& window, WindowControls& controls, Control control) {
+Memo* placeMemo(QWidget& window, WindowControls& controls, const ControlLook& look,
+                Control control) {
     auto* memo = placeControl<Memo>(window, controls, control);
     // Set, not inherited: a widget with a style sheet of its own takes the application font.
-    memo->setFont(controlFont());
+    memo->setFont(look.control);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -101,15 +115,16 @@ Memo* placeMemo(QWidget& window, WindowControls& controls, Control control) {
 
 // The density text never wraps (its lines are the file's lines), and its columns need room for
 // their names.
-LinesView* createDensityMemo(QWidget& window, WindowControls& controls) {
-    auto* memo = placeMemo<LinesView>(window, controls, Control::MemoDensity);
+LinesView* createDensityMemo(QWidget& window, WindowControls& controls, const ControlLook& look) {
+    auto* memo = placeMemo<LinesView>(window, controls, look, Control::MemoDensity);
     memo->setLines(TextList{rowOf(Control::MemoDensity).text});
     memo->setTabStopDistance(densityTabStop(memo->font()));
     return memo;
 }
 
-QPlainTextEdit* createCalibrationMemo(QWidget& window, WindowControls& controls) {
-    auto* memo = placeMemo<QPlainTextEdit>(window, controls, Control::MemoCalibration);
+QPlainTextEdit* createCalibrationMemo(QWidget& window, WindowControls& controls,
+                                      const ControlLook& look) {
+    auto* memo = placeMemo<QPlainTextEdit>(window, controls, look, Control::MemoCalibration);
     memo->setReadOnly(true);
     // Read-only, yet still browsable with the keyboard, and Tab moves on instead of indenting.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -122,27 +137,31 @@ QPlainTextEdit* createCalibrationMemo(QWidget& window, WindowControls& controls)
     return memo;
 }
 
-void createButtons(QWidget& window, WindowControls& controls) {
-    controls.buttonCGATS_Open = createPushButton(window, controls, Control::buttonCGATS_Open);
+void createButtons(QWidget& window, WindowControls& controls, const ControlLook& look) {
+    controls.buttonCGATS_Open = createPushButton(window, controls, look, Control::buttonCGATS_Open);
     controls.buttonBuildQuendalCalibration =
-        createPushButton(window, controls, Control::buttonBuildQuendalCalibration);
-    controls.btnHelp = createPushButton(window, controls, Control::btnHelp);
-    controls.btnMakeTargetChart = createPushButton(window, controls, Control::btnMakeTargetChart);
-    controls.cbAutoCorrect = createButton<QCheckBox>(window, controls, Control::cbAutoCorrect);
+        createPushButton(window, controls, look, Control::buttonBuildQuendalCalibration);
+    controls.btnHelp = createPushButton(window, controls, look, Control::btnHelp);
+    controls.btnMakeTargetChart =
+        createPushButton(window, controls, look, Control::btnMakeTargetChart);
+    controls.cbAutoCorrect =
+        createButton<QCheckBox>(window, controls, look, Control::cbAutoCorrect);
 }
 
-void createLabels(QWidget& window, WindowControls& controls) {
-    controls.labelDensityFileName = createLabel(window, controls, Control::labelDensityFileName);
+void createLabels(QWidget& window, WindowControls& controls, const ControlLook& look) {
+    controls.labelDensityFileName =
+        createLabel(window, controls, look, Control::labelDensityFileName);
     controls.labelCalibrationFilename =
-        createLabel(window, controls, Control::labelCalibrationFilename);
-    controls.LabelNumberOFPatches = createLabel(window, controls, Control::LabelNumberOFPatches);
-    controls.labelErrors = createLabel(window, controls, Control::labelErrors);
-    controls.labelRealFileName = createLabel(window, controls, Control::labelRealFileName);
+        createLabel(window, controls, look, Control::labelCalibrationFilename);
+    controls.LabelNumberOFPatches =
+        createLabel(window, controls, look, Control::LabelNumberOFPatches);
+    controls.labelErrors = createLabel(window, controls, look, Control::labelErrors);
+    controls.labelRealFileName = createLabel(window, controls, look, Control::labelRealFileName);
 }
 
-void createMemos(QWidget& window, WindowControls& controls) {
-    controls.MemoDensity = createDensityMemo(window, controls);
-    controls.MemoCalibration = createCalibrationMemo(window, controls);
+void createMemos(QWidget& window, WindowControls& controls, const ControlLook& look) {
+    controls.MemoDensity = createDensityMemo(window, controls, look);
+    controls.MemoCalibration = createCalibrationMemo(window, controls, look);
 }
 
 // Labels size themselves to their caption and may run under a button; the button stays on top,
@@ -223,9 +242,10 @@ void showCutCaptions(const WindowControls& controls) {
 
 WindowControls createWindowControls(QWidget& window) {
     WindowControls controls;
-    createButtons(window, controls);
-    createLabels(window, controls);
-    createMemos(window, controls);
+    const ControlLook look;
+    createButtons(window, controls, look);
+    createLabels(window, controls, look);
+    createMemos(window, controls, look);
     keepButtonsAboveLabels(controls);
     setTabOrder(window);
     return controls;

@@ -1,7 +1,7 @@
 #include "text/charset_conversion.h"
+#include "text/ascii_case.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -18,11 +18,11 @@ constexpr unsigned kCodePageIso8859Base = 28590;  // ISO-8859-n is 28590 + n
 std::string charsetKey(std::string_view charset) {
     std::string key;
     for (const char c : charset) {
-        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
-            key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            key.push_back(c);
         }
     }
-    return key;
+    return asciiUpper(key);
 }
 
 // The number after `prefix` in `key`, when `key` is the prefix followed by digits only.

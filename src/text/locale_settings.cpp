@@ -1,7 +1,5 @@
 #include "text/locale_settings.h"
 
-#include <clocale>
-
 #include "text/charset_conversion.h"
 #include "text/user_locale.h"
 
@@ -15,7 +13,7 @@ constexpr unsigned kCodePageLatin1 = 28591;
 }  // namespace
 
 LocaleSettings LocaleSettings::fromUserLocale() {
-    std::setlocale(LC_ALL, "");
+    adoptUserLocale();
     LocaleSettings settings;
     if (std::optional<std::string> charset = userCharset()) {
         settings.charset = std::move(*charset);

@@ -11,7 +11,9 @@ struct LocaleSettings {
     std::string charset = "ANSI_X3.4-1968";
     std::string decimalSeparator = ".";
 
-    /// Adopts the user's locale (setlocale(LC_ALL, "")) and reads both settings from it.
+    /// Adopts of the user's locale what the program uses (see adoptUserLocale) and reads both
+    /// settings from it. The C library's numbers stay in the C locale (LC_NUMERIC "C"), so that
+    /// no number a library reads or writes depends on the user's separator.
     static LocaleSettings fromUserLocale();
 
     bool charsetIsUtf8() const;

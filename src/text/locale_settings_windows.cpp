@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <clocale>
+
 #include "text/locale_settings.h"
 #include "text/user_locale.h"
 
@@ -20,6 +22,13 @@ std::string utf8Of(const wchar_t* wide) {
 }
 
 }  // namespace
+
+void adoptUserLocale() {
+    std::setlocale(LC_ALL, "");
+    // Numbers in files are read and written as the files write them, whatever the user's
+    // separator.
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 std::optional<std::string> userCharset() {
     return charsetOfCodePage(GetACP());

@@ -120,39 +120,8 @@ DWORD moveIntoPlace(const fs::path& temporary, const fs::path& target, bool exis
     return GetLastError();
 }
 
-}  // namespace
-
-std::FILE* openFile(const fs::path& path, const char* mode) {
-    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
-    return _wfopen(path.c_str(), wideMode.c_str());
-}
-
-Result<std::FILE*> openForReading(const fs::path& path, Blocking blocking) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        return failErrno(path, EISDIR);
-    }
-    // No Windows file name holds * or ?: such a name is a wildcard that matched nothing, and is
-    // reported as the missing file it names (the system would call it an invalid argument).
-    if (path.filename().native().find_first_of(L"*?") != std::wstring::npos) {
-        return failErrno(path, ENOENT);
-    }
-    std::FILE* file = _wfopen(path.c_str(), L"rb");
-    if (file == nullptr) {
-        return failErrno(path, errno);
-    }
-    // A pipe, the console or a port may never send its bytes: only a disk file is read without
-    // waiting.
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
-    if (blocking == Blocking::Never && GetFileType(handle) != FILE_TYPE_DISK) {
-        std::fclose(file);
-        return fileProblem(pathText(path), std::string("not a regular file"));
-    }
-    return file;
-}
-
-Result<void> saveFile(const fs::path& target, bool /*openFile*/, std::string_view bytes,
-                      Blocking /*blocking*/) {
+// Saves at once: whole, or the target as it was.
+Result<void> saveNow(const fs::path& target, std::string_view bytes) {
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     // A missing file or folder is reported as the temporary file's creation fails, as on POSIX.
@@ -192,6 +161,64 @@ Result<void> saveFile(const fs::path& target, bool /*openFile*/, std::string_vie
         _wunlink(temporary.c_str());
         return failSystem(target, moveError);
     }
+    return {};
+}
+
+}  // namespace
+
+std::FILE* openFile(const fs::path& path, const char* mode) {
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(path.c_str(), wideMode.c_str());
+}
+
+Result<std::FILE*> openForReading(const fs::path& path, Blocking blocking) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        return failErrno(path, EISDIR);
+    }
+    // No Windows file name holds * or ?: such a name is a wildcard that matched nothing, and is
+    // reported as the missing file it names (the system would call it an invalid argument).
+    if (path.filename().native().find_first_of(L"*?") != std::wstring::npos) {
+        return failErrno(path, ENOENT);
+    }
+    std::FILE* file = _wfopen(path.c_str(), L"rb");
+    if (file == nullptr) {
+        return failErrno(path, errno);
+    }
+    // A pipe, the console or a port may never send its bytes: only a disk file is read without
+    // waiting.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (blocking == Blocking::Never && GetFileType(handle) != FILE_TYPE_DISK) {
+        std::fclose(file);
+        return fileProblem(pathText(path), std::string("not a regular file"));
+    }
+    return file;
+}
+
+// Windows has no flush of many files at once: each is flushed and moved into place as it is
+// added.
+struct SaveBatch::State {};
+
+SaveBatch::SaveBatch(Blocking /*blocking*/) : state_(std::make_unique<State>()) {}
+
+SaveBatch::~SaveBatch() = default;
+
+Result<bool> SaveBatch::add(const std::string& path, std::string_view bytes) {
+    const Result<SaveTarget> target = saveTargetOf(nativePath(path));
+    if (!target) {
+        return target.problem();
+    }
+    if (Result<void> saved = saveNow(target->path, bytes); !saved) {
+        return saved.problem();
+    }
+    return false;
+}
+
+std::size_t SaveBatch::staged() const {
+    return 0;
+}
+
+std::vector<SaveFailure> SaveBatch::commit() {
     return {};
 }
 

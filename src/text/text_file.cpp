@@ -6,7 +6,15 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 #include <system_error>
+
+#ifndef _WIN32
+#include <unistd.h>
+
+#include "text/save_signals.h"
+#endif
 
 #include "text/file_error.h"
 #include "text/native_file.h"
@@ -66,29 +74,192 @@ bool linksToAnOpenFile(const fs::path& link) {
     return !ec && pathText(folder).starts_with("/proc/");
 }
 
-struct Target {
-    fs::path path;
-    bool openFile = false;  // reached through a link to a file a process holds open
+// Tries at names beside a target before giving up on a free one.
+constexpr int kSidePathTries = 100;
+// The longest file name the usual file systems take, in bytes (in characters on Windows).
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kSideSuffixLength = 6;
+
+// `name` cut to fit beside the dot before it and the suffix after it, on a character's edge.
+std::string shortenedForSide(std::string name) {
+    const std::size_t room = kLongestName - 2 - kSideSuffixLength;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        name.resize(cut);
+    }
+    return name;
+}
+
+// A name `.NAME.XXXXXX` beside `target` that nothing holds yet.
+Result<fs::path> freePathBeside(const fs::path& target) {
+    static std::mt19937_64 random{std::random_device{}()};
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::string name = shortenedForSide(pathText(target.filename()));
+    for (int attempt = 0; attempt < kSidePathTries; ++attempt) {
+        std::string suffix(kSideSuffixLength, 'x');
+        for (char& c : suffix) {
+            c = kLetters[random() % (sizeof kLetters - 1)];
+        }
+        fs::path side = target.parent_path() / nativePath("." + name + "." + suffix);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(side, ec))) {
+            return side;
+        }
+    }
+    return fileProblem(pathText(target), std::make_error_code(std::errc::file_exists));
+}
+
+// A target of a pair: a regular file the caller may write, or none yet.
+Result<void> checkPairTarget(const fs::path& target) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        return fileProblem(pathText(target), ec);
+    }
+    if (!fs::exists(status)) {
+        return {};
+    }
+    if (fs::is_directory(status)) {
+        return fileProblem(pathText(target), std::make_error_code(std::errc::is_a_directory));
+    }
+    if (!fs::is_regular_file(status)) {
+        return fileProblem(pathText(target), std::string("not a regular file"));
+    }
+    constexpr fs::perms kAnyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    bool writable = (status.permissions() & kAnyWrite) != fs::perms::none;
+#ifndef _WIN32
+    writable = writable && ::access(target.c_str(), W_OK) == 0;
+#endif
+    if (!writable) {
+        return fileProblem(pathText(target), std::make_error_code(std::errc::permission_denied));
+    }
+    return {};
+}
+
+bool sameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) {
+        return fs::equivalent(a, b, ec);
+    }
+    return fs::weakly_canonical(fs::absolute(a, ec), ec) ==
+           fs::weakly_canonical(fs::absolute(b, ec), ec);
+}
+
+// A problem about the file at `staged` told of `target` instead: the staged name is this
+// program's affair, the user chose the target.
+Problem namingTarget(Problem problem, const fs::path& staged, const fs::path& target) {
+    const std::string stagedName = pathText(staged) + ": ";
+    for (ProblemBox& box : problem.boxes) {
+        if (box.where.what.starts_with(stagedName)) {
+            box.where.what = pathText(target) + ": " + box.where.what.substr(stagedName.size());
+        }
+    }
+    return problem;
+}
+
+// A new file's contents, safe on disk beside its target until renamed over it; gone again
+// unless it was.
+class StagedFile {
+  public:
+    explicit StagedFile(const fs::path& target) : target_(target) {}
+    ~StagedFile() {
+        std::error_code ignored;
+        if (staged_ && !placed_) {
+            fs::remove(*staged_, ignored);
+        }
+    }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    // Writes the contents beside the target, with the target's permissions where it has some.
+    Result<void> stage(std::string_view bytes) {
+        Result<fs::path> side = freePathBeside(target_);
+        if (!side) {
+            return side.problem();
+        }
+        if (Result<void> written = writeFileReplacing(pathText(*side), bytes); !written) {
+            return namingTarget(written.problem(), *side, target_);
+        }
+        staged_ = std::move(*side);
+        std::error_code ec;
+        const fs::file_status old = fs::status(target_, ec);
+        if (!ec && fs::exists(old)) {
+            fs::permissions(*staged_, old.permissions(), ec);
+        }
+        return {};
+    }
+
+    Result<void> place() {
+        std::error_code ec;
+        fs::rename(*staged_, target_, ec);
+        if (ec) {
+            return fileProblem(pathText(target_), ec);
+        }
+        placed_ = true;
+        return {};
+    }
+
+  private:
+    fs::path target_;
+    std::optional<fs::path> staged_;
+    bool placed_ = false;
 };
 
-Result<Target> resolveLinks(fs::path path) {
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+// The old contents of a file about to be replaced, held under another name beside it (a second
+// link where the file system has them, else a copy) until the pair is in place.
+class KeptFile {
+  public:
+    explicit KeptFile(const fs::path& target) : target_(target) {}
+
+    // Keeps the old contents, where there are any.
+    Result<void> keep() {
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            return Target{path};
+        if (!fs::exists(target_, ec)) {
+            return {};
         }
-        if (linksToAnOpenFile(path)) {
-            return Target{path, true};
+        Result<fs::path> side = freePathBeside(target_);
+        if (!side) {
+            return side.problem();
         }
-        const fs::path target = fs::read_symlink(path, ec);
+        kept_ = std::move(*side);
+        fs::create_hard_link(target_, *kept_, ec);
         if (ec) {
-            return fileProblem(pathText(path), ec);
+            ec.clear();
+            fs::copy_file(target_, *kept_, ec);
         }
-        path = target.is_absolute() ? target : path.parent_path() / target;
+        if (ec) {
+            return fileProblem(pathText(target_), ec);
+        }
+        return {};
     }
-    return fileProblem(pathText(path),
-                       std::make_error_code(std::errc::too_many_symbolic_link_levels));
-}
+    ~KeptFile() {
+        std::error_code ignored;
+        if (kept_) {
+            fs::remove(*kept_, ignored);
+        }
+    }
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+    // The old contents back in place, or no file where there was none.
+    void restore() {
+        std::error_code ignored;
+        if (!kept_) {
+            fs::remove(target_, ignored);
+            return;
+        }
+        fs::rename(*kept_, target_, ignored);
+        kept_.reset();
+    }
+
+  private:
+    fs::path target_;
+    std::optional<fs::path> kept_;
+};
 
 }  // namespace
 
@@ -157,13 +328,109 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     return encodeText(text, locale.charset);
 }
 
+Result<SaveTarget> saveTargetOf(const fs::path& link) {
+    fs::path path = link;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            return SaveTarget{path};
+        }
+        if (linksToAnOpenFile(path)) {
+            return SaveTarget{path, true};
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) {
+            return fileProblem(pathText(path), ec);
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return fileProblem(pathText(path),
+                       std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
 Result<void> writeFileReplacing(const std::string& path, std::string_view bytes,
                                 Blocking blocking) {
-    const Result<Target> target = resolveLinks(nativePath(path));
-    if (!target) {
-        return target.problem();
+    SaveBatch batch(blocking);
+    const Result<bool> staged = batch.add(path, bytes);
+    if (!staged) {
+        return staged.problem();
     }
-    return saveFile(target->path, target->openFile, bytes, blocking);
+    if (*staged) {
+        std::vector<SaveFailure> failures = batch.commit();
+        if (!failures.empty()) {
+            return std::move(failures.front().problem);
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// Both names' targets, links followed, each checked.
+Result<std::pair<fs::path, fs::path>> pairTargets(const std::string& first,
+                                                  const std::string& second) {
+    const Result<SaveTarget> firstTarget = saveTargetOf(nativePath(first));
+    if (!firstTarget) {
+        return firstTarget.problem();
+    }
+    const Result<SaveTarget> secondTarget = saveTargetOf(nativePath(second));
+    if (!secondTarget) {
+        return secondTarget.problem();
+    }
+    for (const fs::path& target : {firstTarget->path, secondTarget->path}) {
+        if (Result<void> usable = checkPairTarget(target); !usable) {
+            return usable.problem();
+        }
+    }
+    if (sameFile(firstTarget->path, secondTarget->path)) {
+        // Names both files but is no fault of either: its caller says which was not written.
+        Problem same = failureOf("\"" + second + "\" and \"" + first + "\" are the same file");
+        same.boxes.front().namesItsFile = false;
+        return same;
+    }
+    return std::pair(firstTarget->path, secondTarget->path);
+}
+
+}  // namespace
+
+Result<void> checkFilesTogether(const std::string& first, const std::string& second) {
+    const Result<std::pair<fs::path, fs::path>> targets = pairTargets(first, second);
+    if (!targets) {
+        return targets.problem();
+    }
+    return {};
+}
+
+Result<void> writeFilesTogether(const FileWrite& first, const FileWrite& second) {
+    const Result<std::pair<fs::path, fs::path>> targets = pairTargets(first.path, second.path);
+    if (!targets) {
+        return targets.problem();
+    }
+    const auto& [firstTarget, secondTarget] = *targets;
+#ifndef _WIN32
+    // A signal then ends the program before the first file is written or after both are.
+    const SaveSignalsHeld held;
+#endif
+    StagedFile firstStaged(firstTarget);
+    StagedFile secondStaged(secondTarget);
+    KeptFile firstKept(firstTarget);
+    if (Result<void> staged = firstStaged.stage(first.bytes); !staged) {
+        return staged;
+    }
+    if (Result<void> staged = secondStaged.stage(second.bytes); !staged) {
+        return staged;
+    }
+    if (Result<void> kept = firstKept.keep(); !kept) {
+        return kept;
+    }
+    if (Result<void> placed = firstStaged.place(); !placed) {
+        return placed;
+    }
+    if (Result<void> placed = secondStaged.place(); !placed) {
+        firstKept.restore();
+        return placed;
+    }
+    return {};
 }
 
 }  // namespace quendal

@@ -65,4 +65,29 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale);
 Result<void> writeFileReplacing(const std::string& path, std::string_view bytes,
                                 Blocking blocking = Blocking::Never);
 
+/// One file of two written together.
+struct FileWrite {
+    std::string path;
+    std::string_view bytes;
+};
+
+/// Replaces two files as one unit, so that they hold the old pair or the new one:
+/// - both names are checked first: links are followed, neither may be a folder or another kind
+///   of file than a regular one, nor an existing file the caller may not write, and the two
+///   must not be one file (by links of either kind or the same name), which is refused as `cp`
+///   refuses it: ""b" and "a" are the same file";
+/// - both new contents go to files `.NAME.XXXXXX` beside their targets and are flushed to disk,
+///   then both are renamed into place, each taking its target's permissions; should the second
+///   rename fail, the first's old contents come back (or the new file goes, where there was
+///   none);
+/// - SIGINT, SIGTERM and SIGHUP wait until both are in place or neither is; only SIGKILL or a
+///   power loss between the two renames can part them.
+/// A replaced file's other hard links keep its old contents. A problem with the system's reason,
+/// or saying that the two are one file; nothing is changed then.
+Result<void> writeFilesTogether(const FileWrite& first, const FileWrite& second);
+
+/// The check of both names writeFilesTogether makes first, for callers that would rather refuse
+/// before making the contents; its problem as writeFilesTogether's.
+Result<void> checkFilesTogether(const std::string& first, const std::string& second);
+
 }  // namespace quendal

@@ -34,14 +34,15 @@ std::optional<std::string> dateText(const std::tm& day) {
     return std::string(text);
 }
 
-std::optional<std::tm> localDayOf(std::time_t when) {
+// The calendar day of `when`, in UTC or in the local time zone.
+std::optional<std::tm> dayOf(std::time_t when, bool utc) {
     std::tm day{};
 #ifdef _WIN32
-    if (localtime_s(&day, &when) != 0) {
+    if ((utc ? gmtime_s(&day, &when) : localtime_s(&day, &when)) != 0) {
         return std::nullopt;
     }
 #else
-    if (localtime_r(&when, &day) == nullptr) {
+    if ((utc ? gmtime_r(&when, &day) : localtime_r(&when, &day)) == nullptr) {
         return std::nullopt;
     }
 #endif
@@ -51,18 +52,8 @@ std::optional<std::tm> localDayOf(std::time_t when) {
 }  // namespace
 
 std::optional<std::string> utcDateOf(long long epochSeconds) {
-    const auto when = static_cast<std::time_t>(epochSeconds);
-    std::tm day{};
-#ifdef _WIN32
-    if (gmtime_s(&day, &when) != 0) {
-        return std::nullopt;
-    }
-#else
-    if (gmtime_r(&when, &day) == nullptr) {
-        return std::nullopt;
-    }
-#endif
-    return dateText(day);
+    const std::optional<std::tm> day = dayOf(static_cast<std::time_t>(epochSeconds), true);
+    return day ? dateText(*day) : std::nullopt;
 }
 
 std::string todaysDate() {
@@ -71,7 +62,7 @@ std::string todaysDate() {
             return *date;
         }
     }
-    if (const std::optional<std::tm> day = localDayOf(std::time(nullptr))) {
+    if (const std::optional<std::tm> day = dayOf(std::time(nullptr), false)) {
         if (std::optional<std::string> date = dateText(*day)) {
             return *date;
         }

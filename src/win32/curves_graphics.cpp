@@ -77,10 +77,9 @@ HPEN linePen(COLORREF colour, double width, bool dashed) {
         static_cast<DWORD>(std::max(1L, std::lround(width))), &brush, 0, nullptr);
 }
 
-std::wstring tickLabel(double value, int decimals) {
-    char text[32] = {};
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return wideFromUtf8(text);
+std::wstring wideTickLabel(double value, const AxisScale& scale,
+                           std::string_view decimalSeparator) {
+    return wideFromUtf8(tickLabel(value, scale, decimalSeparator));
 }
 
 // Where values land in the plot.
@@ -180,7 +179,8 @@ void drawLegend(HDC dc, const RECT& area, const std::vector<LegendEntry>& legend
 
 }  // namespace
 
-void paintCurvesChart(HDC dc, const RECT& area, const CurvesChartModel& model, double unit) {
+void paintCurvesChart(HDC dc, const RECT& area, const CurvesChartModel& model, double unit,
+                      std::string_view decimalSeparator) {
     const int saved = SaveDC(dc);
     SetBkMode(dc, TRANSPARENT);
     const HFONT font = sansFont(kLabelSize * unit);
@@ -200,11 +200,10 @@ void paintCurvesChart(HDC dc, const RECT& area, const CurvesChartModel& model, d
 
     const std::vector<double> densityTicks = tickValues(model.density);
     const std::vector<double> coverageTicks = tickValues(model.coverage);
-    const int densityDecimals = tickDecimals(model.density);
-    const int coverageDecimals = tickDecimals(model.coverage);
     int labelWidth = 0;
     for (const double tick : densityTicks) {
-        labelWidth = std::max<int>(labelWidth, extentOf(dc, tickLabel(tick, densityDecimals)).cx);
+        labelWidth = std::max<int>(
+            labelWidth, extentOf(dc, wideTickLabel(tick, model.density, decimalSeparator)).cx);
     }
     const RECT plot{area.left + lineHeight + gap + labelWidth + gap + px(kTickLength, unit),
                     area.top + gap, area.right - legendWidth - 2 * gap,
@@ -239,7 +238,7 @@ void paintCurvesChart(HDC dc, const RECT& area, const CurvesChartModel& model, d
         const int x = map.column(tick);
         MoveToEx(dc, x, plot.bottom, nullptr);
         LineTo(dc, x, plot.bottom + px(kTickLength, unit));
-        const std::wstring label = tickLabel(tick, coverageDecimals);
+        const std::wstring label = wideTickLabel(tick, model.coverage, decimalSeparator);
         TextOutW(dc, x, plot.bottom + px(kTickLength, unit), label.c_str(),
                  static_cast<int>(label.size()));
     }
@@ -252,7 +251,7 @@ void paintCurvesChart(HDC dc, const RECT& area, const CurvesChartModel& model, d
         const int y = map.row(tick);
         MoveToEx(dc, plot.left - px(kTickLength, unit), y, nullptr);
         LineTo(dc, plot.left, y);
-        const std::wstring label = tickLabel(tick, densityDecimals);
+        const std::wstring label = wideTickLabel(tick, model.density, decimalSeparator);
         TextOutW(dc, plot.left - px(kTickLength, unit) - gap / 2, y - lineHeight / 2, label.c_str(),
                  static_cast<int>(label.size()));
     }
@@ -352,7 +351,7 @@ void paintCurvesPage(HDC dc, const RECT& target, const CurvesPage& page) {
                          x(layout.chart.left + layout.chart.width), y(layout.chart.bottom())};
     paintCurvesChart(dc, chartArea,
                      curvesChartModel(page.curves, page.earlier ? &page.earlier->curves : nullptr),
-                     units * 1.4);
+                     units * 1.4, page.decimalSeparator);
 
     std::vector<std::wstring> lines;
     for (const std::string_view line : page.report) {

@@ -295,7 +295,8 @@ void CurvesWindow::paintChart(HWND chart) {
     const HGDIOBJ old = SelectObject(memory, bitmap);
     FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     if (const CurvesWindowState& state = handlers_.state(); state.curvesChart) {
-        paintCurvesChart(memory, client, *state.curvesChart, dpi_ / 96.0);
+        paintCurvesChart(memory, client, *state.curvesChart, dpi_ / 96.0,
+                         platform_.locale().decimalSeparator);
     } else {
         const HGDIOBJ oldFont = SelectObject(memory, font_);
         SetBkMode(memory, TRANSPARENT);

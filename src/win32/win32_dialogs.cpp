@@ -223,10 +223,12 @@ OpenDialogResult Win32Platform::openMeasurementFileDialog(const DialogStart& /*s
     return openResult(chosenFiles(file));
 }
 
-OpenDialogResult Win32Platform::openChartTemplateDialog(const DialogStart& /*start*/) {
+OpenDialogResult Win32Platform::openChartTemplateDialog(const DialogStart& start) {
     const std::wstring filter =
         filterOf({{"Chart templates (*.cgats)", "*.cgats"}, {"All files (*)", "*"}});
-    std::vector<wchar_t> file = pathBuffer({});
+    // The template offered by name (the one just made) opens chosen in its folder.
+    std::vector<wchar_t> file =
+        pathBuffer(start.name.empty() ? std::wstring() : wideFromUtf8(start.fileAtHand));
     OPENFILENAMEW options = dialogOptions(owner_, filter, file);
     options.lpstrTitle = L"Open the Template of the Chart Measured";
     options.Flags |= OFN_FILEMUSTEXIST;

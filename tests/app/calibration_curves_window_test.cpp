@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -13,6 +15,7 @@
 #include "import/import_measurements.h"
 #include "support/density_text.h"
 #include "support/fake_platform.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal {
@@ -217,6 +220,29 @@ TEST_F(CalibrationCurvesWindow, BuildWritesTheCurvesAndShowsThePath) {
     EXPECT_EQ(test::readBytes(out), test::joinLines(state().MemoCalibration, "\r\n"));
 }
 
+// A density file saved with decimal commas says so when it opens and builds the curves of its
+// full-stop twin.
+TEST_F(CalibrationCurvesWindow, ADensityFileOfDecimalCommasSaysSoAndBuildsItsNumbers) {
+    const std::string fixtures = QUENDAL_FIXTURES_DIR;
+    const std::string examples = QUENDAL_EXAMPLES_DIR;
+    TextList built[2];
+    for (const std::string& file :
+         {fixtures + "/comma-decimals.den.txt", examples + "/ramps-17.den.txt"}) {
+        open(file);
+        const bool comma = file.ends_with("comma-decimals.den.txt");
+        EXPECT_EQ(state().MemoCalibration,
+                  comma ? (TextList{std::string(kCalibrationTextInitial),
+                                    "Decimal separator: comma, as the file writes its numbers"})
+                        : TextList{std::string(kCalibrationTextInitial)});
+        platform.willSave(dir.file("curves"));
+        window.buttonBuildQuendalCalibrationClick();
+        EXPECT_TRUE(platform.errorBoxes.empty());
+        built[comma ? 0 : 1] = state().MemoCalibration;
+    }
+    EXPECT_EQ(built[0].size(), 72u);
+    EXPECT_EQ(built[0], built[1]);
+}
+
 TEST_F(CalibrationCurvesWindow, BuildingTwiceWritesTheSameAgain) {
     openValid();
     const std::string out = dir.file("curves");
@@ -254,15 +280,15 @@ TEST_F(CalibrationCurvesWindow, FilesThatCannotBeOpenedOrWrittenGiveTheSystemsRe
     open(dir.file("missing.den.txt"));
     open(dir.path().string());
     EXPECT_EQ(platform.errorReasons,
-              (Lines{dir.file("missing.den.txt") + ": No such file or directory",
-                     dir.path().string() + ": Is a directory"}));
+              (Lines{dir.file("missing.den.txt") + ": " + test::systemText(ENOENT),
+                     dir.path().string() + ": " + test::systemText(EISDIR)}));
 
     openValid();
     platform.errorReasons.clear();
     const std::string blocked = dir.file("no-such-folder/curves");
     platform.willSave(blocked);
     window.buttonBuildQuendalCalibrationClick();
-    EXPECT_EQ(platform.errorReasons, Lines{blocked + ": No such file or directory"});
+    EXPECT_EQ(platform.errorReasons, Lines{blocked + ": " + test::systemText(ENOENT)});
 }
 
 #ifndef _WIN32
@@ -293,7 +319,7 @@ TEST_F(CalibrationCurvesWindow, AReadOnlyTargetIsReportedWithTheSystemsReason) {
     std::filesystem::permissions(target, std::filesystem::perms::owner_read);
     platform.willSave(target);
     window.buttonBuildQuendalCalibrationClick();
-    EXPECT_EQ(platform.errorReasons, Lines{target + ": Permission denied"});
+    EXPECT_EQ(platform.errorReasons, Lines{target + ": " + test::systemText(EACCES)});
     EXPECT_EQ(test::readBytes(target), "kept");
 }
 #endif
@@ -371,6 +397,39 @@ TEST_F(CalibrationCurvesWindow, BuildStopsAtTheFirstFailedCheck) {
     }
 }
 
+TEST_F(CalibrationCurvesWindow, SaysHowTheRowsWillBeRead) {
+    open(densityFile(test::inkRampsText({21, kDensityFileInks, false, {}})));
+    EXPECT_EQ(state().LabelNumberOFPatches, "Measured Patches: 68");
+    EXPECT_EQ(state().MemoCalibration, (TextList{"Quendal Densitometry Calibration Curves",
+                                                 "4 ramps of 21 steps, resampled to 17"}));
+    platform.willSave(dir.file("curves"));
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_TRUE(platform.errorBoxes.empty());
+    EXPECT_EQ(state().MemoCalibration[18], "magenta 17");
+    // Magenta's first step, by its coverage of 1 / 256 next to paper: 0.045 + 0.785 * (1 -
+    // (255 / 256)^2) = 0.051 (paper and magenta's solid in the readings' means), not a solid.
+    EXPECT_EQ(state().MemoCalibration[19], "0.003906 0.051 255");
+}
+
+// The lab may still save what it measured, once told.
+TEST_F(CalibrationCurvesWindow, WarnsOfFallingRampsBeforeTheSaveDialog) {
+    TextList text = test::inkRampsText({17, kDensityFileInks, true, {}});
+    const std::size_t cyanRow = test::lineIndex(text, "BEGIN_DATA") + 1 + 17 + 9;
+    text.replace(cyanRow, test::dataRow(27, "C56", 0.1, 0.1, 0.1, 0.1));
+    open(densityFile(text));
+    const std::string out = dir.file("curves");
+    platform.willSave(out);
+    window.buttonBuildQuendalCalibrationClick();
+    EXPECT_EQ(platform.errorFirstLines(), Lines{std::string(messages::kRampsFall)});
+    EXPECT_EQ(platform.boxesBeforeSave, std::vector<std::size_t>{1});
+    EXPECT_EQ(platform.errorReasons.front().rfind("ramps.den.txt: the cyan ramp falls at 1 of 17 "
+                                                  "steps, up to ",
+                                                  0),
+              0u);
+    EXPECT_EQ(state().labelCalibrationFilename, out);
+    EXPECT_FALSE(state().labelErrorsVisible);
+}
+
 TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
     TextList text = test::densityText(68);
     const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
@@ -443,9 +502,7 @@ TEST_F(CalibrationCurvesWindow, SeveralFilesOrAFolderDroppedAreRefusedWithNoChan
     } refused[] = {
         {{}, ""},
         {{folder}, "\"" + shownFileName(folder) + "\" is a folder"},
-        {{other, other},
-         importAvailable() ? "\"other.den.txt\" is no measurement file"
-                           : "Only one density file opens at a time."},
+        {{other, other}, "\"other.den.txt\" is no measurement file"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.reason);

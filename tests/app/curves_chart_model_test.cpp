@@ -89,6 +89,22 @@ TEST(CurvesChartModel, MeasuredLevelsOfAnImportAreMarkedWithOneLegendEntry) {
 
 // The density axis ends on a round tick at or above every density drawn, the moved measured
 // ones and the earlier run's included; its range leaves room beyond both ends.
+// Tick labels carry as many decimals as the step needs, after the user's separator.
+TEST(CurvesChartModel, TickLabelsWriteTheStepsDecimalsWithTheUsersSeparator) {
+    struct Case {
+        double value;
+        AxisScale scale;
+        const char* separator;
+        const char* label;
+    };
+    for (const Case& c :
+         {Case{0.5, {1.0, 0.1}, ".", "0.5"}, Case{0.5, {1.0, 0.1}, ",", "0,5"},
+          Case{1.0, {2.0, 0.5}, ",", "1,0"}, Case{0.25, {0.5, 0.05}, ",", "0,25"},
+          Case{2.0, {4.0, 1.0}, ",", "2"}, Case{0.0, {1.0, 0.1}, "\u066B", "0\u066B0"}}) {
+        EXPECT_EQ(tickLabel(c.value, c.scale, c.separator), c.label) << c.value << c.separator;
+    }
+}
+
 TEST(CurvesChartModel, TheDensityAxisCoversEveryDensityDrawnOnARoundTick) {
     BuiltCurves curves = curvesOf(17);
     BuiltCurves earlier = curvesOf(33);

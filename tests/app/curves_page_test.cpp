@@ -27,8 +27,7 @@ EarlierRun runOf(std::int32_t perInk, const std::string& name, bool autoCorrect 
 
 TEST(CurvesPage, TheHeadingNamesProductVersionFileDateAndAutoCorrection) {
     const EarlierRun run = runOf(17, "now.den.txt");
-    const CurvesPage page =
-        curvesPage("now.den.txt", "2026-12-14", run.curves, nullptr, dotFormatter());
+    const CurvesPage page = curvesPage("now.den.txt", "2026-12-14", run.curves, nullptr, ".");
     ASSERT_EQ(page.heading.size(), 4u);
     EXPECT_EQ(page.heading[0], "Quendal Extended Linearization 1.1 (file version 1.3.0.1)");
     EXPECT_EQ(page.heading[1], "Density file: now.den.txt");
@@ -39,7 +38,7 @@ TEST(CurvesPage, TheHeadingNamesProductVersionFileDateAndAutoCorrection) {
               rampReportLines(run.curves.asBuilt, RampSource::Measured, dotFormatter()));
 
     const EarlierRun corrected = runOf(17, "now.den.txt", true);
-    EXPECT_EQ(curvesPage("now.den.txt", "d", corrected.curves, nullptr, dotFormatter())
+    EXPECT_EQ(curvesPage("now.den.txt", "d", corrected.curves, nullptr, ".")
                   .heading[3]
                   .rfind("Auto-correction ran", 0),
               0u);
@@ -48,7 +47,7 @@ TEST(CurvesPage, TheHeadingNamesProductVersionFileDateAndAutoCorrection) {
 TEST(CurvesPage, AComparisonFollowsTheReportAndIsNamedInTheHeading) {
     const EarlierRun now = runOf(17, "now.den.txt");
     const EarlierRun then = runOf(33, "then.den.txt");
-    const CurvesPage page = curvesPage("now.den.txt", "d", now.curves, &then, dotFormatter());
+    const CurvesPage page = curvesPage("now.den.txt", "d", now.curves, &then, ".");
     EXPECT_EQ(page.heading.back(), "Compared with: then.den.txt (its ramps dashed and paler)");
     ASSERT_TRUE(page.earlier);
     EXPECT_EQ(page.earlier->name, "then.den.txt");

@@ -57,7 +57,7 @@ TEST_F(MeasurementImport, ImportedTextIsHeldAsAnOpenedDensityFile) {
     EXPECT_TRUE(platform.errorBoxes.empty());
     EXPECT_EQ(platform.importDialogs, 1);
     EXPECT_EQ(platform.openDialogs, 0);
-    EXPECT_EQ(state().MemoDensity, importMeasurements(smallChart(), {}).densityText);
+    EXPECT_EQ(state().MemoDensity, importMeasurements(smallChart(), {})->densityText);
     EXPECT_EQ(state().labelDensityFileName, "chart.txt");
     EXPECT_EQ(state().labelRealFileName, path);
     EXPECT_EQ(state().patchCount, 68);
@@ -102,14 +102,14 @@ TEST_F(MeasurementImport, DialogsStartBesideTheFileAtHand) {
     window.saveDensityFileClick();
     platform.willSave(dir.file("curves"));
     window.buttonBuildQuendalCalibrationClick();
-    window.importMeasurementsClick();  // cancelled
-    window.importMeasurementsClick();  // nothing held any more
+    window.importMeasurementsClick();  // cancelled, which keeps the file held
+    window.importMeasurementsClick();
     ASSERT_EQ(platform.starts.size(), 5u);
     EXPECT_EQ(platform.starts[0], (DialogStart{}));  // nothing at hand yet
     EXPECT_EQ(platform.starts[1], (DialogStart{measured, "print 1.den.txt"}));
     EXPECT_EQ(platform.starts[2], (DialogStart{measured, {}}));
     EXPECT_EQ(platform.starts[3], (DialogStart{measured, {}}));
-    EXPECT_EQ(platform.starts[4], (DialogStart{}));
+    EXPECT_EQ(platform.starts[4], (DialogStart{measured, {}}));
 }
 
 TEST(DensityFileName, AnotherFilesExtensionGivesWayToDensityFilesOwn) {
@@ -159,21 +159,34 @@ TEST_F(MeasurementImport, TheFileIsReadInTheBackgroundAndDroppedWhenTheWindowClo
     EXPECT_EQ(state().labelDensityFileName, "chart.txt");
 
     platform.closeDuringBackgroundWork = true;
-    import(path);
+    import(file("other.txt", smallChart()));
     EXPECT_EQ(platform.backgroundRuns, 2);
     EXPECT_TRUE(platform.errorBoxes.empty());
-    EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
-    EXPECT_EQ(state().labelDensityFileName, "");
+    EXPECT_EQ(state().labelDensityFileName, "chart.txt");  // nothing else was held
 }
 
-TEST_F(MeasurementImport, CancelledImportResetsTheWindowAsAnOpenDoes) {
+// Unlike the open dialog's, a cancelled import or template dialog changes nothing.
+TEST_F(MeasurementImport, CancelledImportOrTemplateDialogLeavesTheWindowAsItWas) {
+    const std::string ids =
+        file("ids.txt", test::chartMeasurement(
+                            chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17)).value(),
+                            test::ChartColumns::Id));
     import(file("chart.txt", smallChart()));
+    platform.willSave(dir.file("curves"));
+    window.buttonBuildQuendalCalibrationClick();
+    const WindowState before = state();
     platform.willCancelOpen();
     window.importMeasurementsClick();
+    import(ids);  // its template dialog cancelled
+    EXPECT_EQ(platform.templateDialogs, 1);
     EXPECT_TRUE(platform.errorBoxes.empty());
-    EXPECT_EQ(state().MemoDensity, TextList{"*.den.txt"});
-    EXPECT_EQ(state().MemoCalibration, TextList{"Quendal Densitometry Calibration Curves"});
-    EXPECT_FALSE(state().importedLevels);
+    EXPECT_EQ(state().MemoDensity, before.MemoDensity);
+    EXPECT_EQ(state().MemoCalibration, before.MemoCalibration);
+    EXPECT_EQ(state().labelDensityFileName, "chart.txt");
+    EXPECT_EQ(state().labelCalibrationFilename, before.labelCalibrationFilename);
+    EXPECT_TRUE(state().importedLevels.has_value());
+    EXPECT_TRUE(state().builtCurves);
+    EXPECT_TRUE(state().buildEnabled);
 }
 
 TEST_F(MeasurementImport, StatusAndStepsOfTheWindowStateAreUsed) {
@@ -181,7 +194,7 @@ TEST_F(MeasurementImport, StatusAndStepsOfTheWindowStateAreUsed) {
     import(file("chart.txt", smallChart()));
     EXPECT_EQ(state().patchCount, 132);
     EXPECT_EQ(state().MemoDensity,
-              importMeasurements(smallChart(), {DensityStatus::E, 33}).densityText);
+              importMeasurements(smallChart(), {DensityStatus::E, 33})->densityText);
 }
 
 TEST_F(MeasurementImport, SavingTheDensityTextNeedsOneAndSaysWhyItFailed) {
@@ -222,8 +235,8 @@ TEST_F(MeasurementImport, AFileOfSampleIdsAsksForTheChartsTemplate) {
     import(path);
     EXPECT_TRUE(platform.errorBoxes.empty()) << ::testing::PrintToString(platform.errorReasons);
     ImportOptions options;
-    options.chartTemplate = readChartTemplate(chart::templateText(layout), "chart.cgats");
-    EXPECT_EQ(state().MemoDensity, importMeasurements(measured, options).densityText);
+    options.chartTemplate = *readChartTemplate(chart::templateText(layout), "chart.cgats");
+    EXPECT_EQ(state().MemoDensity, importMeasurements(measured, options)->densityText);
     EXPECT_EQ(state().patchCount, 68);
 
     platform.willChooseTemplate(other);

@@ -55,7 +55,7 @@ TEST_F(PrintImport, SeveralFilesChosenAreAveragedAndTheSpreadPatchesListed) {
     platform.willImportPrints(paths);
     window.importMeasurementsClick();
     EXPECT_TRUE(platform.errorBoxes.empty());
-    EXPECT_EQ(state().MemoDensity, importAveraged(prints, {}).densityText);
+    EXPECT_EQ(state().MemoDensity, importAveraged(prints, {})->densityText);
     EXPECT_EQ(state().labelDensityFileName, "a.txt, b.txt, c.txt");
     EXPECT_TRUE(state().buildEnabled);
     EXPECT_EQ(state().MemoCalibration[0], "Imported measurements: a.txt, b.txt, c.txt");

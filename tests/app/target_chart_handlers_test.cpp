@@ -3,16 +3,21 @@
 // file cannot be written.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/calibration_curves_window.h"
+#include "chart/chart_requests.h"
 #include "chart/instruments.h"
 #include "chart/locale_paper.h"
 #include "cli/converter_process.h"
+#include "support/chart_measurements.h"
 #include "support/fake_platform.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal {
@@ -80,7 +85,7 @@ TEST_F(TargetChart, TheChoicesMakeTheConvertersChartAndTemplate) {
              std::to_string(*c.chosen.seed)},
             converted.path());
         ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-        const std::string templateName = fs::path(c.written).replace_extension(".cgats").string();
+        const std::string templateName = c.written + ".cgats";
         EXPECT_EQ(filesIn(work.path()), filesIn(converted.path()));
         for (const std::string& name : {c.written, templateName}) {
             EXPECT_EQ(readBytes(work.path() / name), readBytes(converted.path() / name)) << name;
@@ -114,10 +119,49 @@ TEST_F(TargetChart, AFileThatCannotBeWrittenIsABoxWithTheSystemsReasonAndNoParti
     ASSERT_EQ(platform.errorReasons.size(), 1u);
     EXPECT_NE(platform.errorReasons[0].find(dir.file("missing/chart.tif")), std::string::npos)
         << platform.errorReasons[0];
-    EXPECT_NE(platform.errorReasons[0].find("No such file or directory"), std::string::npos)
+    EXPECT_NE(platform.errorReasons[0].find(test::systemText(ENOENT)), std::string::npos)
         << platform.errorReasons[0];
     EXPECT_TRUE(filesIn(dir.path()).empty());
     EXPECT_EQ(window.state().MemoCalibration, before);
+}
+
+// The lab measures the chart it just made: the template dialog offers that chart's template, and
+// the chart itself, chosen there, stands for the template written beside it.
+TEST_F(TargetChart, TheTemplateDialogOffersTheTemplateWrittenBesideTheChart) {
+    platform.willChooseChart({{}, 17, "strip-8mm", "A4", 5});
+    platform.willSaveChart(dir.file("chart.pdf"));
+    window.makeTargetChartClick();
+    ASSERT_TRUE(platform.errorBoxes.empty()) << platform.errorReasons.front();
+    const std::string chartTemplate = fullPath(dir.file("chart.pdf.cgats"));
+    const std::string measured = dir.write(
+        "ids.txt", test::chartMeasurement(
+                       chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17, 5)).value(),
+                       test::ChartColumns::Id));
+    platform.willImport(measured);
+    platform.willChooseTemplate(dir.file("chart.pdf"));
+    window.importMeasurementsClick();
+    EXPECT_TRUE(platform.errorBoxes.empty()) << platform.errorReasons.front();
+    EXPECT_EQ(platform.starts.back(), (DialogStart{chartTemplate, "chart.pdf.cgats"}));
+    const TextList& summary = window.state().MemoCalibration;
+    EXPECT_NE(std::find(summary.begin(), summary.end(), "Chart template: chart.pdf.cgats"),
+              summary.end());
+    EXPECT_EQ(window.state().patchCount, 68);
+}
+
+// A file of the template's name that is no template, or that is the chart itself, is refused
+// with the file and why, before anything is written.
+TEST_F(TargetChart, RefusesToReplaceAFileThatIsNoTemplateOfItsChart) {
+    const std::string measured = dir.write("chart.pdf.cgats", "CGATS.17\r\nBEGIN_DATA\r\n");
+    platform.willChooseChart({{}, 17, "strip-8mm", "A4", 5});
+    platform.willSaveChart(dir.file("chart.pdf"));
+    window.makeTargetChartClick();
+    EXPECT_EQ(platform.errorFirstLines(),
+              std::vector<std::string>{"Target chart (output) file error."});
+    ASSERT_EQ(platform.errorReasons.size(), 1u);
+    EXPECT_EQ(platform.errorReasons[0].rfind(measured + ": not a chart template", 0), 0u)
+        << platform.errorReasons[0];
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"chart.pdf.cgats"});
+    EXPECT_EQ(window.state().chartTemplateWritten, "");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(ChartMaking, AChartOfUnknownChoicesIsNotMadeAndNamesNoFile) {
         {"an unknown paper", {dir.file("chart.pdf"), 17, "", "B9", 1}, "no paper is called \"B9\""},
     };
     for (const auto& c : cases) {
-        const Result<std::string> written = writeChartFiles(c.choices, "Product", Blocking::Never);
+        const Result<std::string> written = writeChartFiles(c.choices, "Product");
         ASSERT_FALSE(written) << c.what;
         EXPECT_EQ(written.problem().reason(), c.reason) << c.what;
         EXPECT_FALSE(written.problem().first().namesItsFile) << c.what;

@@ -3,11 +3,14 @@
 // POSIX keeps its own rules, each case saying what it expects there.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/converter_process.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 #include "text/native_path.h"
 
@@ -33,7 +36,7 @@ std::string example(const std::string& name) {
 }
 
 std::string expected(const std::string& name) {
-    return readBytes(kFixtures + "/expected/" + name + "_calibrationCurves");
+    return curvesAsWrittenHere(readBytes(kFixtures + "/expected/" + name + "_calibrationCurves"));
 }
 
 // Names the run reported on, in its order: --report prints each input's name on a line.
@@ -48,8 +51,8 @@ Names reportedInputs(const std::string& standardOutput) {
 }
 
 std::string missingFileLine(const std::string& name) {
-    return "quendal-convert: " + name + ": Density (input) file error. (" + name +
-           ": No such file or directory)";
+    return "quendal-convert: " + name + ": Density (input) file error. (" + name + ": " +
+           systemText(ENOENT) + ")";
 }
 
 class ArgumentForms : public ::testing::Test {

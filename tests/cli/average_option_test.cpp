@@ -85,8 +85,8 @@ TEST_F(ConverterAverage, APrintOfOtherLevelsIsRefusedNamingItAndTheLevel) {
         runConverter({"--import", "--average", "-o", "avg", "a.txt", "other.txt"}, work.path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
-              Lines{"quendal-convert: other.txt: Measurement file error. (no black 75% patch, "
-                    "which \"a.txt\" measures)"});
+              Lines{"quendal-convert: other.txt: Measurement file error. (other.txt: no black 75% "
+                    "patch, which \"a.txt\" measures)"});
     EXPECT_FALSE(fs::exists(work.path() / "avg"));
 }
 

@@ -2,6 +2,8 @@
 // answered with the window's message, and no run crashes or leaves a wrong or partial file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -13,6 +15,7 @@
 #include <set>
 
 #include "cli/converter_process.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal::test {
@@ -30,7 +33,8 @@ const std::string kOutputError = "Quendal Calibration (output) file error.";
 constexpr std::size_t kMiB = 1024 * 1024;
 
 std::string expectedCurves() {
-    return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/expected/ramps-17_calibrationCurves");
+    return curvesAsWrittenHere(
+        readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/expected/ramps-17_calibrationCurves"));
 }
 
 Lines reported(const Lines& messages) {
@@ -39,14 +43,6 @@ Lines reported(const Lines& messages) {
         lines.push_back("quendal-convert: " + kInput + ": " + message);
     }
     return lines;
-}
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
 }
 
 // The sample with the first occurrence of `from` replaced.
@@ -135,11 +131,22 @@ const BadInput kBadInputs[] = {
      {"The file is not valid UTF-8 text."}},
     // The odd byte reads as a replacement character on a line of its own.
     {"UTF-16 with an odd byte count", [] { return sampleInUtf16() + "\x41"; }, {}},
-    // Files a comma locale or a careless hand wrote: refused, never converted shifted.
-    {"readings with decimal commas",
-     [] { return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/comma-decimals.den.txt"); },
-     {because(kFileError, kInput + ", line 11, D_RED: \"0,07\" uses a comma as decimal separator"),
-      because(kCalculationError, kInput + ": only 0 of the 17 black densities could be read")}},
+    // A decimal comma among full stops, or readings a comma file does not tell apart: refused,
+    // never converted shifted.
+    {"a reading with a decimal comma among full stops",
+     [] { return sampleWith(kSecondRow, "2\tK6\t0.32\t0,33\t0.31\t0.32"); },
+     {because(kFileError,
+              kInput + ", line 12, D_GREEN: \"0,33\" uses a comma as decimal separator"),
+      kOneBlackRead}},
+    {"decimal commas in a row that semicolons separate",
+     [] {
+         std::string text =
+             readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/comma-decimals.den.txt");
+         const std::string row = "2\tK6\t0,32\t0,33\t0,31\t0,32";
+         return text.replace(text.find(row), row.size(), "2;K6;0,32;0,33;0,31;0,32");
+     },
+     {because(kFileError, kInput + ", line 12, SAMPLE_NAME: the row ends before this column"),
+      kOneBlackRead}},
     {"a sample name of two words",
      [] { return readBytes(std::string(QUENDAL_FIXTURES_DIR) + "/two-word-name.den.txt"); },
      {because(kFileError, kInput + ", line 36: the sample name \"Cyan 50%\" splits into two words, "
@@ -208,7 +215,7 @@ class FailingOutputs : public ::testing::Test {
     FailingOutputs() { fs::copy_file(kSample, work.path() / kInput); }
 
     ConverterRun convertTo(const std::string& output, const ConverterLimits& limits = {}) {
-        return runConverter({"-o", output, kInput}, work.path(), "C", limits);
+        return runConverter({"-o", output, kInput}, work.path(), {}, limits);
     }
 
     TempDir work;
@@ -219,7 +226,8 @@ TEST_F(FailingOutputs, AFolderIsLeftAsItWas) {
     writeBytes(work.path() / "out" / "inside", "old");
     const ConverterRun run = convertTo("out");
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError + " (out: Is a directory)"}));
+    EXPECT_EQ(linesOf(run.standardError),
+              reported({kOutputError + " (out: " + systemText(EISDIR) + ")"}));
     EXPECT_EQ(namesIn(work.path() / "out"), std::set<std::string>{"inside"});
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 }
@@ -234,13 +242,15 @@ TEST_F(FailingOutputs, AWriteFailingPartWayLeavesNoFileOrTheOldOneWhole) {
 
     const ConverterRun fresh = convertTo("out", oneBlock);
     EXPECT_EQ(fresh.exitStatus, 1);
-    EXPECT_EQ(linesOf(fresh.standardError), reported({kOutputError + " (out: File too large)"}));
+    EXPECT_EQ(linesOf(fresh.standardError),
+              reported({kOutputError + " (out: " + systemText(EFBIG) + ")"}));
     EXPECT_EQ(namesIn(work.path()), std::set<std::string>{kInput});
 
     writeBytes(work.path() / "out", "keep me\r\n");
     const ConverterRun existing = convertTo("out", oneBlock);
     EXPECT_EQ(existing.exitStatus, 1);
-    EXPECT_EQ(linesOf(existing.standardError), reported({kOutputError + " (out: File too large)"}));
+    EXPECT_EQ(linesOf(existing.standardError),
+              reported({kOutputError + " (out: " + systemText(EFBIG) + ")"}));
     EXPECT_EQ(readBytes(work.path() / "out"), "keep me\r\n");
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 
@@ -263,21 +273,11 @@ TEST_F(FailingOutputs, DevicesAreWrittenDirectlyAndStayDevices) {
     EXPECT_EQ(namesIn(work.path()), std::set<std::string>{kInput});
 }
 
-// The probe library stands outside the converter, so a sanitized converter must not insist on
-// coming first among the libraries it loads.
-std::vector<std::string> probed(std::vector<std::string> environment) {
-    environment.push_back("LD_PRELOAD="s + QUENDAL_SAVE_PROBE);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    environment.push_back("ASAN_OPTIONS="s + (asan != nullptr ? asan : "") +
-                          ":verify_asan_link_order=0");
-    return environment;
-}
-
 TEST_F(FailingOutputs, ASaveIsOnDiskBeforeItTakesTheNameAndTheNameAfter) {
     const std::string log = (work.path() / "probe.log").string();
     writeBytes(work.path() / "out", "old");
     ConverterLimits limits;
-    limits.environment = probed({"QUENDAL_SAVE_PROBE_LOG=" + log});
+    limits.environment = withSaveProbe({"QUENDAL_SAVE_PROBE_LOG=" + log});
     const ConverterRun run = convertTo("out", limits);
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;
     EXPECT_EQ(readBytes(work.path() / "out"), expectedCurves());
@@ -289,7 +289,7 @@ TEST_F(FailingOutputs, ASignalDuringASaveRemovesTheTemporaryFile) {
         SCOPED_TRACE(signal);
         writeBytes(work.path() / "out", "keep me");
         ConverterLimits limits;
-        limits.environment = probed({"QUENDAL_SAVE_PROBE_SIGNAL=" + std::to_string(signal)});
+        limits.environment = withSaveProbe({"QUENDAL_SAVE_PROBE_SIGNAL=" + std::to_string(signal)});
         const ConverterRun run = convertTo("out", limits);
         EXPECT_EQ(run.exitStatus, 128 + signal);  // as the shell reports a process it ended
         EXPECT_EQ(readBytes(work.path() / "out"), "keep me");
@@ -307,7 +307,8 @@ TEST_F(FailingOutputs, AFileTheCallerMayNotWriteIsLeftAloneAndSaysWhy) {
     limits.asNobody = true;
     const ConverterRun run = convertTo("out", limits);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(linesOf(run.standardError), reported({kOutputError + " (out: Permission denied)"}));
+    EXPECT_EQ(linesOf(run.standardError),
+              reported({kOutputError + " (out: " + systemText(EACCES) + ")"}));
     EXPECT_EQ(readBytes(work.path() / "out"), "the superuser's");
     EXPECT_EQ(namesIn(work.path()), (std::set<std::string>{kInput, "out"}));
 }

@@ -43,7 +43,10 @@ TEST(ConverterChartGolden, WritesTheTemplatePdfAndTiffTheLinuxBuildWrites) {
         EXPECT_EQ(run.standardError, "");
     }
     const std::string name = "chart-17-strip-8mm-a4";
-    EXPECT_EQ(readBytes(work.path() / "chart.cgats"), readBytes(kExpected / (name + ".cgats")));
+    for (const char* chartTemplate : {"chart.pdf.cgats", "chart.tif.cgats"}) {
+        EXPECT_EQ(readBytes(work.path() / chartTemplate), readBytes(kExpected / (name + ".cgats")))
+            << chartTemplate;
+    }
     EXPECT_EQ(readBytes(work.path() / "chart.pdf"), readBytes(kExpected / (name + ".pdf")));
     EXPECT_EQ(fnv1a64(readBytes(work.path() / "chart.tif")) + "\n",
               readBytes(kExpected / (name + ".tif.fnv1a64")));

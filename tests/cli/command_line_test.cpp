@@ -117,7 +117,7 @@ TEST(CommandLine, HelpOffersOnlyWhatTheBuildHas) {
 #else
     constexpr bool kPlots = false;
 #endif
-    const bool import = importAvailable();
+    const bool import = true;
     const bool charts = chart::chartFilesAvailable();
     const std::pair<const char*, bool> kOptions[] = {
         {"--auto-correct", true},

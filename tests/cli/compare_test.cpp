@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 
 #include "cli/converter_process.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal::test {
@@ -34,22 +37,29 @@ TEST_F(Compare, PrintsTheDifferencesUnderTheInputAfterWritingItsCurves) {
     const Lines lines = linesOf(run.standardOutput);
     ASSERT_EQ(lines.size(), 1u + 8u + 18u + 1u);
     // Means: cyan 0.032 / 17, magenta 0.031 / 17, black 0.066 / 17.
-    EXPECT_EQ(
-        Lines(lines.begin(), lines.begin() + 10),
-        (Lines{kNow,
-               "Compared with compare-then-33.den.txt: current minus earlier density, 17 "
-               "steps each (the earlier 33 steps resampled to these)",
-               "Largest and mean absolute difference per ink:", "ink      largest  at step   mean",
-               "cyan       0.020        5  0.002", "magenta    0.031       17  0.002",
-               "yellow     0.000        1  0.000", "black      0.044        9  0.004",
-               "Difference at every step (step 1 is the lowest coverage):",
-               "step  coverage    cyan  magenta  yellow   black"}));
-    EXPECT_EQ(lines[10], "1     0.003906   0.000    0.000   0.000   0.005");
-    EXPECT_EQ(lines[14], "5     0.253906   0.020    0.000   0.000   0.000");
-    EXPECT_EQ(lines[18], "9     0.503906   0.000    0.000   0.000   0.044");
-    EXPECT_EQ(lines[20], "11    0.628906  -0.012    0.000   0.000   0.000");
-    EXPECT_EQ(lines[22], "13    0.753906   0.000    0.000   0.000  -0.017");
-    EXPECT_EQ(lines[26], "17    1.000000   0.000   -0.031   0.000   0.000");
+    // The report writes the user's decimal separator.
+    const auto here = [](Lines expected) {
+        for (std::string& line : expected) {
+            line = inUserSeparator(line);
+        }
+        return expected;
+    };
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 10),
+              here(Lines{kNow,
+                         "Compared with compare-then-33.den.txt: current minus earlier density, 17 "
+                         "steps each (the earlier 33 steps resampled to these)",
+                         "Largest and mean absolute difference per ink:",
+                         "ink      largest  at step   mean", "cyan       0.020        5  0.002",
+                         "magenta    0.031       17  0.002", "yellow     0.000        1  0.000",
+                         "black      0.044        9  0.004",
+                         "Difference at every step (step 1 is the lowest coverage):",
+                         "step  coverage    cyan  magenta  yellow   black"}));
+    EXPECT_EQ(lines[10], inUserSeparator("1     0.003906   0.000    0.000   0.000   0.005"));
+    EXPECT_EQ(lines[14], inUserSeparator("5     0.253906   0.020    0.000   0.000   0.000"));
+    EXPECT_EQ(lines[18], inUserSeparator("9     0.503906   0.000    0.000   0.000   0.044"));
+    EXPECT_EQ(lines[20], inUserSeparator("11    0.628906  -0.012    0.000   0.000   0.000"));
+    EXPECT_EQ(lines[22], inUserSeparator("13    0.753906   0.000    0.000   0.000  -0.017"));
+    EXPECT_EQ(lines[26], inUserSeparator("17    1.000000   0.000   -0.031   0.000   0.000"));
     EXPECT_EQ(lines[27], "");
 }
 
@@ -84,8 +94,8 @@ TEST_F(Compare, AnEarlierFileThatFailsIsReportedAndTheCurvesAreStillWritten) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
               Lines{"quendal-convert: " + kNow +
-                    ": Density (input) file error. (comparing with gone.den.txt: gone.den.txt: No "
-                    "such file or directory)"});
+                    ": Density (input) file error. (comparing with gone.den.txt: gone.den.txt: " +
+                    systemText(ENOENT) + ")"});
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_TRUE(fs::exists(work.path() / "densitometry_calibrationCurves"));
 }

@@ -4,7 +4,7 @@
 #include <windows.h>
 #endif
 
-#include <clocale>
+#include <locale.h>
 #include <string>
 
 #include "cli/converter_process.h"
@@ -24,10 +24,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 const std::string kExamples = QUENDAL_EXAMPLES_DIR;
 const std::string kFixtures = QUENDAL_FIXTURES_DIR;
 
+// Asked without touching the process's own locale, which the tests' expectations are worded in.
 bool localeInstalled(const char* name) {
-    const bool installed = std::setlocale(LC_ALL, name) != nullptr;
-    std::setlocale(LC_ALL, "C");
-    return installed;
+    const locale_t probe = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0));
+    if (probe == static_cast<locale_t>(0)) {
+        return false;
+    }
+    freelocale(probe);
+    return true;
 }
 
 class ConverterCharsets : public ::testing::Test {

@@ -133,8 +133,11 @@ std::string limitsSetUp(const ConverterLimits& limits) {
 // A subshell, so that the limits bind the converter alone.
 std::string commandIn(const std::filesystem::path& workDir, const std::string& locale,
                       const ConverterLimits& limits) {
-    std::string command = "cd " + quoted(workDir.string()) + " && (" + limitsSetUp(limits) +
-                          "exec env -u LANGUAGE LC_ALL=" + quoted(locale) + " ";
+    std::string command =
+        "cd " + quoted(workDir.string()) + " && (" + limitsSetUp(limits) + "exec env ";
+    if (!locale.empty()) {
+        command += "-u LANGUAGE LC_ALL=" + quoted(locale) + " ";
+    }
     for (const std::string& variable : limits.environment) {
         command += quoted(variable) + " ";
     }
@@ -193,5 +196,17 @@ std::vector<std::string> linesOf(const std::string& text) {
     }
     return lines;
 }
+
+#ifdef QUENDAL_SAVE_PROBE
+// The probe library stands outside the converter, so a sanitized converter must not insist on
+// coming first among the libraries it loads.
+std::vector<std::string> withSaveProbe(std::vector<std::string> environment) {
+    environment.push_back(std::string("LD_PRELOAD=") + QUENDAL_SAVE_PROBE);
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    environment.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") +
+                          ":verify_asan_link_order=0");
+    return environment;
+}
+#endif
 
 }  // namespace quendal::test

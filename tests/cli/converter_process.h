@@ -33,14 +33,21 @@ struct ConverterLimits {
     std::filesystem::path program;
 };
 
-/// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL), with the file
-/// `standardInput` (none when empty) on its standard input. The arguments are UTF-8 on Windows, as
+/// Runs the built quendal-convert in `workDir` under the locale `locale` (LC_ALL), or, given
+/// none, under the test's own (the suite runs in the user's locale, and again under comma and
+/// Turkish ones), with the file `standardInput` (none when empty) on its standard input. The arguments are UTF-8 on Windows, as
 /// the converter takes them. Windows has no choice of locale: its
 /// converter always runs under the system's regional settings.
 ConverterRun runConverter(const std::vector<std::string>& args,
-                          const std::filesystem::path& workDir, const std::string& locale = "C",
+                          const std::filesystem::path& workDir, const std::string& locale = {},
                           const ConverterLimits& limits = {},
                           const std::filesystem::path& standardInput = {});
+
+#ifdef QUENDAL_SAVE_PROBE
+/// `environment` with tests/cli/save_probe.cpp preloaded, which logs and breaks off saves as its
+/// variables in `environment` ask.
+std::vector<std::string> withSaveProbe(std::vector<std::string> environment);
+#endif
 
 /// Splits text into its lines (without line ends, LF or CR LF).
 std::vector<std::string> linesOf(const std::string& text);

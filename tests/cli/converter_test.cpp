@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "cli/converter_process.h"
+#include "support/density_text.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal::test {
@@ -17,8 +21,18 @@ const std::string kExamples = QUENDAL_EXAMPLES_DIR;
 const std::string kFixtures = QUENDAL_FIXTURES_DIR;
 using Lines = std::vector<std::string>;
 
-std::string expected(const std::string& name) {
+std::string expectedUnderC(const std::string& name) {
     return readBytes(kFixtures + "/expected/" + name + "_calibrationCurves");
+}
+
+// The expected curves file as the converter writes it in the test's locale.
+std::string expected(const std::string& name) {
+    return curvesAsWrittenHere(expectedUnderC(name));
+}
+
+// "PATH: REASON" with the system's reason for an errno value, as the converter words it here.
+std::string because(const std::string& path, int errorNumber) {
+    return path + ": " + systemText(errorNumber);
 }
 
 class Converter : public ::testing::Test {
@@ -42,7 +56,7 @@ TEST_F(Converter, MarksUtf8OutputUnderAUtf8Locale) {
     const ConverterRun run =
         runConverter({"-o", "-", kExamples + "/ramps-17.den.txt"}, work.path(), "C.UTF-8");
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.standardOutput, "\xEF\xBB\xBF" + expected("ramps-17"));
+    EXPECT_EQ(run.standardOutput, "\xEF\xBB\xBF" + expectedUnderC("ramps-17"));
 }
 #endif
 
@@ -76,8 +90,8 @@ TEST_F(Converter, BadInputLeavesAnExistingOutputAlone) {
         std::string message;
     } cases[] = {
         {"missing file", "missing.den.txt",
-         "Density (input) file error. (missing.den.txt: No such file or directory)"},
-        {"folder", ".", "Density (input) file error. (.: Is a directory)"},
+         "Density (input) file error. (" + because("missing.den.txt", ENOENT) + ")"},
+        {"folder", ".", "Density (input) file error. (" + because(".", EISDIR) + ")"},
         {"no header", kExamples + "/../README.md",
          "Density (input) file error. (README.md: no line is the column header: SAMPLE_ID, "
          "SAMPLE_NAME, D_RED, D_GREEN, D_BLUE and D_VIS, each followed by one tab)"},
@@ -107,7 +121,8 @@ TEST_F(Converter, ReportsAFailedWrite) {
     EXPECT_EQ(linesOf(run.standardError),
               Lines{"quendal-convert: " + kExamples +
                     "/ramps-17.den.txt: Quendal Calibration (output) file error. "
-                    "(no/such/folder/out: No such file or directory)"});
+                    "(" +
+                    because("no/such/folder/out", ENOENT) + ")"});
 }
 
 TEST_F(Converter, ConvertsSeveralInputsAndCarriesOnPastAFailure) {
@@ -118,7 +133,8 @@ TEST_F(Converter, ConvertsSeveralInputsAndCarriesOnPastAFailure) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
               Lines{"quendal-convert: missing.den.txt: Density (input) file error. "
-                    "(missing.den.txt: No such file or directory)"});
+                    "(" +
+                    because("missing.den.txt", ENOENT) + ")"});
     EXPECT_EQ(readBytes(work.path() / "out/ramps-17_calibrationCurves"), expected("ramps-17"));
     EXPECT_EQ(readBytes(work.path() / "out/ramps-33_calibrationCurves"), expected("ramps-33"));
     EXPECT_FALSE(fs::exists(work.path() / "out/missing_calibrationCurves"));
@@ -172,8 +188,8 @@ TEST_F(Converter, AnInputWhoseOutputNothingWroteYetIsNotRefused) {
         runConverter({"-d", "out", "a/x.den.txt", "b/x.den.txt", "./b/x.den.txt"}, work.path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
-              (Lines{"quendal-convert: a/x.den.txt: Density (input) file error. (a/x.den.txt: Is "
-                     "a directory)",
+              (Lines{"quendal-convert: a/x.den.txt: Density (input) file error. (" +
+                         because("a/x.den.txt", EISDIR) + ")",
                      "quendal-convert: ./b/x.den.txt: not written: an earlier input already "
                      "wrote " +
                          (fs::path("out") / "x_calibrationCurves").string()}));
@@ -200,8 +216,8 @@ TEST_F(Converter, NamesBeyondTheCodePageAreConvertedAndShown) {
         const ConverterRun missing = runConverter({"-o", "out/x", gone}, work.path());
         EXPECT_EQ(missing.exitStatus, 1);
         EXPECT_EQ(linesOf(missing.standardError),
-                  Lines{"quendal-convert: " + gone + ": Density (input) file error. (" + gone +
-                        ": No such file or directory)"});
+                  Lines{"quendal-convert: " + gone + ": Density (input) file error. (" +
+                        because(gone, ENOENT) + ")"});
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(work.path() / "out"), fs::directory_iterator()),
               2);
@@ -220,12 +236,12 @@ TEST_F(Converter, EveryFailureIsOneLineWhateverTheNameHolds) {
     } cases[] = {
         {"missing",
          {"-o", "out/c", "gone" + name},
-         {"quendal-convert: gone" + shown + ": Density (input) file error. (gone" + shown +
-          ": No such file or directory)"}},
+         {"quendal-convert: gone" + shown + ": Density (input) file error. (" +
+          because("gone" + shown, ENOENT) + ")"}},
         {"unwritable output",
          {"-o", "out/no/" + name, name},
-         {"quendal-convert: " + shown + ": Quendal Calibration (output) file error. (out/no/" +
-          shown + ": No such file or directory)"}},
+         {"quendal-convert: " + shown + ": Quendal Calibration (output) file error. (" +
+          because("out/no/" + shown, ENOENT) + ")"}},
         {"written already",
          {"-d", "out", name, "./" + name},
          {"quendal-convert: ./" + shown + ": not written: an earlier input already wrote " +
@@ -259,10 +275,48 @@ TEST_F(Converter, AutoCorrectMakesTheMeasuredRampsRiseAndSaysSo) {
     EXPECT_NE(corrected.standardOutput, plain.standardOutput);
 }
 
+// A wrong curves file never leaves quietly: ramps of another length are resampled and said so,
+// ramps of another order refused, falling ramps written with a warning. Cyan's 10th step falls
+// from its 9th, 0.045 + 0.9075 * 0.75 = 0.726 (paper and cyan's solid in the readings' means),
+// to 0.1.
+TEST_F(Converter, ReadsEachRampFromItsOwnBlockAndSaysWhatItDid) {
+    TextList falling = inkRampsText({17, kDensityFileInks, true, {}});
+    falling.replace(lineIndex(falling, "BEGIN_DATA") + 1 + 17 + 9,
+                    dataRow(27, "C56", 0.1, 0.1, 0.1, 0.1));
+    const struct {
+        const char* input;
+        TextList text;
+        int exitStatus;
+        std::string said;
+    } cases[] = {
+        {"r21.den.txt", inkRampsText({21, kDensityFileInks, false, {}}), 0,
+         "4 ramps of 21 steps, resampled to 17"},
+        {"cmyk.den.txt",
+         inkRampsText({17, {Ink::Cyan, Ink::Magenta, Ink::Yellow, Ink::Black}, false, {}}), 1,
+         "Density (input) file error. (cmyk.den.txt, line 9: the rows from here are read as the "
+         "black ramp (the blocks run black, cyan, magenta, yellow), but their readings rise most "
+         "in D_RED, as a cyan ramp's do)"},
+        {"falls.den.txt", falling, 0,
+         "Density ramps fall where they should rise. (the cyan ramp falls at 1 of 17 steps, up "
+         "to 0.626 D below a lighter one: more than reading noise explains, so check the "
+         "measurement before these curves go to the RIP)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        writeBytes(work.path() / c.input, joinLines(c.text, "\r\n"));
+        const ConverterRun run = runConverter({"-o", "out", c.input}, work.path());
+        EXPECT_EQ(run.exitStatus, c.exitStatus);
+        EXPECT_EQ(linesOf(run.standardError),
+                  Lines{"quendal-convert: " + std::string(c.input) + ": " + c.said});
+        EXPECT_EQ(fs::exists(work.path() / "out"), c.exitStatus == 0);
+        fs::remove(work.path() / "out");
+    }
+}
+
 // The reports' numbers were checked by hand against the fixtures: the falling black ramp ends
 // with K19 = (1.603 + 1.58 + 1.547 + 1.562) / 4 = 1.573 and K20 = 6.282 / 4 = 1.5705.
 std::string expectedReport(const std::string& name) {
-    return readBytes(kFixtures + "/expected/" + name + ".report");
+    return inUserSeparator(readBytes(kFixtures + "/expected/" + name + ".report"));
 }
 
 // Text as the converter prints it to the console, with the console's line ends.
@@ -311,10 +365,29 @@ TEST_F(Converter, ReportsOnlyWhatWasBuilt) {
         runConverter({"--report", "-o", "no/such/folder/out", clean}, work.path());
     EXPECT_EQ(unwritten.exitStatus, 1);
     EXPECT_EQ(unwritten.standardOutput, printed(clean + "\n" + expectedReport("ramps-17")));
-    EXPECT_EQ(linesOf(unwritten.standardError),
-              Lines{"quendal-convert: " + clean +
-                    ": Quendal Calibration (output) file error. "
-                    "(no/such/folder/out: No such file or directory)"});
+    EXPECT_EQ(linesOf(unwritten.standardError), Lines{"quendal-convert: " + clean +
+                                                      ": Quendal Calibration (output) file error. "
+                                                      "(" +
+                                                      because("no/such/folder/out", ENOENT) + ")"});
+}
+
+// A spreadsheet under a comma locale saves the readings with decimal commas: read as the numbers
+// they are, tabs or blanks between them, and said so.
+TEST_F(Converter, ReadsADensityFileOfDecimalCommasAndSaysSo) {
+    const std::string input = kFixtures + "/comma-decimals.den.txt";
+    std::string blanks = readBytes(input);
+    const std::string row = "2\tK6\t0,32\t0,33\t0,31\t0,32";
+    blanks.replace(blanks.find(row), row.size(), "2 K6  0,32 0,33 0,31  0,32");
+    writeBytes(work.path() / "blanks.den.txt", blanks);
+    for (const std::string& file : {input, std::string("blanks.den.txt")}) {
+        SCOPED_TRACE(file);
+        const ConverterRun run = runConverter({"-o", "-", file}, work.path());
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(linesOf(run.standardError),
+                  Lines{"quendal-convert: " + file +
+                        ": Decimal separator: comma, as the file writes its numbers"});
+        EXPECT_EQ(run.standardOutput, expected("ramps-17"));
+    }
 }
 
 TEST_F(Converter, ReadsStandardInputForADash) {
@@ -335,7 +408,7 @@ TEST_F(Converter, ReadsStandardInputForADash) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ConverterRun run =
-            runConverter(c.args, work.path(), "C", {}, kExamples + "/ramps-33.den.txt");
+            runConverter(c.args, work.path(), {}, {}, kExamples + "/ramps-33.den.txt");
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(run.standardError, "");
         const std::string output =
@@ -354,7 +427,7 @@ TEST_F(Converter, NamesStandardInputStdinInItsMessagesAndReport) {
     EXPECT_TRUE(fs::is_empty(work.path()));
 
     const std::string falling = kFixtures + "/measured-black-falls.den.txt";
-    const ConverterRun reported = runConverter({"--report", "-"}, work.path(), "C", {}, falling);
+    const ConverterRun reported = runConverter({"--report", "-"}, work.path(), {}, {}, falling);
     EXPECT_EQ(reported.exitStatus, 0);
     EXPECT_EQ(reported.standardOutput, printed("stdin\n" + expectedReport("measured-black-falls")));
 }

@@ -84,9 +84,8 @@ TEST_F(ConverterFailingMalloc, DensityFilesWithTheRampReport) {
     failEachAllocation();
 }
 
-#ifdef QUENDAL_IMPORT_AVAILABLE
-// Little CMS reads measurement files with malloc: its failures must read as ours do.
-TEST_F(ConverterFailingMalloc, MeasurementFilesThroughLittleCms) {
+// The import reads measurement files through many allocations: their failures read as ours do.
+TEST_F(ConverterFailingMalloc, MeasurementFilesImported) {
     SpectralChartShape shape;
     shape.levels = {0, 10, 40, 70, 100};
     shape.firstNm = 400;
@@ -105,7 +104,6 @@ TEST_F(ConverterFailingMalloc, MeasurementFilesThroughLittleCms) {
     ASSERT_NE(batch.wanted[0], batch.wanted[1]);
     failEachAllocation();
 }
-#endif
 
 }  // namespace
 }  // namespace quendal::test

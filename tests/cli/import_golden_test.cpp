@@ -1,6 +1,6 @@
 // The import's results as files, against the ones the Linux build writes: every build reads
-// measurement files with Little CMS built from the same Debian source, so the Windows build must
-// make the very same density texts and curves from the same measurement files.
+// measurement files with the product's own reader, so the Windows build must make the very same
+// density texts and curves from the same measurement files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/converter_process.h"
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 
 namespace quendal::test {
@@ -29,6 +30,7 @@ TEST(ConverterImportGolden, WritesTheDensityTextsAndCurvesTheLinuxBuildWrites) {
         {"reflectance-ramps-9.txt", {}, "reflectance-ramps-9"},
         {"reflectance-ramps-9.txt", {"--status", "E"}, "reflectance-ramps-9-status-e"},
         {"lab-ramps-4.txt", {}, "lab-ramps-4"},
+        {"rip-linearization-6.txt", {}, "rip-linearization-6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.input) + " as " + c.expected);
@@ -42,10 +44,14 @@ TEST(ConverterImportGolden, WritesTheDensityTextsAndCurvesTheLinuxBuildWrites) {
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(run.standardError, "");
         const fs::path expected = kFixtures / "expected";
-        EXPECT_EQ(readBytes(work.path() / "out.den.txt"),
-                  readBytes(expected / (std::string(c.expected) + ".den.txt")));
+        // The density text as the C locale writes it, whatever this one is; the curves with the
+        // user's decimal separator.
+        EXPECT_EQ(
+            readBytes(work.path() / "out.den.txt"),
+            textFileAsWrittenHere(readBytes(expected / (std::string(c.expected) + ".den.txt"))));
         EXPECT_EQ(readBytes(work.path() / "out_calibrationCurves"),
-                  readBytes(expected / (std::string(c.expected) + "_calibrationCurves")));
+                  curvesAsWrittenHere(
+                      readBytes(expected / (std::string(c.expected) + "_calibrationCurves"))));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "import/import_measurements.h"
 #include "support/chart_measurements.h"
 #include "support/density_text.h"
+#include "support/locale_expectations.h"
 #include "support/measurement_files.h"
 #include "support/temp_dir.h"
 
@@ -75,7 +76,8 @@ TEST_F(ConverterImport, TheReportSaysWhenDensitiesWereEstimatedFromColorimetry) 
         EXPECT_EQ(run.exitStatus, 0) << run.standardError;
         const bool said = run.standardOutput.find(
                               "Densities: Status T red, green, blue and ISO visual estimated "
-                              "from colorimetry (LAB_L, LAB_A, LAB_B, D50)") != std::string::npos;
+                              "from colorimetry (LAB_L, LAB_A, LAB_B, D50, 2 degree observer) "
+                              "with the press maps") != std::string::npos;
         EXPECT_EQ(said, c.estimated) << run.standardOutput;
         EXPECT_NE(run.standardOutput.find("cyan"), std::string::npos) << run.standardOutput;
     }
@@ -90,8 +92,9 @@ TEST_F(ConverterImport, ReportsARefusedFileWithItsReason) {
         runConverter({"--import", "-d", "out", "short.txt", "chart.txt"}, work.path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(linesOf(run.standardError),
-              Lines{"quendal-convert: short.txt: Measurement file error. (black ramp: no 100% "
-                    "patch; a ramp needs 0% (paper), 100% and at least two levels between)"});
+              Lines{"quendal-convert: short.txt: Measurement file error. (short.txt: black ramp: "
+                    "no 100% patch; a ramp needs 0% (paper), 100% and at least two levels "
+                    "between)"});
     EXPECT_FALSE(fs::exists(work.path() / "out" / "short_calibrationCurves"));
     EXPECT_TRUE(fs::is_regular_file(work.path() / "out" / "chart_calibrationCurves"));
 }
@@ -108,9 +111,9 @@ TEST_F(ConverterImport, TemplateFindsThePatchesOfAFileOfSampleIds) {
         work.path() / "other.cgats",
         chart::templateText(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 33)).value()));
     ImportOptions options;
-    options.chartTemplate = readChartTemplate(chart::templateText(layout), "chart.cgats");
-    const std::string expected =
-        joinLines(importMeasurements(measured, options).densityText, "\r\n");
+    options.chartTemplate = *readChartTemplate(chart::templateText(layout), "chart.cgats");
+    const std::string expected = textFileAsWrittenHere(
+        joinLines(importMeasurements(measured, options)->densityText, "\r\n"));
     for (const Lines& args :
          {Lines{"--import", "--template", "chart.cgats", "--density-text", "one.den.txt", "-o",
                 "one", "ids.txt"},
@@ -126,8 +129,8 @@ TEST_F(ConverterImport, TemplateFindsThePatchesOfAFileOfSampleIds) {
     const ConverterRun other = runConverter(
         {"--import", "--template", "other.cgats", "-o", "other", "ids.txt"}, work.path());
     EXPECT_EQ(other.exitStatus, 1);
-    EXPECT_NE(other.standardError.find("ids.txt: Measurement file error. (the chart template "
-                                       "\"other.cgats\" prints"),
+    EXPECT_NE(other.standardError.find("ids.txt: Measurement file error. (ids.txt: the chart "
+                                       "template \"other.cgats\" prints"),
               std::string::npos)
         << other.standardError;
     const ConverterRun missing = runConverter(

@@ -34,8 +34,7 @@ TEST(ConverterMakeChart, WritesTheChartByItsExtensionAndItsTemplateBeside) {
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(run.standardError, "");
         EXPECT_EQ(readBytes(work.path() / c.chart).substr(0, c.start.size()), c.start);
-        const std::string templateText =
-            readBytes(fs::path(work.path() / c.chart).replace_extension(".cgats"));
+        const std::string templateText = readBytes(work.path() / (c.chart + ".cgats"));
         for (const std::string line :
              {"CGATS.17", "STEPS\t17", "INSTRUMENT\t\"strip-8mm\"", "SEED\t12", "END_DATA"}) {
             EXPECT_TRUE(hasLine(templateText, line)) << line;
@@ -47,7 +46,7 @@ TEST(ConverterMakeChart, DefaultsToThirtyThreeStepsForTheNarrowStripReaderWithAS
     TempDir work;
     const ConverterRun run = runConverter({"--make-chart", "chart.pdf"}, work.path(), "C");
     EXPECT_EQ(run.exitStatus, 0);
-    const std::string templateText = readBytes(work.path() / "chart.cgats");
+    const std::string templateText = readBytes(work.path() / "chart.pdf.cgats");
     EXPECT_TRUE(hasLine(templateText, "STEPS\t33"));
     EXPECT_TRUE(hasLine(templateText, "INSTRUMENT\t\"strip-4.5mm\""));
 #ifdef _WIN32
@@ -58,6 +57,58 @@ TEST(ConverterMakeChart, DefaultsToThirtyThreeStepsForTheNarrowStripReaderWithAS
 #endif
     EXPECT_TRUE(hasLine(templateText, "PAPER\t\"" + paper + "\""));
     EXPECT_NE(templateText.find("\nSEED\t"), std::string::npos);
+}
+
+ConverterRun makeChart(const TempDir& work, const std::string& chart, int seed) {
+    return runConverter({"--make-chart", chart, "--steps", "17", "--seed", std::to_string(seed)},
+                        work.path());
+}
+
+// A PDF and a TIFF of one name, printed a week apart, each keep the template that fits them.
+TEST(ConverterMakeChart, EachChartKeepsATemplateOfItsOwn) {
+    TempDir work;
+    ASSERT_EQ(makeChart(work, "chart.pdf", 1).exitStatus, 0);
+    ASSERT_EQ(makeChart(work, "chart.tif", 2).exitStatus, 0);
+    EXPECT_TRUE(hasLine(readBytes(work.path() / "chart.pdf.cgats"), "SEED\t1"));
+    EXPECT_TRUE(hasLine(readBytes(work.path() / "chart.tif.cgats"), "SEED\t2"));
+}
+
+// What stands under the template's name and is no template of a chart is never replaced, and
+// the chart is not made without its template.
+TEST(ConverterMakeChart, ReplacesNothingButAChartAndItsTemplate) {
+    TempDir work;
+    const std::string measured =
+        "CGATS.17\nBEGIN_DATA_FORMAT\nSAMPLE_ID\tD_VIS\nEND_DATA_FORMAT\nBEGIN_DATA\n1\t0.1\n"
+        "END_DATA\n";
+    writeBytes(work.path() / "week.tif.cgats", measured);
+    ASSERT_EQ(makeChart(work, "chart.tif", 1).exitStatus, 0);
+    const std::string chart = readBytes(work.path() / "chart.tif");
+    struct Case {
+        const char* what;
+        std::string chart;
+        std::string said;
+    };
+    std::vector<Case> cases = {
+        {"a measurement file", "week.tif",
+         "quendal-convert: week.tif.cgats: not a chart template, so it is kept and the chart is "
+         "not made; choose another name for the chart, or move that file"},
+    };
+#ifndef _WIN32
+    fs::rename(work.path() / "chart.tif.cgats", work.path() / "kept.cgats");
+    fs::create_symlink("chart.tif", work.path() / "chart.tif.cgats");
+    cases.push_back({"a link to the chart", "chart.tif",
+                     "quendal-convert: chart.tif: not written: \"chart.tif.cgats\" and "
+                     "\"chart.tif\" are the same file"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConverterRun run = makeChart(work, c.chart, 2);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(linesOf(run.standardError), Lines{c.said});
+    }
+    EXPECT_EQ(readBytes(work.path() / "week.tif.cgats"), measured);
+    EXPECT_FALSE(fs::exists(work.path() / "week.tif"));
+    EXPECT_EQ(readBytes(work.path() / "chart.tif"), chart);
 }
 
 TEST(ConverterMakeChart, UsageErrorsWriteNothing) {
@@ -81,7 +132,7 @@ TEST(ConverterMakeChart, UsageErrorsWriteNothing) {
         EXPECT_EQ(run.exitStatus, 2) << ::testing::PrintToString(args);
         EXPECT_NE(run.standardError, "") << ::testing::PrintToString(args);
     }
-    for (const char* name : {"chart.png", "chart.tif", "chart.cgats", "x"}) {
+    for (const char* name : {"chart.png", "chart.tif", "chart.tif.cgats", "x"}) {
         EXPECT_FALSE(fs::exists(work.path() / name)) << name;
     }
 }

@@ -16,7 +16,7 @@ TEST(ConverterWithoutCharts, SaysChartsAreNotAvailable) {
     EXPECT_NE(run.standardError.find("--make-chart is not available in this build"),
               std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.tif"));
-    EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.cgats"));
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "chart.tif.cgats"));
 }
 
 }  // namespace

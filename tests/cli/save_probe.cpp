@@ -1,7 +1,10 @@
 // Preloaded into a converter run by the tests (LD_PRELOAD), never linked into the converter:
-// writes each fsync and rename of the run to the file named by QUENDAL_SAVE_PROBE_LOG, and with
-// QUENDAL_SAVE_PROBE_SIGNAL=N raises signal N at the first fsync of a regular file, the moment a
-// save's temporary file is complete and not yet renamed.
+// writes each flush (fsync, syncfs) and rename of the run to the file named by
+// QUENDAL_SAVE_PROBE_LOG, and with QUENDAL_SAVE_PROBE_SIGNAL=N raises signal N
+// - at the Kth flush of regular files (an fsync of one, or a syncfs), K being
+//   QUENDAL_SAVE_PROBE_AT_FLUSH or 1: the moment temporary files are complete, not yet renamed;
+// - or, with QUENDAL_SAVE_PROBE_AT_TEMPORARY=K, once the Kth temporary file is made (mkostemp):
+//   a batch broken off while its outputs are still being written.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +29,26 @@ void note(const char* what) {
     }
 }
 
+int numberIn(const char* variable, int otherwise) {
+    const char* value = std::getenv(variable);
+    return value != nullptr ? std::atoi(value) : otherwise;
+}
+
+// Raises the signal asked for when `count` reaches the moment `variable` names.
+void raiseAt(const char* variable, int otherwise, int count) {
+    const char* signal = std::getenv("QUENDAL_SAVE_PROBE_SIGNAL");
+    if (signal != nullptr && count == numberIn(variable, otherwise)) {
+        ::raise(std::atoi(signal));
+    }
+}
+
+void flushedFiles() {
+    static int flushes = 0;
+    if (std::getenv("QUENDAL_SAVE_PROBE_AT_TEMPORARY") == nullptr) {
+        raiseAt("QUENDAL_SAVE_PROBE_AT_FLUSH", 1, ++flushes);
+    }
+}
+
 template <typename Function>
 Function next(const char* name) {
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
@@ -38,10 +61,16 @@ extern "C" int fsync(int fd) {
     struct stat status {};
     const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
     note(folder ? "fsync folder" : "fsync file");
-    if (const char* signal = std::getenv("QUENDAL_SAVE_PROBE_SIGNAL");
-        signal != nullptr && !folder) {
-        ::raise(std::atoi(signal));
+    if (!folder) {
+        flushedFiles();
     }
+    return real(fd);
+}
+
+extern "C" int syncfs(int fd) {
+    static const auto real = next<int (*)(int)>("syncfs");
+    note("syncfs");
+    flushedFiles();
     return real(fd);
 }
 
@@ -49,4 +78,14 @@ extern "C" int rename(const char* from, const char* to) {
     static const auto real = next<int (*)(const char*, const char*)>("rename");
     note("rename");
     return real(from, to);
+}
+
+extern "C" int mkostemp(char* path, int flags) {
+    static const auto real = next<int (*)(char*, int)>("mkostemp");
+    static int made = 0;
+    const int fd = real(path, flags);
+    if (fd >= 0 && std::getenv("QUENDAL_SAVE_PROBE_AT_TEMPORARY") != nullptr) {
+        raiseAt("QUENDAL_SAVE_PROBE_AT_TEMPORARY", 0, ++made);
+    }
+    return fd;
 }

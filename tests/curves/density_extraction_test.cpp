@@ -22,10 +22,6 @@ ContentProblem rowProblem(std::string_view row, std::size_t lineNumber) {
     return density ? ContentProblem{} : density.problem().first().where;
 }
 
-Result<InkDensities> extractAll(const TextList& text, std::int32_t patchCount) {
-    return extractInkDensities(text, test::lineIndex(text, "BEGIN_DATA"), patchCount);
-}
-
 TEST(RowDensity, AveragesTheFourReadings) {
     const struct {
         const char* row;
@@ -126,54 +122,32 @@ TEST(RowDensity, SumsAndDividesInExtendedPrecision) {
     EXPECT_EQ(formatReal("0.000", *density, "."), "0.388");
 }
 
-TEST(ExtractInkDensities, SortsRowsIntoInkBlocksBlackFirst) {
-    const Result<InkDensities> inks = extractAll(test::densityText(68), 68);
-    ASSERT_TRUE(inks);
-    for (std::size_t block = 0; block < kInkCount; ++block) {
-        const DensityList& ramp = (*inks)[kDensityFileInks[block]];
-        ASSERT_EQ(ramp.size(), 17u);
-        for (int p = 0; p < 17; ++p) {
-            EXPECT_NEAR(ramp[p], test::sampleDensity(static_cast<int>(block) * 17 + p), 1e-12);
-        }
+// Decimal commas are read as separators only where every decimal reading writes one: a single
+// full stop among them, or commas outside the readings, leave the file read with full stops.
+TEST(ReadingDecimals, AreCommasOnlyWhereNoReadingWritesAFullStop) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        ReadingDecimals decimals;
+    };
+    const Case cases[] = {
+        {"commas, tabs",
+         {"1\tK0\t0,07\t0,07\t0,06\t0,07", "2\tK6\t1\t0,33\t0,31\t2"},
+         ReadingDecimals::Comma},
+        {"commas, blanks", {"1 K0 0,07 0,07 -0,06 0,07"}, ReadingDecimals::Comma},
+        {"one full stop among commas",
+         {"1\tK0\t0,07\t0,07\t0,06\t0,07", "2\tK6\t0.32\t0,33\t0,31\t0,32"},
+         ReadingDecimals::FullStop},
+        {"full stops", {"1\tK0\t0.07\t0.07\t0.06\t0.07"}, ReadingDecimals::FullStop},
+        {"whole numbers", {"1\tK0\t0\t1\t2\t3"}, ReadingDecimals::FullStop},
+        {"a comma in the name only", {"1\tK,0\t0\t1\t2\t3"}, ReadingDecimals::FullStop},
+    };
+    for (const Case& c : cases) {
+        TextList text{"BEGIN_DATA"};
+        text.insert(text.end(), c.rows.begin(), c.rows.end());
+        EXPECT_EQ(readingDecimalsOf(text, 0, static_cast<std::int32_t>(c.rows.size())), c.decimals)
+            << c.what;
     }
-}
-
-TEST(ExtractInkDensities, NeverReadsRowsBeyondThePatchCount) {
-    TextList text = test::densityText(70);
-    text.replace(test::lineIndex(text, "END_DATA") - 1, "junk that is not a row");
-    const Result<InkDensities> inks = extractAll(text, 68);
-    ASSERT_TRUE(inks);
-    EXPECT_EQ((*inks)[Ink::Yellow].size(), 17u);
-}
-
-// A bad row shows two boxes: the row's, then the build's for the ramp it leaves short.
-TEST(ExtractInkDensities, ABadRowSaysWhereAndWhichRampItLeftShort) {
-    TextList text = test::densityText(68);
-    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text.replace(firstRow + 51 + 3, "55\tY3\t0.1\t0.2\t0.3");  // fourth yellow row lacks a reading
-    const Result<InkDensities> inks = extractAll(text, 68);
-    ASSERT_FALSE(inks);
-    const Problem& problem = inks.problem();
-    EXPECT_EQ(problem.buildButton, BuildButton::Disable);
-    ASSERT_EQ(problem.boxes.size(), 2u);
-    EXPECT_EQ(problem.boxes[0].message, messages::kDensityFileError);
-    EXPECT_EQ(problem.boxes[0].where.line, firstRow + 51 + 3 + 1);  // counted from 1
-    EXPECT_EQ(problem.boxes[0].where.column, "D_VIS");
-    EXPECT_EQ(problem.boxes[1].message, messages::kDensityCalculationError);
-    EXPECT_EQ(problem.boxes[1].where.what, "only 3 of the 17 yellow densities could be read");
-}
-
-TEST(ExtractInkDensities, FailsWhenThereAreNoPatches) {
-    EXPECT_FALSE(extractAll(test::densityText(68), 0));
-}
-
-TEST(ExtractInkDensities, FailsWhenTheTextEndsBeforeThePatchCount) {
-    TextList text = test::densityText(68);
-    text.resize(test::lineIndex(text, "BEGIN_DATA") + 10);
-    const Result<InkDensities> inks = extractAll(text, 68);
-    ASSERT_FALSE(inks);
-    EXPECT_EQ(inks.problem().boxes[0].where.what, "the text ends before data row 10 of 68");
-    EXPECT_EQ(inks.problem().boxes[1].where.what, "only 9 of the 17 black densities could be read");
 }
 
 }  // namespace

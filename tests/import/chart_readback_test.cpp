@@ -22,7 +22,7 @@ chart::ChartLayout layout(std::int32_t steps, std::uint64_t seed = 7) {
 }
 
 ChartTemplate templateOf(const chart::ChartLayout& chartLayout) {
-    return readChartTemplate(chart::templateText(chartLayout), "chart.cgats");
+    return test::accepted(readChartTemplate(chart::templateText(chartLayout), "chart.cgats"));
 }
 
 ImportOptions withTemplate(const chart::ChartLayout& chartLayout) {
@@ -81,9 +81,9 @@ TEST(ChartReadback, EveryStepComesBackAsMeasured) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const chart::ChartLayout chartLayout = layout(c.steps);
-        const ImportedMeasurements imported =
+        const ImportedMeasurements imported = test::accepted(
             importMeasurements(chartMeasurement(chartLayout, c.columns),
-                               c.withTemplate ? withTemplate(chartLayout) : ImportOptions{});
+                               c.withTemplate ? withTemplate(chartLayout) : ImportOptions{}));
         expectEveryStepMeasured(imported, c.steps);
         EXPECT_EQ(imported.summary.chartTemplate, c.withTemplate ? "chart.cgats" : "");
     }
@@ -93,10 +93,12 @@ TEST(ChartReadback, TheTemplatesStepsAndAnExplicitCountDecide) {
     const chart::ChartLayout chartLayout = layout(33);
     const std::string measured = chartMeasurement(chartLayout, ChartColumns::ExactCmyk);
     // A template of STEPS 33 names the count even where the patches are found by device values.
-    expectEveryStepMeasured(importMeasurements(measured, withTemplate(chartLayout)), 33);
+    expectEveryStepMeasured(test::accepted(importMeasurements(measured, withTemplate(chartLayout))),
+                            33);
     // Every other step of the ladder of 33 is the ladder of 17.
-    expectEveryStepMeasured(importMeasurements(measured, {std::nullopt, 17}), 17);
-    const ImportedMeasurements more = importMeasurements(measured, {std::nullopt, 49});
+    expectEveryStepMeasured(test::accepted(importMeasurements(measured, {std::nullopt, 17})), 17);
+    const ImportedMeasurements more =
+        test::accepted(importMeasurements(measured, {std::nullopt, 49}));
     EXPECT_EQ(more.summary.steps, 49);
     EXPECT_FALSE(more.summary.stepsCopied);
 }
@@ -121,7 +123,7 @@ TEST(ChartReadback, LevelsOffTheLadderAreResampled) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ImportedMeasurements imported = importMeasurements(c.measured, {});
+        const ImportedMeasurements imported = test::accepted(importMeasurements(c.measured, {}));
         EXPECT_FALSE(imported.summary.stepsCopied);
         EXPECT_EQ(imported.summary.steps, c.steps);
         EXPECT_NE(indexOfLine(imported.densityText,
@@ -156,16 +158,21 @@ TEST(ChartReadback, RefusesWhatTheTemplateDoesNotPrint) {
          "which \"m.txt\" does not measure; the template is for another chart"},
         {"template of another order", chartMeasurement(chart33, ChartColumns::IdRoundedCmyk),
          layout(33, 8), "where the chart template \"chart.cgats\" prints"},
+        // Every name and level is on both; only the readings tell.
+        {"template of another order, patches by ID only", idOnly, layout(33, 8),
+         "steps along the ramps of the chart template \"chart.cgats\" (cyan "},
+        {"template of another order, patches by location only",
+         chartMeasurement(layout(17, 1), ChartColumns::Location), layout(17, 2),
+         "; the template is for another chart (another seed, say)"},
     };
-    expectRefused([&] { importMeasurements(idOnly, {}, "m.txt"); },
+    expectRefused(importMeasurements(idOnly, {}, "m.txt"),
                   "no CMYK_K field: the device values CMYK_C, CMYK_M, CMYK_Y and CMYK_K (or "
                   "nCLR_1 ... nCLR_n with the inks named) tell the inks apart; the patches are "
                   "named, so the chart's template can tell their inks and coverages");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectRefused(
-            [&] { importMeasurements(c.measured, withTemplate(c.chartOfTemplate), "m.txt"); },
-            c.fragment);
+        expectRefused(importMeasurements(c.measured, withTemplate(c.chartOfTemplate), "m.txt"),
+                      c.fragment);
     }
 }
 
@@ -184,7 +191,7 @@ TEST(ChartReadback, RefusesATemplateThatIsNone) {
          "neither a SAMPLE_ID nor a SAMPLE_LOC"},
     };
     for (const auto& [text, fragment] : cases) {
-        expectRefused([&] { readChartTemplate(text, "t.cgats"); }, fragment);
+        expectRefused(readChartTemplate(text, "t.cgats"), fragment);
     }
 }
 

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "curves/density_extraction.h"
+#include "curves/ink_extraction.h"
 #include "import/colorimetric_density.h"
 #include "import/import_measurements.h"
-#include "import/measurement_file_error.h"
+#include "import/ink_channels.h"
+#include "import/refusal.h"
 #include "input/density_file_markers.h"
 #include "input/patch_count.h"
 
@@ -92,8 +93,8 @@ std::vector<double> readingsOfText(const TextList& text) {
 }
 
 TEST(ColorimetricReadings, XyzOnEitherScaleAndLabGiveTheSameDensities) {
-    const std::vector<double> reference =
-        readingsOfText(importMeasurements(colorimetricFile(Spelling::Xyz100), {}).densityText);
+    const std::vector<double> reference = readingsOfText(
+        test::accepted(importMeasurements(colorimetricFile(Spelling::Xyz100), {})).densityText);
     ASSERT_EQ(reference.size(), 4u * 4u * 17u);
     const struct {
         const char* what;
@@ -106,7 +107,7 @@ TEST(ColorimetricReadings, XyzOnEitherScaleAndLabGiveTheSameDensities) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<double> readings =
-            readingsOfText(importMeasurements(c.file, {}).densityText);
+            readingsOfText(test::accepted(importMeasurements(c.file, {})).densityText);
         ASSERT_EQ(readings.size(), reference.size());
         for (std::size_t i = 0; i < readings.size(); ++i) {
             EXPECT_NEAR(readings[i], reference[i], 0.0011) << i;
@@ -115,8 +116,8 @@ TEST(ColorimetricReadings, XyzOnEitherScaleAndLabGiveTheSameDensities) {
 }
 
 TEST(ColorimetricReadings, RampsRiseAndEachInkDarkensItsOwnBandMost) {
-    const ImportedMeasurements imported =
-        importMeasurements(colorimetricFile(Spelling::Lab), {DensityStatus::T, std::nullopt});
+    const ImportedMeasurements imported = test::accepted(
+        importMeasurements(colorimetricFile(Spelling::Lab), {DensityStatus::T, std::nullopt}));
     for (const Ink ink : kDensityFileInks) {
         const std::vector<MeasuredLevel>& levels = imported.measuredLevels[ink];
         ASSERT_EQ(levels.size(), 5u);
@@ -134,7 +135,8 @@ TEST(ColorimetricReadings, RampsRiseAndEachInkDarkensItsOwnBandMost) {
             return (s.ink == Ink::Cyan ? p.c : s.ink == Ink::Magenta ? p.m : p.y) == 100;
         });
         const Readings r = densitiesFromColorimetry({solid.x / 100, solid.yy / 100, solid.z / 100},
-                                                    s.ink, DensityStatus::T);
+                                                    s.ink, DensityStatus::T, MapFamily::Press)
+                               .readings;
         for (std::size_t band = 0; band < 3; ++band) {
             if (band != s.band) {
                 EXPECT_GT(r[s.band], r[band] + 0.5) << inkWord(s.ink) << band;
@@ -169,7 +171,7 @@ TEST(ColorimetricReadings, NeutralGreysReadTheirReflectanceInEveryBand) {
                   << '\t' << grey[step] * illuminant.white[2] << '\n';
             file.replace(file.find(before.str()), before.str().size(), after.str());
         }
-        const ImportedMeasurements imported = importMeasurements(file, {});
+        const ImportedMeasurements imported = test::accepted(importMeasurements(file, {}));
         const std::vector<MeasuredLevel>& black = imported.measuredLevels[Ink::Black];
         ASSERT_EQ(black.size(), 5u);
         for (int step = 0; step < 4; ++step) {
@@ -189,16 +191,18 @@ TEST(ColorimetricReadings, SummaryTextAndCommentSayTheDensitiesAreEstimated) {
         {Spelling::Xyz100,
          {},
          "Status T red, green, blue and ISO visual estimated from colorimetry (XYZ_X, XYZ_Y, "
-         "XYZ_Z, D50)"},
+         "XYZ_Z, D50, 2 degree observer) with the press maps, as the black solid's L* 20.4 says "
+         "(below 10 an inkjet's)"},
         {Spelling::Lab,
          {DensityStatus::E, std::nullopt},
          "Status E red, green, blue and ISO visual estimated from colorimetry (LAB_L, LAB_A, "
-         "LAB_B, D50)"},
+         "LAB_B, D50, 2 degree observer) with the press maps, as the black solid's L* 20.4 says "
+         "(below 10 an inkjet's)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         const ImportedMeasurements imported =
-            importMeasurements(colorimetricFile(c.spelling), c.options);
+            test::accepted(importMeasurements(colorimetricFile(c.spelling), c.options));
         EXPECT_TRUE(imported.summary.densitiesEstimated);
         EXPECT_EQ(imported.summary.densitySource, c.source);
         const TextList lines = importSummaryLines(imported.summary, "strip.txt");
@@ -228,16 +232,11 @@ TEST(ColorimetricReadings, FilesThatCannotBeEstimatedAreRefusedWithTheReason) {
         {"an unknown illuminant", colorimetricFile(Spelling::Lab, "ILLUMINANT\t\"F12\"\n"),
          "under the illuminant \"F12\", which is none of D50, D55, D65"},
         {"a value that is no number", replaced(xyz, "\t90\t", "\tninety\t"),
-         "patch \"1\", field XYZ_Y: \"ninety\" is not a number"},
+         ", field XYZ_Y: \"ninety\" is not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            importMeasurements(c.file, {});
-            ADD_FAILURE() << "imported";
-        } catch (const MeasurementFileError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
+        test::expectRefused(importMeasurements(c.file, {}), c.reason);
     }
 }
 
@@ -381,7 +380,9 @@ TEST(ColorimetricReadings, HeldApartRampsStayWithinTheMeasuredAccuracyPerInk) {
                     continue;
                 }
                 const double difference =
-                    meanOf(densitiesFromColorimetry(patch.xyz, patch.ink, s.status)) -
+                    meanOf(
+                        densitiesFromColorimetry(patch.xyz, patch.ink, s.status, MapFamily::Inkjet)
+                            .readings) -
                     meanOf(patch.*s.spectral);
                 EXPECT_LE(std::abs(difference), 0.02) << patch.xyz.x << " " << patch.xyz.y;
                 sum += std::abs(difference);
@@ -411,13 +412,125 @@ TEST(ColorimetricReadings, PressSolidsReadPlausibleDensitiesBelowTheCap) {
     for (const DensityStatus status : {DensityStatus::T, DensityStatus::E}) {
         for (const auto& solid : solids) {
             SCOPED_TRACE(inkWord(solid.ink));
-            const Readings r = densitiesFromColorimetry(solid.xyz, solid.ink, status);
+            const Readings r =
+                densitiesFromColorimetry(solid.xyz, solid.ink, status, MapFamily::Press).readings;
             EXPECT_GE(r[solid.band], 1.0);
             EXPECT_LE(r[solid.band], 2.0);
             for (std::size_t band = 0; band < 3; ++band) {
                 EXPECT_LE(r[band], r[solid.band] + 0.05) << band;
             }
         }
+    }
+}
+
+TEST(ColorimetricReadings, TheObserverTheFileNamesIsUsed) {
+    // Greys of a flat spectrum, written as the 10 degree observer sees them (D50 white
+    // 96.720, 100, 81.427): read as such they read their reflectance, taken as 2 degree not.
+    const std::array<double, 3> white10 = {96.720, 100.0, 81.427};
+    const auto greys = [&](const std::string& keywords) {
+        std::string file = colorimetricFile(Spelling::Xyz100, keywords);
+        for (int step = 0; step < 4; ++step) {
+            const Patch& p = kStrip[13 + static_cast<std::size_t>(step)];
+            std::ostringstream before;
+            before << p.x << '\t' << p.yy << '\t' << p.z << '\n';
+            std::ostringstream after;
+            after.precision(10);
+            const double grey = 0.8 / (1 << (2 * step));
+            after << grey * white10[0] << '\t' << grey * white10[1] << '\t' << grey * white10[2]
+                  << '\n';
+            file.replace(file.find(before.str()), before.str().size(), after.str());
+        }
+        return file;
+    };
+    const auto blackOf = [](const std::string& file) {
+        return test::accepted(importMeasurements(file, {})).measuredLevels[Ink::Black];
+    };
+    for (const char* keywords :
+         {"OBSERVER\t\"10\"\n",
+          "WEIGHTING_FUNCTION \"ILLUMINANT, D50\"\nWEIGHTING_FUNCTION \"OBSERVER, 10 degree\"\n"}) {
+        SCOPED_TRACE(keywords);
+        const std::vector<MeasuredLevel> black = blackOf(greys(keywords));
+        ASSERT_EQ(black.size(), 5u);
+        for (std::size_t step = 0; step < 4; ++step) {
+            EXPECT_NEAR(black[step + 1].density, -std::log10(0.8 / (1 << (2 * step))), 0.01);
+        }
+        EXPECT_NE(test::accepted(importMeasurements(greys(keywords), {}))
+                      .summary.densitySource.find("D50, 10 degree observer"),
+                  std::string::npos);
+    }
+    // Coloured patches read otherwise as the 10 degree observer's than as the 2 degree one's.
+    EXPECT_NE(
+        test::accepted(importMeasurements(colorimetricFile(Spelling::Xyz100), {})).densityText,
+        test::accepted(importMeasurements(colorimetricFile(Spelling::Xyz100, "OBSERVER\t10\n"), {}))
+            .densityText);
+    test::expectRefused(importMeasurements(greys("OBSERVER_ANGLE 7\n"), {}),
+                        "an observer neither of 2 nor of 10 degrees");
+}
+
+TEST(ColorimetricReadings, TheFileSaysWhichMapsAndALabBeyondThemIsRefused) {
+    const std::string named =
+        colorimetricFile(Spelling::Lab, "PRINT_CONDITIONS\t\"Inkjet proof, glossy paper\"\n");
+    EXPECT_NE(test::accepted(importMeasurements(named, {}))
+                  .summary.densitySource.find("with the inkjet maps, as PRINT_CONDITIONS says"),
+              std::string::npos);
+    EXPECT_NE(test::accepted(importMeasurements(colorimetricFile(Spelling::Lab), {})).densityText,
+              test::accepted(importMeasurements(named, {})).densityText);
+    // A magenta solid an instrument measured far redder than any press magenta.
+    std::string beyond = colorimetricFile(Spelling::Lab);
+    const std::size_t solid = beyond.find("\n9\t0\t100\t0\t0\t") + 1;
+    beyond.replace(solid, beyond.find('\n', solid) - solid, "9\t0\t100\t0\t0\t41.3\t74.6\t60");
+    test::expectRefused(importMeasurements(beyond, {}),
+                        "line 16, field LAB_L: the magenta 100% patch lies beyond the colours the "
+                        "press maps were fitted on");
+}
+
+// Lab (D50, 2 degree) and the mean of the four Status T densities from the spectra of the
+// single-ink ramps of a public offset characterization set (APTEC PC11, clay-coated news back,
+// colourbill-ctrl/chardata). The maps were fitted on it and on its sibling PC10; held apart,
+// each from maps fitted on the other alone, the largest difference is 0.015
+// (tools/fit_colorimetric_density.py --cross-check, docs/import.md).
+struct PressLevel {
+    const char* ink;
+    int percent;
+    double l, a, b;
+    double spectral;
+};
+const PressLevel kPressRamps[] = {
+    {"paper", 0, 89.17, 1.21, -3.03, 0.1222},      {"Cyan", 10, 85.52, -2.00, -7.74, 0.1629},
+    {"Cyan", 20, 81.86, -5.20, -12.45, 0.2063},    {"Cyan", 40, 74.56, -11.63, -21.66, 0.3006},
+    {"Cyan", 70, 63.68, -21.72, -35.22, 0.4693},   {"Cyan", 100, 52.92, -32.63, -48.41, 0.7281},
+    {"Magenta", 10, 84.45, 7.25, -4.22, 0.1722},   {"Magenta", 20, 79.76, 13.51, -5.25, 0.2251},
+    {"Magenta", 40, 70.46, 26.91, -6.65, 0.3405},  {"Magenta", 70, 56.80, 49.03, -6.77, 0.5492},
+    {"Magenta", 100, 44.18, 71.61, -1.99, 0.8748}, {"Yellow", 10, 88.53, -0.41, 5.78, 0.1436},
+    {"Yellow", 20, 87.92, -1.84, 14.64, 0.1663},   {"Yellow", 40, 86.81, -4.08, 32.66, 0.2146},
+    {"Yellow", 70, 85.32, -6.03, 60.14, 0.2975},   {"Yellow", 100, 84.01, -6.33, 88.08, 0.3984},
+    {"Black", 10, 81.73, 1.03, -2.79, 0.2178},     {"Black", 20, 74.27, 0.95, -2.56, 0.3212},
+    {"Black", 40, 59.44, 0.81, -1.78, 0.5556},     {"Black", 70, 37.25, 0.84, -0.28, 1.0116},
+    {"Black", 100, 15.01, 1.25, 1.02, 1.7201},
+};
+
+TEST(ColorimetricReadings, PressRampsFromLabMeetTheirSpectraAtEveryStep) {
+    std::ostringstream file;
+    file << "CGATS.17\nNUMBER_OF_FIELDS 7\nBEGIN_DATA_FORMAT\nCMYK_C CMYK_M CMYK_Y CMYK_K LAB_L "
+            "LAB_A LAB_B\nEND_DATA_FORMAT\nBEGIN_DATA\n";
+    for (const PressLevel& level : kPressRamps) {
+        const std::string ink = level.ink;
+        for (const char* channel : {"Cyan", "Magenta", "Yellow", "Black"}) {
+            file << (ink == channel ? level.percent : 0) << ' ';
+        }
+        file << level.l << ' ' << level.a << ' ' << level.b << '\n';
+    }
+    file << "END_DATA\n";
+    const ImportedMeasurements imported = test::accepted(importMeasurements(file.str(), {}));
+    EXPECT_NE(imported.summary.densitySource.find("with the press maps"), std::string::npos);
+    for (const PressLevel& level : kPressRamps) {
+        SCOPED_TRACE(std::string(level.ink) + " " + std::to_string(level.percent));
+        const std::optional<Ink> ink = inkOfName(level.ink);
+        const std::vector<MeasuredLevel>& levels = imported.measuredLevels[ink.value_or(Ink::Cyan)];
+        const auto found =
+            std::ranges::find(levels, level.percent / 100.0, &MeasuredLevel::coverage);
+        ASSERT_NE(found, levels.end());
+        EXPECT_NEAR(found->density, level.spectral, 0.05);
     }
 }
 

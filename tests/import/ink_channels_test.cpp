@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "import/import_measurements.h"
+#include "import/refusal.h"
 #include "support/ramp_strips.h"
 
 namespace quendal {
@@ -14,7 +17,20 @@ using test::rampStripFile;
 const std::vector<std::string> kFiveInks = {"Cyan", "Magenta", "Yellow", "Black", "Orange"};
 
 TextList importedText(const RampStrip& strip) {
-    return importMeasurements(rampStripFile(strip), {}).densityText;
+    const Result<ImportedMeasurements> imported = importMeasurements(rampStripFile(strip), {});
+    EXPECT_TRUE(imported.ok()) << imported.problem().first().where.what;
+    return imported ? imported->densityText : TextList{};
+}
+
+// A vendor's header naming channel k: LGOMCCHANNEL0k "InkName = 'NAME' InkType = ...".
+std::string vendorChannels(const std::vector<std::string>& inks) {
+    std::string header;
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        const std::string keyword = "LGOMCCHANNEL0" + std::to_string(i + 1);
+        header += "KEYWORD\t\"" + keyword + "\"\n" + keyword + "\t\"InkName = '" + inks[i] +
+                  "' InkType = 'Process' Density = 1.4\"\n";
+    }
+    return header;
 }
 
 TEST(InkChannels, InkNamesAnyLetterCaseAndLetters) {
@@ -49,6 +65,10 @@ TEST(InkChannels, NamedChannelsReadAsTheCmykColumnsWould) {
          "\"Black\"\nCOLORANT_5\t\"Orange\"\n"},
         {"channel names with their number", kcmy,
          "CHANNEL_NAME_1 K\r\nCHANNEL_NAME_2 C\r\nCHANNEL_NAME_3 M\r\nCHANNEL_NAME_4 Y\r\n"},
+        {"a vendor's keyword per channel, five inks", kFiveInks, vendorChannels(kFiveInks)},
+        {"a vendor's keyword per channel, seven inks",
+         {"Cyan", "Magenta", "Yellow", "Black", "Orange", "Green", "Violet"},
+         vendorChannels({"Cyan", "Magenta", "Yellow", "Black", "Orange", "Green", "Violet"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,29 +115,32 @@ TEST(InkChannels, UnnamedOrIncompleteChannelsAreRefusedNamingThem) {
         strip.channelInks = c.channels;
         strip.inkNamesHeader = c.header;
         strip.nameInks = c.named;
-        try {
-            importMeasurements(rampStripFile(strip), {});
-            ADD_FAILURE() << "imported";
-        } catch (const MeasurementFileError& error) {
-            for (const std::string& reason : c.reasons) {
-                EXPECT_NE(std::string(error.what()).find(reason), std::string::npos)
-                    << error.what();
-            }
+        for (const std::string& reason : c.reasons) {
+            test::expectRefused(importMeasurements(rampStripFile(strip), {}), reason);
         }
     }
+}
+
+TEST(InkChannels, TheSummaryNamesTheInksLeftOut) {
+    RampStrip strip;
+    strip.channelInks = {"Cyan", "Magenta", "Yellow", "Black", "Orange", "Green", "Violet"};
+    strip.inkNamesHeader = vendorChannels(strip.channelInks);
+    const Result<ImportedMeasurements> imported = importMeasurements(rampStripFile(strip), {});
+    ASSERT_TRUE(imported.ok());
+    const TextList lines = importSummaryLines(imported->summary, "seven.txt");
+    EXPECT_NE(std::ranges::find(lines,
+                                "Inks left out (their patches and overprints): Orange, Green, "
+                                "Violet"),
+              lines.end());
+    EXPECT_TRUE(importMeasurements(rampStripFile(RampStrip{}), {})->summary.notes.empty());
 }
 
 TEST(InkChannels, CmykColumnsWinOverNumberedOnesAndAreNeededWithoutThem) {
     // A file with neither is refused naming both ways of telling the inks apart.
     std::string file = rampStripFile(RampStrip{});
     file.replace(file.find("CMYK_C"), 6, "CMYK_X");
-    try {
-        importMeasurements(file, {});
-        ADD_FAILURE() << "imported";
-    } catch (const MeasurementFileError& error) {
-        EXPECT_NE(std::string(error.what()).find("no CMYK_C field"), std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("nCLR_1"), std::string::npos);
-    }
+    test::expectRefused(importMeasurements(file, {}), "no CMYK_C field");
+    test::expectRefused(importMeasurements(file, {}), "nCLR_1");
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST(MeasurementSniff, DeviceValueFieldsInTheDataFormatMakeAMeasurementFile) {
          false},
         {"near misses", "BEGIN_DATA_FORMAT\nCMYK_CX CLR_1 5CLR_ XCLR_2\nEND_DATA_FORMAT\n", false},
         {"no data format", "just words CMYK_C\n", false},
+        {"a RIP's export: rows without a data format",
+         fileBytes(QUENDAL_FIXTURES_DIR "/measurements/rip-linearization-6.txt"), true},
         {"nothing", "", false},
     };
     for (const auto& c : cases) {

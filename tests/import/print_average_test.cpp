@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "import/refusal.h"
 #include "support/ramp_strips.h"
 
 namespace quendal {
@@ -46,8 +47,10 @@ TEST(PrintAverage, EachPatchIsTheMedianOfThePrints) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ImportedMeasurements averaged = importAveraged(printsOf(c.prints), {});
-        const ImportedMeasurements expected = importMeasurements(rampStripFile(c.expected), {});
+        const ImportedMeasurements averaged =
+            test::accepted(importAveraged(printsOf(c.prints), {}));
+        const ImportedMeasurements expected =
+            test::accepted(importMeasurements(rampStripFile(c.expected), {}));
         EXPECT_EQ(averaged.densityText, expected.densityText);
         EXPECT_EQ(averaged.summary.levelsPerInk, expected.summary.levelsPerInk);
         EXPECT_EQ(averaged.summary.prints.size(), c.prints.size() > 1 ? c.prints.size() : 0);
@@ -76,7 +79,8 @@ TEST(PrintAverage, PatchesThatSpreadBetweenPrintsAreListedWithTheFarthestPrint) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ImportSummary summary = importAveraged(printsOf(c.prints), {}).summary;
+        const ImportSummary summary =
+            test::accepted(importAveraged(printsOf(c.prints), {})).summary;
         ASSERT_GE(summary.spreads.size(), c.spreads.size());
         if (c.spreads.empty()) {
             EXPECT_TRUE(summary.spreads.empty());
@@ -89,14 +93,14 @@ TEST(PrintAverage, PatchesThatSpreadBetweenPrintsAreListedWithTheFarthestPrint) 
         }
     }
     // A whole print off lists every level of every ramp, paper in each: 4 times 5.
-    EXPECT_EQ(
-        importAveraged(printsOf({offsetPrint(0.0), offsetPrint(0.1)}), {}).summary.spreads.size(),
-        20U);
+    EXPECT_EQ(test::accepted(importAveraged(printsOf({offsetPrint(0.0), offsetPrint(0.1)}), {}))
+                  .summary.spreads.size(),
+              20U);
 }
 
 TEST(PrintAverage, ThePrintSpreadLinesOfTheSummary) {
-    const ImportedMeasurements averaged = importAveraged(
-        printsOf({offsetPrint(0.0), offsetPrint(0.02), offsetPrint(0.01, kCyan, 50, 0.3)}), {});
+    const ImportedMeasurements averaged = test::accepted(importAveraged(
+        printsOf({offsetPrint(0.0), offsetPrint(0.02), offsetPrint(0.01, kCyan, 50, 0.3)}), {}));
     const TextList lines = importSummaryLines(averaged.summary, "A.txt");
     const TextList expected = {"Prints averaged (median per patch): 3: A.txt, B.txt, C.txt",
                                "Patches that spread more than 0.05 D between prints:",
@@ -104,7 +108,8 @@ TEST(PrintAverage, ThePrintSpreadLinesOfTheSummary) {
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(TextList(lines.end() - 3, lines.end()), expected);
     const TextList calm = printSpreadLines(
-        importAveraged(printsOf({offsetPrint(0.0), offsetPrint(0.01)}), {}).summary);
+        test::accepted(importAveraged(printsOf({offsetPrint(0.0), offsetPrint(0.01)}), {}))
+            .summary);
     EXPECT_EQ(calm.back(), "No patch spreads more than 0.05 D between prints");
 }
 
@@ -124,25 +129,21 @@ TEST(PrintAverage, PrintsThatCannotBeAveragedAreRefusedNamingFileAndLevel) {
         {"a level missing",
          {RampStrip{}, RampStrip{}, fewer},
          2,
-         "\"C.txt\": no black 50% patch, which \"A.txt\" measures"},
+         "no black 50% patch, which \"A.txt\" measures"},
         {"a level more",
          {RampStrip{}, more},
          1,
-         "\"B.txt\": a black 60% patch, which \"A.txt\" does not measure"},
+         "a black 60% patch, which \"A.txt\" does not measure"},
         {"a print that cannot be imported",
          {RampStrip{}, noSolid},
          1,
-         "\"B.txt\": black ramp: no 100% patch; a ramp needs"},
+         "black ramp: no 100% patch; a ramp needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        try {
-            importAveraged(printsOf(c.prints), {});
-            ADD_FAILURE() << "averaged";
-        } catch (const PrintFileError& error) {
-            EXPECT_EQ(error.file(), c.file);
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
-        }
+        std::size_t failed = c.prints.size();
+        test::expectRefused(importAveraged(printsOf(c.prints), {}, &failed), c.reason);
+        EXPECT_EQ(failed, c.file);
     }
 }
 

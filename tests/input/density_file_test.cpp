@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "support/locale_expectations.h"
 #include "support/temp_dir.h"
 #include "text/text_file.h"
 
@@ -49,8 +52,8 @@ TEST(DensityFile, ProblemsSayWhyAndWhichBox) {
         std::string reasonHas;
     };
     const Case cases[] = {
-        {dir.file("missing"), BoxStyle::Error, "No such file or directory"},
-        {dir.path().string(), BoxStyle::Error, "Is a directory"},
+        {dir.file("missing"), BoxStyle::Error, test::systemText(ENOENT)},
+        {dir.path().string(), BoxStyle::Error, test::systemText(EISDIR)},
         {dir.file("bad-utf8"), BoxStyle::Unexpected, ""},
     };
     for (const Case& c : cases) {

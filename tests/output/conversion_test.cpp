@@ -44,6 +44,22 @@ TEST(Convert, AutoCorrectionChangesTheCurvesAndSaysSo) {
     EXPECT_NE(conversion->curves.measured, conversion->curves.asBuilt);
 }
 
+// The warning is of the curves as written: auto-correction made them rise.
+TEST(Convert, WarnsOfRampsThatFallAsWritten) {
+    TextList falling = test::inkRampsText({17, kDensityFileInks, true, {}});
+    falling.replace(test::lineIndex(falling, "BEGIN_DATA") + 1 + 9,
+                    test::dataRow(10, "K56", 0.1, 0.1, 0.1, 0.1));
+    ConversionOptions options;
+    const Result<Conversion> measured = convertDensityText(falling, options);
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(measured->fallsWarning.rfind("the black ramp falls at 1 of 17 steps", 0), 0u);
+    EXPECT_TRUE(measured->readingNotes.empty());
+    options.autoCorrect = true;
+    const Result<Conversion> corrected = convertDensityText(falling, options);
+    ASSERT_TRUE(corrected);
+    EXPECT_EQ(corrected->fallsWarning, "");
+}
+
 // Each step's problem reaches the caller as it was found, with the boxes the window shows.
 TEST(Convert, EachStepsProblemReachesTheCaller) {
     TextList noBegin = test::densityText(68);

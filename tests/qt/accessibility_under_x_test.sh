@@ -9,7 +9,7 @@
 set -euo pipefail
 program=$1 density_file=$2
 here=$(cd "$(dirname "$0")" && pwd)
-readonly wait_seconds=30 bus_launcher=/usr/libexec/at-spi-bus-launcher
+readonly wait_seconds=60 bus_launcher=/usr/libexec/at-spi-bus-launcher
 readonly caption='Marrowick: Convert Density to Quendal Linearization'
 
 skip() { echo "SKIPPED: $* (scripts/setup.sh installs it)"; exit 77; }

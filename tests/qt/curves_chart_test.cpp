@@ -185,7 +185,7 @@ class CurvesChartTest : public QObject {
     }
 
     void theDensityAxisEndsOnARoundTick() {
-        const quendal::qt::CurvesChart chart = quendal::qt::createCurvesChart();
+        const quendal::qt::CurvesChart chart = quendal::qt::createCurvesChart(".");
         std::unique_ptr<QChart> owner(chart.chart);
         quendal::BuiltCurves curves = runOf(kRamps33).curves;
         quendal::qt::drawRamps(chart, curves, nullptr);
@@ -220,7 +220,7 @@ class CurvesChartTest : public QObject {
         if (size == "page") {
             // As the page painter draws it: a chart in a scene of its own, the page's width.
             QGraphicsScene scene;
-            const quendal::qt::CurvesChart chart = quendal::qt::createCurvesChart();
+            const quendal::qt::CurvesChart chart = quendal::qt::createCurvesChart(".");
             scene.addItem(chart.chart);
             chart.chart->resize(QSizeF(900, 500));
             quendal::qt::drawRamps(chart, shown.curves,
@@ -252,8 +252,30 @@ class CurvesChartTest : public QObject {
         checkPointsWhole(*view->chart());
     }
 
+    // The axes write their numbers as the ramp report does, with the user's decimal separator.
+    void theAxesLabelsTakeTheDecimalSeparator() {
+        for (const char* separator : {".", ","}) {
+            QGraphicsScene scene;
+            const quendal::qt::CurvesChart chart = quendal::qt::createCurvesChart(separator);
+            scene.addItem(chart.chart);
+            chart.chart->resize(QSizeF(900, 500));
+            quendal::qt::drawRamps(chart, runOf(kRamps17).curves, nullptr);
+            QCoreApplication::sendPostedEvents();
+            std::vector<DrawnText> texts;
+            collectTexts(*chart.chart, texts);
+            QStringList labels;
+            for (const DrawnText& text : texts) {
+                labels.append(text.text);
+            }
+            const QString half = QStringLiteral("0") + separator + QStringLiteral("5");
+            const QString other = QStringLiteral("0") + (*separator == '.' ? "," : ".") + "5";
+            QVERIFY2(labels.contains(half), qPrintable(labels.join(QStringLiteral(" | "))));
+            QVERIFY2(!labels.contains(other), qPrintable(labels.join(QStringLiteral(" | "))));
+        }
+    }
+
     void measuredLevelsAreFilledInTheirInksColours() {
-        const quendal::qt::CurvesChart chart = quendal::qt::createCurvesChart();
+        const quendal::qt::CurvesChart chart = quendal::qt::createCurvesChart(".");
         std::unique_ptr<QChart> owner(chart.chart);
         const Drawn shown = drawnCase("levels");
         quendal::qt::drawRamps(chart, shown.curves, nullptr);

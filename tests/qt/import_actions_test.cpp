@@ -93,8 +93,8 @@ class ImportActionsTest : public QObject {
         QCOMPARE(driver.script.fileDialogs, QStringList{"dlgImportMeasurements"});
         QVERIFY(driver.script.boxes.empty());
         QStringList expected;
-        for (const std::string_view line :
-             quendal::importMeasurements(smallChart(), {}).densityText) {
+        const auto imported = quendal::importMeasurements(smallChart(), {});
+        for (const std::string_view line : imported->densityText) {
             expected.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
         }
         QCOMPARE(linesOf(driver.memoText("MemoDensity")), expected);
@@ -157,7 +157,8 @@ class ImportActionsTest : public QObject {
         QVERIFY(driver.script.boxes.empty());
         QCOMPARE(driver.labelText("labelDensityFileName"), QString("a.txt, b.txt, c.txt"));
         QStringList expected;
-        for (const std::string_view line : quendal::importAveraged(prints, {}).densityText) {
+        const auto averaged = quendal::importAveraged(prints, {});
+        for (const std::string_view line : averaged->densityText) {
             expected.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
         }
         QCOMPARE(linesOf(driver.memoText("MemoDensity")), expected);

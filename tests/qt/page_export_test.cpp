@@ -37,10 +37,7 @@ quendal::EarlierRun runOf(const std::string& path) {
 
 quendal::CurvesPage samplePage() {
     const quendal::EarlierRun run = runOf(kRamps17);
-    return quendal::curvesPage("ramps-17.den.txt", "2026-12-14", run.curves, nullptr,
-                               [](std::string_view pattern, double value) {
-                                   return quendal::formatReal(pattern, value, ".");
-                               });
+    return quendal::curvesPage("ramps-17.den.txt", "2026-12-14", run.curves, nullptr, ".");
 }
 
 bool near(QColor a, QColor b) {

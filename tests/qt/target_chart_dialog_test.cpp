@@ -107,14 +107,14 @@ class TargetChartDialogTest : public QObject {
         QVERIFY(driver.script.boxes.empty());
         QCOMPARE(quendal::test::readBytes(dir.file("ramps.pdf")).substr(0, 5),
                  std::string("%PDF-"));
-        const std::string templateText = quendal::test::readBytes(dir.file("ramps.cgats"));
+        const std::string templateText = quendal::test::readBytes(dir.file("ramps.pdf.cgats"));
         for (const char* line : {"\nSTEPS\t17\r\n", "\nINSTRUMENT\t\"strip-8mm\"\r\n",
                                  "\nPAPER\t\"Letter\"\r\n", "\nSEED\t12\r\n"}) {
             QVERIFY2(templateText.find(line) != std::string::npos, line);
         }
         const QStringList summary = quendal::qt::test::linesOf(driver.memoText("MemoCalibration"));
         QCOMPARE(summary.value(1),
-                 "Its template: " + QString::fromStdString(dir.file("ramps.cgats")));
+                 "Its template: " + QString::fromStdString(dir.file("ramps.pdf.cgats")));
     }
 };
 

@@ -297,8 +297,11 @@ class WindowHandlersTest : public QObject {
             << fileBytes(kBadRowExample) << true
             << QStringList{"input.den.txt, line 51, D_VIS: the row ends before this column",
                            "input.den.txt: only 6 of the 17 magenta densities could be read"};
-        QTest::newRow("comma decimals, then build")
-            << fileBytes(QStringLiteral(QUENDAL_FIXTURES_DIR "/comma-decimals.den.txt")) << true
+        QByteArray mixed =
+            fileBytes(QStringLiteral(QUENDAL_FIXTURES_DIR "/comma-decimals.den.txt"));
+        mixed.replace("68\tY100\t0,05", "68\tY100\t0.05");  // one full stop among the commas
+        QTest::newRow("a decimal comma among full stops, then build")
+            << mixed << true
             << QStringList{
                    "input.den.txt, line 11, D_RED: \"0,07\" uses a comma as decimal "
                    "separator",

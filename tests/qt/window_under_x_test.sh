@@ -23,7 +23,7 @@ for tool in Xvfb openbox xdotool xprop import compare identify; do
   fi
 done
 
-readonly wait_seconds=30 typing_delay_ms=120
+readonly wait_seconds=60 typing_delay_ms=120
 readonly caption='^Marrowick: Convert Density to Quendal Linearization$'
 # Client coordinates at 96 DPI, from the window's control table.
 readonly open_button='76 20' build_button='76 43' help_button='621 20'

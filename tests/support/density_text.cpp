@@ -1,5 +1,6 @@
 #include "support/density_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -14,7 +15,71 @@ std::string twoDecimals(double value) {
     return text;
 }
 
+constexpr PerInk<char> kInkLetters = {{'K', 'C', 'M', 'Y'}};
+
+// Readings of paper and of each ink's solid (black, cyan, magenta, yellow), after inkjet ramps.
+constexpr std::array<double, 4> kPaper = {0.06, 0.05, 0.01, 0.06};
+constexpr PerInk<std::array<double, 4>> kSolids = {{{{1.60, 1.58, 1.54, 1.56},
+                                                     {1.48, 0.85, 0.39, 1.09},
+                                                     {0.25, 1.47, 0.98, 0.62},
+                                                     {0.07, 0.15, 0.95, 0.10}}}};
+
+std::string decimals(double value, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
+// "K5.88": the ink's letter and the percent, trailing zeros dropped.
+std::string inkSampleName(Ink ink, double percent) {
+    std::string number = decimals(percent, 2);
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') {
+        number.pop_back();
+    }
+    return kInkLetters[ink] + number;
+}
+
 }  // namespace
+
+std::array<double, 4> inkReadings(Ink ink, double fraction) {
+    const double gained = 1.0 - std::pow(1.0 - fraction, 2.0);
+    std::array<double, 4> readings{};
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        readings[i] = kPaper[i] + (kSolids[ink][i] - kPaper[i]) * gained;
+    }
+    return readings;
+}
+
+double inkDensity(Ink ink, double fraction) {
+    const std::array<double, 4> r = inkReadings(ink, fraction);
+    return (r[0] + r[1] + r[2] + r[3]) / 4.0;
+}
+
+TextList inkRampsText(const InkRamps& ramps) {
+    TextList text = densityText(0);
+    text.resize(text.size() - 1);  // END_DATA follows the rows
+    int id = 0;
+    for (const Ink ink : ramps.order) {
+        for (int step = 0; step < ramps.steps; ++step) {
+            const double fraction = static_cast<double>(step) / (ramps.steps - 1);
+            const std::array<double, 4> r = inkReadings(ink, fraction);
+            ++id;
+            std::string row =
+                std::to_string(id) + "\t" +
+                (ramps.inkNames ? inkSampleName(ink, 100.0 * fraction) : "P" + std::to_string(id));
+            for (const double reading : r) {
+                row += "\t" + decimals(reading, 4);
+            }
+            text.push_back(row);
+        }
+    }
+    for (const std::string& row : ramps.trailingRows) {
+        text.push_back(row);
+    }
+    text.emplace_back(kEndDataLine);
+    return text;
+}
 
 double sampleDensity(int row) {
     return 0.05 + 0.01 * row;

@@ -28,6 +28,7 @@ OpenDialogResult FakePlatform::openDensityFileDialog(const DialogStart& start) {
 
 SaveDialogResult FakePlatform::saveCalibrationCurvesDialog(const DialogStart& start) {
     starts.push_back(start);
+    boxesBeforeSave.push_back(errorBoxes.size());
     ++saveDialogs;
     return nextAnswer(saveAnswers_);
 }

@@ -52,7 +52,8 @@ class FakePlatform : public Platform {
     std::vector<std::string> errorReasons;  // one per box, empty where none was given
     std::vector<std::string> openedAddresses;
     bool addressesOpen = true;
-    std::vector<DialogStart> starts;  // what each file dialog was asked to start with
+    std::vector<DialogStart> starts;           // what each file dialog was asked to start with
+    std::vector<std::size_t> boxesBeforeSave;  // boxes shown when each curves save dialog opened
     int openDialogs = 0;
     int saveDialogs = 0;
     int importDialogs = 0;

@@ -46,4 +46,12 @@ std::string TempDir::write(std::string_view name, std::string_view bytes) const 
     return path;
 }
 
+std::set<std::string> namesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 }  // namespace quendal::test

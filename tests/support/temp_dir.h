@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,7 @@ class TempDir {
 
 std::string readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, std::string_view bytes);
+/// The names of the entries in `folder`, hidden ones (a save's temporary files) included.
+std::set<std::string> namesIn(const std::filesystem::path& folder);
 
 }  // namespace quendal::test

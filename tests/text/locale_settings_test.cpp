@@ -143,6 +143,23 @@ TEST_F(UserLocale, TheDecimalSeparatorComesFromTheLocale) {
     EXPECT_EQ(LocaleSettings::fromUserLocale().decimalSeparator, ",");
 }
 
+// Only what a conversion reads is taken from the user: the character set and the language of
+// the system's messages; numbers stay the C library's, whatever the user's separator.
+TEST_F(UserLocale, TheCLibraryTakesTheCharsetAndMessagesAndKeepsItsNumbers) {
+    if (!use("de_DE.UTF-8")) {
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    }
+    std::setlocale(LC_ALL, "C");  // as a program starts
+    const LocaleSettings locale = LocaleSettings::fromUserLocale();
+    EXPECT_EQ(locale.decimalSeparator, ",");
+    EXPECT_TRUE(locale.charsetIsUtf8());
+    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "de_DE.UTF-8");
+    EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_STREQ(std::setlocale(LC_TIME, nullptr), "C");  // no conversion reads it
+}
+
 #endif
 
 }  // namespace

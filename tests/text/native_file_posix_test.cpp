@@ -25,17 +25,10 @@ namespace quendal {
 namespace {
 
 namespace fs = std::filesystem;
+using test::namesIn;
 using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 struct stat statusOf(const fs::path& path) {
     struct stat status {};
@@ -207,6 +200,102 @@ TEST(Saving, AFileWithOtherHardLinksKeepsThem) {
     EXPECT_EQ(readBytes(dir.path() / "other name"), "new");
     EXPECT_EQ(fs::hard_link_count(path), 2u);
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"other name", "out"}));
+}
+
+// A batch of saves: two files replaced (one with another name), one new, in two folders.
+class SavingABatch : public ::testing::Test {
+  protected:
+    SavingABatch() {
+        fs::create_directory(dir.path() / "other");
+        writeBytes(dir.path() / "a", "old a");
+        writeBytes(dir.path() / "b", "old b");
+        fs::create_hard_link(dir.path() / "b", dir.path() / "other" / "b too");
+    }
+
+    void stageAll(SaveBatch& batch) {
+        EXPECT_TRUE(batch.add(dir.file("a"), "new a").value());
+        EXPECT_TRUE(batch.add(dir.file("b"), "new b").value());
+        EXPECT_TRUE(batch.add(dir.file("other/c"), "new c").value());
+        EXPECT_EQ(batch.staged(), 3u);
+    }
+
+    void expectAsBefore() {
+        EXPECT_EQ(readBytes(dir.path() / "a"), "old a");
+        EXPECT_EQ(readBytes(dir.path() / "b"), "old b");
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a", "b", "other"}));
+        EXPECT_EQ(namesIn(dir.path() / "other"), std::set<std::string>{"b too"});
+    }
+
+    TempDir dir;
+};
+
+TEST_F(SavingABatch, NoTargetChangesUntilTheCommitPutsThemAllInPlace) {
+    SaveBatch batch;
+    stageAll(batch);
+    // Three temporary files wait beside their targets, which are as they were.
+    EXPECT_EQ(namesIn(dir.path()).size(), 5u);
+    EXPECT_EQ(namesIn(dir.path() / "other").size(), 2u);
+    EXPECT_EQ(readBytes(dir.path() / "a"), "old a");
+    EXPECT_EQ(readBytes(dir.path() / "b"), "old b");
+
+    EXPECT_TRUE(batch.commit().empty());
+    EXPECT_EQ(batch.staged(), 0u);
+    EXPECT_EQ(readBytes(dir.path() / "a"), "new a");
+    EXPECT_EQ(readBytes(dir.path() / "b"), "new b");
+    EXPECT_EQ(readBytes(dir.path() / "other" / "b too"), "new b");  // written in place
+    EXPECT_EQ(readBytes(dir.path() / "other" / "c"), "new c");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a", "b", "other"}));
+    EXPECT_EQ(namesIn(dir.path() / "other"), (std::set<std::string>{"b too", "c"}));
+
+    // The batch takes more after a commit.
+    EXPECT_TRUE(batch.add(dir.file("a"), "newer a").value());
+    EXPECT_TRUE(batch.commit().empty());
+    EXPECT_EQ(readBytes(dir.path() / "a"), "newer a");
+}
+
+TEST_F(SavingABatch, ABatchDroppedUncommittedLeavesEveryTargetAsItWas) {
+    {
+        SaveBatch batch;
+        stageAll(batch);
+    }
+    expectAsBefore();
+}
+
+TEST_F(SavingABatch, ASaveThatCannotBePutInPlaceFailsAloneWithTheSystemsReason) {
+    SaveBatch batch;
+    stageAll(batch);
+    // a turns into a folder before the commit: no rename can replace it.
+    fs::remove(dir.path() / "a");
+    fs::create_directories(dir.path() / "a" / "inside");
+    const std::vector<SaveFailure> failures = batch.commit();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].staged, 0u);
+    EXPECT_EQ(failures[0].problem.reason(), dir.file("a") + ": Is a directory");
+    EXPECT_EQ(readBytes(dir.path() / "b"), "new b");
+    EXPECT_EQ(readBytes(dir.path() / "other" / "c"), "new c");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a", "b", "other"}));
+    EXPECT_EQ(namesIn(dir.path() / "a"), std::set<std::string>{"inside"});
+}
+
+TEST_F(SavingABatch, ASaveRefusedWhenStagedLeavesItsTargetAndTheOthersGoIn) {
+    SaveBatch batch;
+    EXPECT_TRUE(batch.add(dir.file("a"), "new a").value());
+    EXPECT_FALSE(batch.add(dir.file("no such folder/x"), "lost"));
+    EXPECT_FALSE(batch.add(dir.file("other"), "lost"));  // a folder
+    EXPECT_EQ(batch.staged(), 1u);
+    EXPECT_TRUE(batch.commit().empty());
+    EXPECT_EQ(readBytes(dir.path() / "a"), "new a");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a", "b", "other"}));
+}
+
+// Devices and pipes take their bytes as they come, never through a temporary file.
+TEST_F(SavingABatch, ADeviceIsWrittenAtOnce) {
+    SaveBatch batch;
+    EXPECT_FALSE(batch.add("/dev/null", "gone").value());
+    EXPECT_EQ(batch.staged(), 0u);
+    const Result<bool> full = batch.add("/dev/full", "no room");
+    ASSERT_FALSE(full);
+    EXPECT_EQ(full.problem().reason().rfind("/dev/full: ", 0), 0u) << full.problem().reason();
 }
 
 TEST(Saving, ANewFileGetsTheModeOfAnyNewFile) {

@@ -9,6 +9,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -44,6 +47,38 @@ TEST(RemovedOnSignal, TheFileGoesAndTheSignalStillEndsTheProcess) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_FALSE(fs::exists(path));
     }
+}
+
+// A batch of saves registers many temporary files, beside a single save of its own.
+TEST(RemovedOnSignal, EveryPathOfEveryOneAliveGoesButThoseForgotten) {
+    test::TempDir dir;
+    std::vector<std::string> batchPaths;
+    for (int i = 0; i < 150; ++i) {  // more than fit in one block of the registry
+        batchPaths.push_back((dir.path() / (".batch." + std::to_string(i))).string());
+        test::writeBytes(batchPaths.back(), "partial");
+    }
+    const fs::path single = dir.path() / ".single";
+    const fs::path renamed = dir.path() / ".renamed";
+    const fs::path ended = dir.path() / ".ended";
+    for (const fs::path& path : {single, renamed, ended}) {
+        test::writeBytes(path, "partial");
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        RemovedOnSignal batch;
+        for (const std::string& path : batchPaths) {
+            batch.add(path.c_str());
+        }
+        batch.forget(batch.add(renamed.c_str()));
+        { const RemovedOnSignal gone(ended.c_str()); }
+        const RemovedOnSignal beside(single.c_str());
+        ::raise(SIGTERM);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(test::namesIn(dir.path()), (std::set<std::string>{".ended", ".renamed"}));
 }
 
 TEST(RemovedOnSignal, OnlyWhileItLives) {

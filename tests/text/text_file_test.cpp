@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 #include "text/native_path.h"
@@ -23,19 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using test::namesIn;
 using test::readBytes;
 using test::TempDir;
 using test::writeBytes;
 
 constexpr const char* kCLocale = "ANSI_X3.4-1968";
-
-std::set<std::string> namesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Loading
@@ -443,6 +437,66 @@ TEST(WriteFileReplacing, AFailingDeviceIsReported) {
         GTEST_SKIP() << "no /dev/full here";
     }
     expectWriteFails("/dev/full", "/dev/full");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two files written together
+
+TEST(WriteFilesTogether, WritesBothAndLeavesNothingElse) {
+    TempDir dir;
+    ASSERT_TRUE(writeFilesTogether({dir.file("chart.pdf"), "new chart"},
+                                   {dir.file("chart.pdf.cgats"), "t1"}));
+    EXPECT_EQ(readBytes(dir.file("chart.pdf")), "new chart");
+    EXPECT_EQ(readBytes(dir.file("chart.pdf.cgats")), "t1");
+    ASSERT_TRUE(
+        writeFilesTogether({dir.file("chart.pdf"), "newer"}, {dir.file("chart.pdf.cgats"), "t2"}));
+    EXPECT_EQ(readBytes(dir.file("chart.pdf")), "newer");
+    EXPECT_EQ(readBytes(dir.file("chart.pdf.cgats")), "t2");
+    EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"chart.pdf", "chart.pdf.cgats"}));
+}
+
+// Whatever keeps the second file from being written, neither is: the pair stays as it was.
+TEST(WriteFilesTogether, ChecksAndWritesBothBeforePuttingEitherInPlace) {
+    struct Case {
+        const char* what;
+        std::string second;
+        const char* wanted;  // in the message
+    };
+    std::vector<Case> cases = {
+        {"a folder", "folder", "Is a directory"},
+        {"in a folder that does not exist", "missing/t.cgats", "missing"},
+        // Named, for the system's reason differs: "File name too long", or under Wine an I/O error.
+        {"a name too long", std::string(300, 't'), "tttttttttt"},
+    };
+#ifndef _WIN32
+    cases.push_back({"a link to the first", "link", "are the same file"});
+    cases.push_back({"a hard link to the first", "hard", "are the same file"});
+    cases.push_back({"a file nobody may write", "locked", "Permission denied"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeBytes(dir.file("chart.pdf"), "old chart");
+        fs::create_directory(dir.path() / "folder");
+#ifndef _WIN32
+        fs::create_symlink("chart.pdf", dir.path() / "link");
+        fs::create_hard_link(dir.path() / "chart.pdf", dir.path() / "hard");
+        writeBytes(dir.file("locked"), "old template");
+        fs::permissions(dir.path() / "locked", fs::perms::owner_read);
+#endif
+        const std::set<std::string> before = namesIn(dir.path());
+        const Result<void> written =
+            writeFilesTogether({dir.file("chart.pdf"), "new chart"}, {dir.file(c.second), "new"});
+        ASSERT_FALSE(written);
+        EXPECT_NE(written.problem().reason().find(c.wanted), std::string::npos)
+            << written.problem().reason();
+        EXPECT_EQ(readBytes(dir.file("chart.pdf")), "old chart");
+        EXPECT_EQ(namesIn(dir.path()), before);
+#ifndef _WIN32
+        EXPECT_EQ(readBytes(dir.file("locked")), "old template");
+        fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+#endif
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -534,7 +534,6 @@ void chooseBothPrints(const WindowProcess& app, HWND dialog) {
     chooseInDialog(dialog, L"\"inkjet-ramps-21.txt\" \"inkjet-ramps-21-spreadsheet.txt\"");
 }
 
-#ifdef QUENDAL_IMPORT_AVAILABLE
 // The density text the converter makes of `files` (imported as prints of one chart when
 // there are several), line by line.
 std::vector<std::string> convertersDensityText(const std::vector<std::string>& files) {
@@ -594,39 +593,6 @@ TEST(Win32CurvesWindow, ImportsOneFileAndTwoPrintsIntoTheDensityTextTheConverter
     ASSERT_TRUE(app.handledWhatWasPosted());
     EXPECT_EQ(app.shownDialog(), nullptr);
 }
-#else
-// Where the build has no import, the core refuses and the window shows its reason.
-TEST(Win32CurvesWindow, ImportOffersSeveralMeasurementFilesAndSaysWhyThisBuildRefuses) {
-    const WindowProcess app;
-    pressKeys(app.window(), {VK_CONTROL, 'I'});
-    const HWND dialog = app.waitForDialog(L"Import Measurements");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
-              (std::vector<std::wstring>{L"Measurement files (*.txt *.cgats *.it8 *.ti3)",
-                                         L"All files (*)"}));
-    chooseInDialog(dialog, wideFromUtf8(fixture("measurements/inkjet-ramps-21.txt")));
-    const HWND box = app.waitForDialog(L"Error");
-    ASSERT_NE(box, nullptr);
-    EXPECT_NE(childWithText(box, wideFromUtf8(std::string(messages::kMeasurementFileError))),
-              nullptr);
-    answer(app, box, IDOK);
-    EXPECT_EQ(textOf(app.control(win32::kIdDensityFileName)), L"");
-
-    // Two prints of one chart, chosen together in their folder: imported as one, so the refusal
-    // names the print it stopped at.
-    pressKeys(app.window(), {VK_CONTROL, 'I'});
-    const HWND again = app.waitForDialog(L"Import Measurements");
-    ASSERT_NE(again, nullptr);
-    chooseBothPrints(app, again);
-    const HWND prints = app.waitForDialog(L"Error");
-    ASSERT_NE(prints, nullptr);
-    const HWND details = childWithText(prints, L"Show Details");
-    ASSERT_NE(details, nullptr);
-    SendMessageW(details, BM_CLICK, 0, 0);
-    EXPECT_TRUE(waitUntil([&] { return childWithText(prints, L".txt\": importing") != nullptr; }));
-    answer(app, prints, IDOK);
-}
-#endif
 
 // Readings named by patch without device values: the import first asks for the chart's
 // template; cancelled, nothing happens, chosen, the core's refusal is shown.
@@ -708,7 +674,7 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
     // The first type's extension, the chart and its template beside it, as the converter makes
     // them from the same choices; the calibration text names both.
     const std::filesystem::path chart = work.path() / "chart.tif";
-    const std::filesystem::path chartTemplate = work.path() / "chart.cgats";
+    const std::filesystem::path chartTemplate = work.path() / "chart.tif.cgats";
     ASSERT_TRUE(waitUntil([&] {
         return textOf(app.control(win32::kIdMemoCalibration)).rfind(L"Target chart: ", 0) == 0;
     })) << utf8FromWide(textOf(app.control(win32::kIdMemoCalibration)));
@@ -721,7 +687,7 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
                       "--paper", paper, "--seed", "42"},
                      converted.path());
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    for (const char* name : {"chart.tif", "chart.cgats"}) {
+    for (const char* name : {"chart.tif", "chart.tif.cgats"}) {
         EXPECT_EQ(readFileBytes(pathText(work.path() / name)).value(),
                   readFileBytes(pathText(converted.path() / name)).value())
             << name;
