@@ -99,7 +99,7 @@ std::optional<std::string> pageFileName(const std::string& name, PageFormat chos
 }
 
 std::string suggestedPageName(const std::string& densityPath, PageFormat format) {
-    const std::filesystem::path density = nativePath(densityPath);
+    std::filesystem::path density = nativePath(densityPath);
     std::string stem = pathText(density.filename());
     if (endsWithIgnoringCase(stem, kDensityEnding)) {
         stem.resize(stem.size() - kDensityEnding.size());
@@ -108,7 +108,8 @@ std::string suggestedPageName(const std::string& densityPath, PageFormat format)
     }
     const std::string name =
         stem + std::string(kPageNameEnding) + std::string(pageExtension(format));
-    return pathText(density.parent_path() / nativePath(name));
+    // In the folder as written: its separators stay the user's.
+    return pathText(density.replace_filename(nativePath(name)));
 }
 
 std::string pageTypeRefusal(std::span<const PageFormat> writable) {
