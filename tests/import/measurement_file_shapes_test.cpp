@@ -67,10 +67,12 @@ TEST(MeasurementFileShapes, EveryShapeImportsAlikeInCommaAndTurkishLocales) {
     for (const std::string& file : files) {
         inC.push_back(test::accepted(importMeasurements(file, {})).densityText);
     }
+    // The test program's own locale comes back after each, as the other tests expect it.
+    const std::string own = std::setlocale(LC_ALL, nullptr);
     for (const char* name : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
         SCOPED_TRACE(name);
         if (std::setlocale(LC_ALL, name) == nullptr) {
-            std::setlocale(LC_ALL, "C");
+            std::setlocale(LC_ALL, own.c_str());
             GTEST_SKIP() << name << " is not installed (scripts/setup.sh generates it)";
         }
         const std::locale before = std::locale::global(std::locale(name));
@@ -78,7 +80,7 @@ TEST(MeasurementFileShapes, EveryShapeImportsAlikeInCommaAndTurkishLocales) {
             EXPECT_EQ(test::accepted(importMeasurements(files[i], {})).densityText, inC[i]) << i;
         }
         std::locale::global(before);
-        std::setlocale(LC_ALL, "C");
+        std::setlocale(LC_ALL, own.c_str());
     }
 }
 

@@ -5,14 +5,13 @@
 #include <stdexcept>
 
 #include "input/density_file_markers.h"
+#include "support/plain_number.h"
 
 namespace quendal::test {
 namespace {
 
 std::string twoDecimals(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    return plainFixed(value, 2);
 }
 
 constexpr PerInk<char> kInkLetters = {{'K', 'C', 'M', 'Y'}};
@@ -25,9 +24,7 @@ constexpr PerInk<std::array<double, 4>> kSolids = {{{{1.60, 1.58, 1.54, 1.56},
                                                      {0.07, 0.15, 0.95, 0.10}}}};
 
 std::string decimals(double value, int digits) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", digits, value);
-    return text;
+    return plainFixed(value, digits);
 }
 
 // "K5.88": the ink's letter and the percent, trailing zeros dropped.

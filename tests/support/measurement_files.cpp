@@ -1,4 +1,5 @@
 #include "support/measurement_files.h"
+#include "support/plain_number.h"
 
 #include <algorithm>
 #include <array>
@@ -37,9 +38,7 @@ struct ChartPatch {
 };
 
 std::string format(double value, int decimals) {
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    return buffer.data();
+    return plainFixed(value, decimals);
 }
 
 double reflectanceOf(const ChartPatch& patch, int nm) {

@@ -1,4 +1,5 @@
 #include "text/number_text.h"
+#include "support/plain_number.h"
 
 #include <gtest/gtest.h>
 
@@ -187,13 +188,11 @@ TEST(FormatReal, EveryDigitAtEveryPowerOfTen) {
 }
 
 TEST(FormatReal, DiffersFromPrintfWhereTheHalfIsExact) {
-    // printf rounds exact halves to even; the curves file rounds them away from zero.
-    char printed[32];
-    std::snprintf(printed, sizeof printed, "%.3f", 0.0625);
-    EXPECT_STREQ(printed, "0.062");
+    // printf (and to_chars) round exact halves to even; the curves file rounds them away from
+    // zero.
+    EXPECT_EQ(test::plainFixed(0.0625, 3), "0.062");
     EXPECT_EQ(formatReal("0.000", 0.0625, "."), "0.063");
-    std::snprintf(printed, sizeof printed, "%.6f", 26.0 / 256);
-    EXPECT_STREQ(printed, "0.101562");
+    EXPECT_EQ(test::plainFixed(26.0 / 256, 6), "0.101562");
     EXPECT_EQ(formatReal("0.000000", 26.0 / 256, "."), "0.101563");
 }
 
