@@ -12,15 +12,23 @@ bool chartFilesAvailable() {
     return true;
 }
 
-std::unique_ptr<ChartFileWriter> loadChartFileWriter() {
-    const auto make = reinterpret_cast<MakeChartFileWriterFunction>(loadModuleFunction(
-        QUENDAL_CHART_WRITER_MODULE, kMakeChartFileWriterSymbol, "chart writing"));
+Result<std::unique_ptr<ChartFileWriter>> loadChartFileWriter() {
+    const Result<ModuleFunction> entry = loadModuleFunction(
+        QUENDAL_CHART_WRITER_MODULE, kMakeChartFileWriterSymbol, "chart writing");
+    if (!entry) {
+        return entry.problem();
+    }
+    const auto make = reinterpret_cast<MakeChartFileWriterFunction>(*entry);
     return std::unique_ptr<ChartFileWriter>(make());
 }
 
-std::unique_ptr<PagePdfWriter> loadPagePdfWriter() {
-    const auto make = reinterpret_cast<MakePagePdfWriterFunction>(
-        loadModuleFunction(QUENDAL_CHART_WRITER_MODULE, kMakePagePdfWriterSymbol, "PDF writing"));
+Result<std::unique_ptr<PagePdfWriter>> loadPagePdfWriter() {
+    const Result<ModuleFunction> entry =
+        loadModuleFunction(QUENDAL_CHART_WRITER_MODULE, kMakePagePdfWriterSymbol, "PDF writing");
+    if (!entry) {
+        return entry.problem();
+    }
+    const auto make = reinterpret_cast<MakePagePdfWriterFunction>(*entry);
     return std::unique_ptr<PagePdfWriter>(make());
 }
 

@@ -11,19 +11,27 @@
 namespace quendal {
 namespace {
 
-std::unique_ptr<PageWriter> loadModulePageWriter() {
-    const auto make = reinterpret_cast<MakePageWriterFunction>(
-        loadModuleFunction(QUENDAL_PAGE_WRITER_MODULE, kMakePageWriterSymbol, "page drawing"));
+Result<std::unique_ptr<PageWriter>> loadModulePageWriter() {
+    const Result<ModuleFunction> entry =
+        loadModuleFunction(QUENDAL_PAGE_WRITER_MODULE, kMakePageWriterSymbol, "page drawing");
+    if (!entry) {
+        return entry.problem();
+    }
+    const auto make = reinterpret_cast<MakePageWriterFunction>(*entry);
     return std::unique_ptr<PageWriter>(make());
 }
 
 class LoadedPageWriter : public PageWriter {
   public:
-    void writePage(const std::string& path, const CurvesPage& page) override {
+    Result<void> writePage(const std::string& path, const CurvesPage& page) override {
         if (!loaded_) {
-            loaded_ = loadModulePageWriter();
+            Result<std::unique_ptr<PageWriter>> loaded = loadModulePageWriter();
+            if (!loaded) {
+                return loaded.problem();
+            }
+            loaded_ = std::move(*loaded);
         }
-        loaded_->writePage(path, page);
+        return loaded_->writePage(path, page);
     }
 
   private:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "text/problem.h"
+
 // The converter and the window keep what costs to load (Qt's page writer, the chart writers with
 // libtiff and libharu) in modules of their own, loaded only when they are needed. A module is
 // looked for only beside the program (the same relative folder in the build tree and where the
@@ -15,9 +17,9 @@ using ModuleFunction = void (*)();
 
 /// Loads the module at `relativePath` (forward slashes) from the running program's folder and
 /// finds the function it exports as `symbol`. The module is never unloaded: the libraries it
-/// brings may keep threads and exit handlers. Throws std::runtime_error reading "the WHAT module
-/// cannot be loaded (REASON)", `what` naming the module for the user.
-ModuleFunction loadModuleFunction(const std::string& relativePath, const char* symbol,
-                                  const std::string& what);
+/// brings may keep threads and exit handlers. A problem reading "the WHAT module cannot be
+/// loaded (REASON)", `what` naming the module for the user.
+Result<ModuleFunction> loadModuleFunction(const std::string& relativePath, const char* symbol,
+                                          const std::string& what);
 
 }  // namespace quendal

@@ -48,7 +48,7 @@ TEST_F(EarlierRunTest, ComparesOnTheCurrentBuildsSteps) {
     const Result<EarlierRun> current = earlierRunOfText(test::densityTextPerInk(17), "now", {});
     const Result<EarlierRun> earlier = earlierRunOfText(test::densityTextPerInk(33), "then", {});
     ASSERT_TRUE(current && earlier);
-    const RunComparison comparison = compareWithEarlier(current->curves, *earlier);
+    const RunComparison comparison = compareWithEarlier(current->curves, *earlier).value();
     EXPECT_EQ(comparison.ladder.size(), 17u);
     EXPECT_EQ(comparison.earlierSteps, 33u);
     // Current step 1 is 17-step cyan's first row, 17; the earlier one is row 33.

@@ -4,6 +4,7 @@
 #include "qt/curves_window.h"
 
 #include <QAbstractAxis>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -211,7 +212,7 @@ class CurvesWindowTest : public QObject {
     void theShortcutWorksFromEitherTextArea() {
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
             WindowDriver driver;
-            auto* area = driver.find<QPlainTextEdit>(memo);
+            auto* area = driver.find<QAbstractScrollArea>(memo);
             area->setFocus();
             QCOMPARE(showCurvesAction(driver)->shortcut(), QKeySequence("Ctrl+K"));
             QTest::keyClick(area, Qt::Key_K, Qt::ControlModifier);
@@ -222,7 +223,7 @@ class CurvesWindowTest : public QObject {
     void bothContextMenusOfferItAfterSelectAll() {
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
             WindowDriver driver;
-            auto* area = driver.find<QPlainTextEdit>(memo);
+            auto* area = driver.find<QAbstractScrollArea>(memo);
             const QPoint at(10, 10);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at,
                                     area->viewport()->mapToGlobal(at));
@@ -291,6 +292,23 @@ class CurvesWindowTest : public QObject {
                                      quendal::qt::kCompareWithName}));
     }
 
+    // Enter presses the focused button from the start, as in the main window and as Space does.
+    void enterPressesTheFocusedButton() {
+        WindowDriver driver;
+        driver.open(kExample);
+        buildWithoutSaving(driver);
+        driver.window().showCurves();
+        QWidget* curves = curvesWindow(driver);
+        QVERIFY(QTest::qWaitForWindowActive(curves));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     curves->findChild<QWidget*>(quendal::qt::kCompareWithName));
+        const int before = static_cast<int>(driver.script.fileDialogs.size());
+        driver.script.cancel();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(driver.script.fileDialogs.mid(before),
+                 QStringList({quendal::qt::kCompareDialogName}));
+    }
+
     void shiftF10OpensTheReportsMenu() {
         ShownCurves shown(kExample);
         shown.window.show();
@@ -339,7 +357,7 @@ class CurvesWindowTest : public QObject {
         shown.show({});  // a failed build or a new open empties the window
         QVERIFY(!clear->isEnabled());
         shown.show(kExample);  // the comparison stays for the next build
-        QVERIFY(shown.window.hasComparison());
+        QVERIFY(shown.window.handlers().state().earlier.has_value());
         QVERIFY(clear->isEnabled());
         QTest::mouseClick(clear, Qt::LeftButton);
         QVERIFY(!clear->isEnabled());
