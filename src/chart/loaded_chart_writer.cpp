@@ -13,23 +13,13 @@ bool chartFilesAvailable() {
 }
 
 Result<std::unique_ptr<ChartFileWriter>> loadChartFileWriter() {
-    const Result<ModuleFunction> entry = loadModuleFunction(
-        QUENDAL_CHART_WRITER_MODULE, kMakeChartFileWriterSymbol, "chart writing");
-    if (!entry) {
-        return entry.problem();
-    }
-    const auto make = reinterpret_cast<MakeChartFileWriterFunction>(*entry);
-    return std::unique_ptr<ChartFileWriter>(make());
+    return loadModuleObject<ChartFileWriter>(QUENDAL_CHART_WRITER_MODULE,
+                                             kMakeChartFileWriterSymbol, "chart writing");
 }
 
 Result<std::unique_ptr<PagePdfWriter>> loadPagePdfWriter() {
-    const Result<ModuleFunction> entry =
-        loadModuleFunction(QUENDAL_CHART_WRITER_MODULE, kMakePagePdfWriterSymbol, "PDF writing");
-    if (!entry) {
-        return entry.problem();
-    }
-    const auto make = reinterpret_cast<MakePagePdfWriterFunction>(*entry);
-    return std::unique_ptr<PagePdfWriter>(make());
+    return loadModuleObject<PagePdfWriter>(QUENDAL_CHART_WRITER_MODULE, kMakePagePdfWriterSymbol,
+                                           "PDF writing");
 }
 
 }  // namespace quendal::chart

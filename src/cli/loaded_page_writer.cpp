@@ -12,13 +12,8 @@ namespace quendal {
 namespace {
 
 Result<std::unique_ptr<PageWriter>> loadModulePageWriter() {
-    const Result<ModuleFunction> entry =
-        loadModuleFunction(QUENDAL_PAGE_WRITER_MODULE, kMakePageWriterSymbol, "page drawing");
-    if (!entry) {
-        return entry.problem();
-    }
-    const auto make = reinterpret_cast<MakePageWriterFunction>(*entry);
-    return std::unique_ptr<PageWriter>(make());
+    return loadModuleObject<PageWriter>(QUENDAL_PAGE_WRITER_MODULE, kMakePageWriterSymbol,
+                                        "page drawing");
 }
 
 class LoadedPageWriter : public PageWriter {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "text/problem.h"
@@ -21,5 +22,18 @@ using ModuleFunction = void (*)();
 /// loaded (REASON)", `what` naming the module for the user.
 Result<ModuleFunction> loadModuleFunction(const std::string& relativePath, const char* symbol,
                                           const std::string& what);
+
+/// Loads the module as loadModuleFunction does and makes an `Object` with the function it exports
+/// as `symbol`, which returns a new one (`Object* make()`): the caller owns it.
+template <typename Object>
+Result<std::unique_ptr<Object>> loadModuleObject(const std::string& relativePath,
+                                                 const char* symbol, const std::string& what) {
+    const Result<ModuleFunction> entry = loadModuleFunction(relativePath, symbol, what);
+    if (!entry) {
+        return entry.problem();
+    }
+    using Make = Object* (*)();
+    return std::unique_ptr<Object>(reinterpret_cast<Make>(*entry)());
+}
 
 }  // namespace quendal

@@ -67,6 +67,14 @@ void buildWithoutSaving(WindowDriver& driver) {
     driver.click("buttonBuildQuendalCalibration");
 }
 
+// The Curves window shown for the curves built from `densityFile`.
+QWidget* curvesWindowFor(WindowDriver& driver, const QString& densityFile) {
+    driver.open(densityFile);
+    buildWithoutSaving(driver);
+    driver.window().showCurves();
+    return curvesWindow(driver);
+}
+
 QAction* showCurvesAction(WindowDriver& driver) {
     return driver.window().findChild<QAction*>(quendal::qt::kShowCurvesName);
 }
@@ -193,10 +201,8 @@ class CurvesWindowTest : public QObject {
 
     void theReportShowsAFallingStepWithoutScrolling() {
         WindowDriver driver;
-        driver.open(QUENDAL_FIXTURES_DIR "/measured-black-falls.den.txt");
-        buildWithoutSaving(driver);
-        driver.window().showCurves();
-        QWidget* curves = curvesWindow(driver);
+        QWidget* curves =
+            curvesWindowFor(driver, QUENDAL_FIXTURES_DIR "/measured-black-falls.den.txt");
         QVERIFY(QTest::qWaitForWindowExposed(curves));
         auto* report = curves->findChild<QPlainTextEdit*>(quendal::qt::kRampReportName);
         QVERIFY(reportText(driver).contains("black    17"));
@@ -295,10 +301,7 @@ class CurvesWindowTest : public QObject {
     // Enter presses the focused button from the start, as in the main window and as Space does.
     void enterPressesTheFocusedButton() {
         WindowDriver driver;
-        driver.open(kExample);
-        buildWithoutSaving(driver);
-        driver.window().showCurves();
-        QWidget* curves = curvesWindow(driver);
+        QWidget* curves = curvesWindowFor(driver, kExample);
         QVERIFY(QTest::qWaitForWindowActive(curves));
         QTRY_COMPARE(QApplication::focusWidget(),
                      curves->findChild<QWidget*>(quendal::qt::kCompareWithName));
@@ -386,10 +389,7 @@ class CurvesWindowTest : public QObject {
     // Run again under QT_SCALE_FACTOR=2 on a screen 1,000 pixels tall (see CMakeLists.txt).
     void theWindowOpensWithinTheScreen() {
         WindowDriver driver;
-        driver.open(kExample);
-        buildWithoutSaving(driver);
-        driver.window().showCurves();
-        QWidget* curves = curvesWindow(driver);
+        QWidget* curves = curvesWindowFor(driver, kExample);
         QVERIFY(QTest::qWaitForWindowExposed(curves));
         const QRect available = curves->screen()->availableGeometry();
         QVERIFY2(curves->frameGeometry().height() <= available.height() &&
