@@ -61,7 +61,7 @@ BENCHMARK(BM_WholeConversionAutoCorrect)
 // The stages alone, each over the same bytes.
 
 TextList densityLines(const std::string& input) {
-    return decodeTextLines(input, std::nullopt, utf8Locale().charset);
+    return decodeTextLines(input, std::nullopt, utf8Locale().charset).value();
 }
 
 void BM_LoadText(benchmark::State& state) {

@@ -120,7 +120,7 @@ const chart::ChartLayout& targetChart() {
         request.instrument = *chart::instrumentNamed("strip-8mm");
         request.paper = *chart::paperNamed("A4");
         request.seed = 7;
-        return chart::layOutChart(request);
+        return chart::layOutChart(request).value();
     }();
     return layout;
 }

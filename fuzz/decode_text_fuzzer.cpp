@@ -57,18 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<TextEncoding> chosen = fuzz::chosenEncoding(input.selector);
     const char* charset = charsetOf(input.selector);
 
-    std::string text;
-    try {
-        text = decodeText(input.bytes, chosen, charset);
-    } catch (const TextDecodeError&) {
+    const Result<std::string> decoded = decodeText(input.bytes, chosen, charset);
+    if (!decoded) {
         // Only UTF-8 that must be exact may be refused: after its mark, or chosen without a mark.
         const bool exactUtf8 = input.bytes.starts_with("\xEF\xBB\xBF") ||
                                (!startsWithAnyMark(input.bytes) && chosen == TextEncoding::Utf8);
         QUENDAL_FUZZ_CHECK(exactUtf8);
         QUENDAL_FUZZ_CHECK(
             !isValidUtf8(input.bytes.substr(input.bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0)));
+        QUENDAL_FUZZ_CHECK(decoded.problem().first().style == BoxStyle::Unexpected);
         return 0;
     }
+    const std::string& text = *decoded;
     QUENDAL_FUZZ_CHECK(isValidUtf8(text));
     if (input.bytes.starts_with("\xEF\xBB\xBF")) {
         QUENDAL_FUZZ_CHECK(text == input.bytes.substr(3));  // exact UTF-8 is taken as it is
@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saved under a UTF-8 locale, the lines load back unchanged.
     LocaleSettings utf8;
     utf8.charset = "UTF-8";
-    QUENDAL_FUZZ_CHECK(splitLines(decodeText(textFileBytes(lines, utf8), std::nullopt, "UTF-8")) ==
-                       lines);
+    const Result<std::string> saved = decodeText(textFileBytes(lines, utf8), std::nullopt, "UTF-8");
+    QUENDAL_FUZZ_CHECK(saved.ok() && splitLines(*saved) == lines);
 
     if (chosen || startsWithAnyMark(input.bytes)) {
         return 0;

@@ -223,6 +223,10 @@ def window():
         17, reading=lambda r, p: rising(r, p) - 0.3 if r % 5 == 2 else rising(r, p)).encode())
     write("window", "empty", b"")
     write("window", "junk", bytes([0x7F]) + bytes(range(256)) * 2)
+    # Measurement files dropped are imported: the import target's samples, without its selector.
+    for name in ("strip_densities", "reflectance_status_t", "sets_beyond_file"):
+        measurements = (CORPUS / "import_measurements" / name).read_bytes()[1:]
+        write("window", "dropped_" + name, bytes([DROPPED | CS_C]) + measurements)
 
 
 def cgats(header, fields, rows, after=""):

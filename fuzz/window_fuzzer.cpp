@@ -1,7 +1,9 @@
-// The window's handlers on arbitrary density files: open (by dialog or by drop), detect, build
-// with and without Auto Correct, save. Every failure must reach the user as one of the window's
-// messages, whatever is saved must be the calibration text shown, and that text must be the
-// core's conversion of the same bytes. The files are real ones in a folder of the fuzzer's own.
+// The window's handlers on arbitrary files: open (by dialog or by drop, which imports a file
+// that looks like measurements), detect, build with and without Auto Correct, save. Every
+// failure must reach the user as one of the window's messages, whatever is saved must be the
+// calibration text shown, and that text must be the core's conversion of the density text the
+// window holds: the same bytes opened, or what their import made. The files are real ones in a
+// folder of the fuzzer's own.
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -12,7 +14,10 @@
 #include "app/calibration_curves_window.h"
 #include "app/messages.h"
 #include "fuzz_support.h"
+#include "import/import_measurements.h"
+#include "import/measurement_sniff.h"
 #include "input/density_file.h"
+#include "input/patch_count.h"
 #include "output/conversion.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -70,10 +75,13 @@ struct Run {
 };
 
 bool isWindowMessage(std::string_view firstLine) {
-    const std::string_view known[] = {
-        messages::kDensityFileError,         messages::kDensityFileNotSelected,
-        messages::kIncorrectNumberOfPatches, messages::kDensityCalculationError,
-        messages::kCalibrationFileError,     messages::kRampsFall};
+    const std::string_view known[] = {messages::kDensityFileError,
+                                      messages::kDensityFileNotSelected,
+                                      messages::kIncorrectNumberOfPatches,
+                                      messages::kDensityCalculationError,
+                                      messages::kCalibrationFileError,
+                                      messages::kMeasurementFileError,
+                                      messages::kRampsFall};
     for (std::string_view message : known) {
         if (firstLine == message) {
             return true;
@@ -90,6 +98,31 @@ void checkMessages(const test::FakePlatform& platform) {
     }
 }
 
+// A drop of a file that looks like measurements imports it, as the import dialog's choice.
+bool importsWhenDropped(const Run& run) {
+    return run.dropped && looksLikeMeasurementFile(run.bytes);
+}
+
+// The import of a dropped measurement file: the density text it made is held under the file's
+// name, with a patch count the build can use; or it is refused in one box and nothing is held.
+// (A file that needs a chart template has no device values, so it is no drop to import.)
+void checkImport(const TfCalibrationCurves& window, const test::FakePlatform& platform,
+                 const std::string& path) {
+    const WindowState& state = window.state();
+    if (!platform.errorBoxes.empty()) {
+        QUENDAL_FUZZ_CHECK(platform.errorBoxes.size() == 1);
+        QUENDAL_FUZZ_CHECK(messages::firstLineOf(platform.errorBoxes.front()) ==
+                           messages::kMeasurementFileError);
+        QUENDAL_FUZZ_CHECK(!state.buildEnabled);
+        QUENDAL_FUZZ_CHECK(state.labelDensityFileName.empty());
+        return;
+    }
+    QUENDAL_FUZZ_CHECK(state.labelDensityFileName == shownFileName(path));
+    const Result<std::int32_t> patchCount = detectPatchCount(state.MemoDensity);
+    QUENDAL_FUZZ_CHECK(patchCount.ok() && *patchCount == state.patchCount);
+    QUENDAL_FUZZ_CHECK(state.buildEnabled);
+}
+
 // Opens the input; false when it could not be decoded, which the front reports as the
 // application's default handler does.
 bool open(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& run) {
@@ -103,9 +136,14 @@ bool open(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& 
         }
     } catch (const std::runtime_error&) {
         // Only bytes that cannot be decoded leave the handler, for the default handler to show.
+        QUENDAL_FUZZ_CHECK(!importsWhenDropped(run));
         QUENDAL_FUZZ_CHECK(
             !readDensityText(run.bytes, window.state().Encoding, platform.locale().charset).ok());
         return false;
+    }
+    if (importsWhenDropped(run)) {
+        checkImport(window, platform, path);
+        return true;
     }
     QUENDAL_FUZZ_CHECK(window.state().labelDensityFileName == shownFileName(path));
     const bool detected = platform.errorBoxes.empty();
@@ -114,16 +152,19 @@ bool open(TfCalibrationCurves& window, test::FakePlatform& platform, const Run& 
     return true;
 }
 
-// The calibration text shown is the core's conversion of the bytes under the window's settings.
+// The calibration text shown is the core's conversion, under the window's settings, of the
+// bytes opened, or of the density text their import made (with its measured levels).
 // Warned of falling ramps exactly when they fall.
 void checkShownIsConverted(const TfCalibrationCurves& window, const test::FakePlatform& platform,
                            const Run& run, bool warned) {
-    const ConversionOptions options{window.state().cbAutoCorrect, platform.locale(),
-                                    window.state().Encoding, std::nullopt,
-                                    window.state().cbSmooth};
-    const Result<Conversion> conversion = convert(run.bytes, options);
+    const WindowState& state = window.state();
+    const ConversionOptions options{state.cbAutoCorrect, platform.locale(), state.Encoding,
+                                    state.importedLevels, state.cbSmooth};
+    const Result<Conversion> conversion =
+        importsWhenDropped(run) ? buildCurves(state.MemoDensity, state.patchCount, options)
+                                : convert(run.bytes, options);
     QUENDAL_FUZZ_CHECK(conversion.ok());
-    QUENDAL_FUZZ_CHECK(conversion->curvesText == window.state().MemoCalibration);
+    QUENDAL_FUZZ_CHECK(conversion->curvesText == state.MemoCalibration);
     QUENDAL_FUZZ_CHECK(warned == !conversion->fallsWarning.empty());
 }
 
@@ -158,7 +199,7 @@ void build(TfCalibrationCurves& window, test::FakePlatform& platform, const Run&
     const bool saved = std::filesystem::exists(path, ec);
     QUENDAL_FUZZ_CHECK(saved == (!failed && !run.savesFail));
     if (saved) {
-        const TextList reread =
+        const Result<TextList> reread =
             decodeTextLines(test::readBytes(path), std::nullopt, platform.locale().charset);
         QUENDAL_FUZZ_CHECK(reread == window.state().MemoCalibration);
         std::filesystem::remove(path, ec);

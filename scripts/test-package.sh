@@ -68,7 +68,7 @@ LC_ALL=C quendal-convert -o - - <examples/ramps-33.den.txt | cmp - tests/fixture
 # libraries.
 (cd "$work" && LC_ALL=C quendal-convert --make-chart chart.tif --seed 1)
 [ "$(head -c 3 "$work/chart.tif")" = "II*" ] || fail "quendal-convert --make-chart wrote no TIFF"
-grep -q "^SEED" "$work/chart.cgats" || fail "quendal-convert --make-chart wrote no template"
+grep -q "^SEED" "$work/chart.tif.cgats" || fail "quendal-convert --make-chart wrote no template"
 ! ldd /usr/bin/quendal-convert | grep -qE 'libtiff|libhpdf' ||
   fail "quendal-convert maps the chart writers' libraries at start"
 ! ldd /usr/bin/quendal-linearization | grep -qE 'libtiff|libhpdf' ||

@@ -11,7 +11,9 @@ ctest --preset dev --parallel "$(nproc)"
 scripts/test-locales.sh
 scripts/test-next-year.sh
 
-# The same suite again under the sanitizers, then the Windows build under Wine, then the package.
+# The same suite again under the sanitizers, every fuzz target for a while, then the Windows build
+# under Wine, then the package.
 scripts/test-sanitizers.sh
+scripts/fuzz-smoke.sh
 scripts/test-windows.sh
 scripts/test-package.sh

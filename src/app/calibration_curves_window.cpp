@@ -274,10 +274,10 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
     if (!choice.accepted) {
         return;
     }
-    try {
+    const Result<void> saved =
         writeFileReplacing(choice.path, textFileBytes(state_.MemoCalibration, platform_.locale()));
-    } catch (const std::runtime_error& error) {
-        showError(messages::kCalibrationFileError, error.what());
+    if (!saved) {
+        showError(messages::kCalibrationFileError, saved.problem().reason());
         return;
     }
     state_.labelCalibrationFilename = fullPath(choice.path);

@@ -9,10 +9,16 @@ TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
                            const RealFormatter& formatReal) {
     TextList lines = rampReportLines(curves, formatReal);
     if (earlier != nullptr) {
-        const TextList comparison = comparisonLines(compareWithEarlier(curves, *earlier),
-                                                    earlierRunTitle(*earlier), formatReal);
         lines.emplace_back();
-        lines.insert(lines.end(), comparison.begin(), comparison.end());
+        const Result<RunComparison> comparison = compareWithEarlier(curves, *earlier);
+        if (!comparison) {
+            // Builds always compare; should one not, the report says why in place of its table.
+            lines.push_back("Not compared with " + earlier->name + ": " +
+                            comparison.problem().reason());
+            return lines;
+        }
+        const TextList table = comparisonLines(*comparison, earlierRunTitle(*earlier), formatReal);
+        lines.insert(lines.end(), table.begin(), table.end());
     }
     return lines;
 }
@@ -22,8 +28,7 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                       const std::string& decimalSeparator) {
     CurvesPage page;
     page.heading = {
-        std::string(product::kName) + " " + product::kProductVersion + " (file version " +
-            product::kFileVersion + ")",
+        product::versionLine(),
         "Density file: " + inputName,
         "Date: " + date,
         curves.autoCorrected ? "Auto-correction ran: the ramps are drawn as written, any "

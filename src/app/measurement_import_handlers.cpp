@@ -14,7 +14,6 @@
 #include "import/measurement_file_read.h"
 #include "import/measurement_sniff.h"
 #include "import/print_average.h"
-#include "text/file_error.h"
 #include "text/native_path.h"
 #include "text/text_file.h"
 
@@ -33,11 +32,11 @@ std::optional<std::string> bytesIfReadable(const std::string& path) {
     if (!std::filesystem::is_regular_file(nativePath(path), error)) {
         return std::nullopt;
     }
-    try {
-        return readFileBytes(path);
-    } catch (const std::runtime_error&) {
+    Result<std::string> bytes = readFileBytes(path);
+    if (!bytes) {
         return std::nullopt;
     }
+    return std::move(*bytes);
 }
 
 }  // namespace
@@ -198,10 +197,10 @@ void TfCalibrationCurves::saveDensityFileClick() {
     if (!choice.accepted) {
         return;
     }
-    try {
+    const Result<void> saved =
         writeFileReplacing(choice.path, textFileBytes(state_.MemoDensity, platform_.locale()));
-    } catch (const std::runtime_error& error) {
-        showError(messages::kDensityFileSaveError, error.what());
+    if (!saved) {
+        showError(messages::kDensityFileSaveError, saved.problem().reason());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/curves_page.h"
+#include "text/problem.h"
 
 namespace quendal {
 
@@ -21,8 +22,8 @@ class PageWriter {
   public:
     virtual ~PageWriter() = default;
     /// Writes `page` to `path` in the format of its extension; the file appears whole or not at
-    /// all. Throws std::runtime_error with the system's reason when it cannot be written.
-    virtual void writePage(const std::string& path, const CurvesPage& page) = 0;
+    /// all. A problem with the system's reason when it cannot be written.
+    virtual Result<void> writePage(const std::string& path, const CurvesPage& page) = 0;
 };
 
 /// The page writer of this build, or none where the build has no toolkit to draw with. Defined

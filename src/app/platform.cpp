@@ -23,12 +23,11 @@ std::optional<bool> Platform::addressAnswers(const std::string& address) {
 }
 
 std::string Platform::manualPage() {
-    const std::string page =
+    const Result<std::string> page =
         besideProgram(std::string(product::kManualFromProgram) + "/index.html");
     std::error_code error;
-    return !page.empty() && std::filesystem::is_regular_file(nativePath(page), error)
-               ? page
-               : std::string();
+    return page && std::filesystem::is_regular_file(nativePath(*page), error) ? *page
+                                                                              : std::string();
 }
 
 }  // namespace quendal

@@ -81,12 +81,6 @@ class Platform {
         return false;
     }
 
-    /// The "Compare With..." dialog for what a lab keeps of an earlier run: density files,
-    /// calibration curves files and measurement files, with the "Encoding:" selector. A front
-    /// without one of its own offers the open dialog.
-    virtual OpenDialogResult openEarlierRunDialog(const DialogStart& start) {
-        return openDensityFileDialog(start);
-    }
     /// The "Import Measurements..." dialog (measurement files: *.txt *.cgats *.it8 *.ti3, or
     /// all files), where several files may be chosen. A front without one answers "cancelled".
     virtual OpenDialogResult openMeasurementFileDialog(const DialogStart& start) {

@@ -11,7 +11,6 @@
 #include "chart/chart_making.h"
 #include "chart/instruments.h"
 #include "chart/locale_paper.h"
-#include "text/file_error.h"
 
 namespace quendal {
 namespace {
@@ -54,23 +53,22 @@ void TfCalibrationCurves::makeTargetChartClick() {
     }
     chart::ChartChoices choices = chosen.choices;
     choices.path = chartPathOf(saved);
-    std::optional<std::string> templatePath;
-    try {
-        // Drawing a large TIFF takes a while, and the files may be on a stalled mount.
-        templatePath = readInBackground<std::string>(
-            platform_, [choices] { return chart::writeChartFiles(choices, product::kName); });
-    } catch (const FileError& error) {
-        showError(messages::kTargetChartFileError, error.what());
-        return;
-    } catch (const std::runtime_error& error) {
+    // Drawing a large TIFF takes a while, and the files may be on a stalled mount.
+    const std::optional<Result<std::string>> templatePath = readInBackground<Result<std::string>>(
+        platform_, [choices] { return chart::writeChartFiles(choices, product::kName); });
+    if (!templatePath) {
+        return;  // the window was closed meanwhile
+    }
+    if (!*templatePath) {
+        const ProblemBox& why = templatePath->problem().first();
         showError(messages::kTargetChartFileError,
-                  shownFileName(choices.path) + ": not written: " + error.what());
+                  why.namesItsFile
+                      ? why.where.what
+                      : shownFileName(choices.path) + ": not written: " + why.where.what);
         return;
     }
-    if (templatePath) {
-        state_.MemoCalibration = chartSummary(choices, *templatePath);
-        state_.chartTemplateWritten = fullPath(*templatePath);
-    }
+    state_.MemoCalibration = chartSummary(choices, **templatePath);
+    state_.chartTemplateWritten = fullPath(**templatePath);
 }
 
 }  // namespace quendal

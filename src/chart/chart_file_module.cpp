@@ -9,13 +9,15 @@ namespace {
 
 class ModuleChartFileWriter : public ChartFileWriter {
   public:
-    std::string tiff(const ChartDrawing& drawing) override { return tiffChartBytes(drawing); }
-    std::string pdf(const ChartDrawing& drawing) override { return pdfChartBytes(drawing); }
+    Result<std::string> tiff(const ChartDrawing& drawing) override {
+        return tiffChartBytes(drawing);
+    }
+    Result<std::string> pdf(const ChartDrawing& drawing) override { return pdfChartBytes(drawing); }
 };
 
 class ModulePagePdfWriter : public PagePdfWriter {
   public:
-    std::string pdf(const PageImage& page) override { return pdfPageImageBytes(page); }
+    Result<std::string> pdf(const PageImage& page) override { return pdfPageImageBytes(page); }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chart/drawing.h"
+#include "text/problem.h"
 
 // The chart's file writers are a module of their own (libtiff, libharu, FreeType),
 // loaded by the converter and the window only when they make a chart. These are the names both
@@ -17,12 +18,12 @@
 
 namespace quendal::chart {
 
-/// Encodes a drawn chart; each throws std::runtime_error saying why it cannot.
+/// Encodes a drawn chart; a problem says why it cannot.
 class ChartFileWriter {
   public:
     virtual ~ChartFileWriter() = default;
-    virtual std::string tiff(const ChartDrawing& drawing) = 0;
-    virtual std::string pdf(const ChartDrawing& drawing) = 0;
+    virtual Result<std::string> tiff(const ChartDrawing& drawing) = 0;
+    virtual Result<std::string> pdf(const ChartDrawing& drawing) = 0;
 };
 
 /// The module's entry point: a new writer, owned by the caller.
@@ -43,12 +44,11 @@ struct PageImage {
     std::string software;  // the product that made it
 };
 
-/// Writes pages as PDF through the module's libharu; throws std::runtime_error saying why it
-/// cannot.
+/// Writes pages as PDF through the module's libharu; a problem says why it cannot.
 class PagePdfWriter {
   public:
     virtual ~PagePdfWriter() = default;
-    virtual std::string pdf(const PageImage& page) = 0;
+    virtual Result<std::string> pdf(const PageImage& page) = 0;
 };
 
 /// The module's second entry point, for the window's pages: a new writer, owned by the caller.

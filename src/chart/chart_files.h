@@ -15,16 +15,16 @@ inline constexpr double kTiffPixelsPerInch = 300.0;
 int tiffLevel(double percent);
 
 /// The chart as a CMYK TIFF (separated, CMYK ink set, no colour profile, LZW), a page a
-/// directory. Throws std::runtime_error when libtiff or the font fails.
-std::string tiffChartBytes(const ChartDrawing& drawing, double pixelsPerInch = kTiffPixelsPerInch);
+/// directory; a problem when libtiff or the font fails.
+Result<std::string> tiffChartBytes(const ChartDrawing& drawing,
+                                   double pixelsPerInch = kTiffPixelsPerInch);
 
 /// The chart as a PDF whose patches are DeviceCMYK fills and whose text is Helvetica in black
-/// ink; `compressed` false leaves its page contents readable. Throws std::runtime_error when
-/// libharu fails.
-std::string pdfChartBytes(const ChartDrawing& drawing, bool compressed = true);
+/// ink; `compressed` false leaves its page contents readable. A problem when libharu fails.
+Result<std::string> pdfChartBytes(const ChartDrawing& drawing, bool compressed = true);
 
-/// A one-page PDF of the sheet `page` covers, holding its picture (compressed, DeviceRGB).
-/// Throws std::runtime_error when libharu fails or the picture's bytes do not match its size.
-std::string pdfPageImageBytes(const PageImage& page);
+/// A one-page PDF of the sheet `page` covers, holding its picture (compressed, DeviceRGB); a
+/// problem when libharu fails or the picture's bytes do not match its size.
+Result<std::string> pdfPageImageBytes(const PageImage& page);
 
 }  // namespace quendal::chart

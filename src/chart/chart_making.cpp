@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "chart/chart_drawing.h"
@@ -29,37 +28,54 @@ std::string lowerExtension(const std::string& path) {
     return extension;
 }
 
-ChartRequest requestOf(const ChartChoices& choices, std::string_view product) {
+Result<ChartRequest> requestOf(const ChartChoices& choices, std::string_view product) {
     ChartRequest request;
     request.steps = choices.steps.value_or(kDefaultChartSteps);
-    request.instrument = choices.instrument.empty() ? instruments().front()
-                                                    : instrumentNamed(choices.instrument).value();
-    request.paper = paperNamed(choices.paper.empty() ? localePaperName() : choices.paper).value();
+    const std::optional<Instrument> instrument =
+        choices.instrument.empty() ? instruments().front() : instrumentNamed(choices.instrument);
+    if (!instrument) {
+        return failureOf("no instrument is called \"" + choices.instrument + "\"");
+    }
+    request.instrument = *instrument;
+    const std::string paperName =
+        choices.paper.empty() ? std::string(localePaperName()) : choices.paper;
+    const std::optional<Paper> paper = paperNamed(paperName);
+    if (!paper) {
+        return failureOf("no paper is called \"" + paperName + "\"");
+    }
+    request.paper = *paper;
     request.seed = choices.seed ? *choices.seed : clockSeed();
     request.date = todaysDate();
     request.product = std::string(product);
     return request;
 }
 
+// A chart that cannot be made names no file: its caller says which chart was not written.
+Problem notMade(Problem problem) {
+    for (ProblemBox& box : problem.boxes) {
+        box.namesItsFile = false;
+    }
+    return problem;
+}
+
 // A file under the template's name that this program did not write as a template is someone's
 // data: refused before anything is drawn.
-void keepForeignFile(const std::string& templatePath) {
+Result<void> keepForeignFile(const std::string& templatePath) {
     if (!fileExists(templatePath)) {
-        return;
+        return {};
     }
-    std::string bytes;
-    try {
-        bytes = readFileBytes(templatePath);
-    } catch (const FileError&) {
-        throw;  // the system's reason, which writing would meet too
-    } catch (const std::runtime_error&) {
-        bytes.clear();  // too large to be a template
+    const Result<std::string> bytes = readFileBytes(templatePath);
+    // The system's reason, which writing would meet too; a file too large is no template.
+    if (!bytes && bytes.problem().first().style != BoxStyle::Unexpected) {
+        return bytes.problem();
     }
-    if (!isChartTemplateText(bytes)) {
-        throw FileError(templatePath,
-                        "not a chart template, so it is kept and the chart is not made; choose "
-                        "another name for the chart, or move that file");
+    if (!bytes || !isChartTemplateText(*bytes)) {
+        return fileProblem(templatePath,
+                           std::string("not a chart template, so it is kept and the chart is not "
+                                       "made; choose another name for the chart, or move that "
+                                       "file"));
     }
+    return {};
 }
 
 }  // namespace
@@ -81,18 +97,39 @@ std::uint64_t clockSeed() {
            1000000000u;
 }
 
-std::string writeChartFiles(const ChartChoices& choices, std::string_view product) {
+Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_view product) {
     std::string templatePath = templatePathOf(choices.path);
-    checkFilesTogether(choices.path, templatePath);
-    keepForeignFile(templatePath);
-    const ChartLayout layout = layOutChart(requestOf(choices, product));
-    const ChartDrawing drawing = drawChart(layout);
-    const std::unique_ptr<ChartFileWriter> writer = loadChartFileWriter();
-    const std::string chartBytes =
-        lowerExtension(choices.path) == ".pdf" ? writer->pdf(drawing) : writer->tiff(drawing);
-    const std::string templateBytes = templateText(layout);
+    if (Result<void> pair = checkFilesTogether(choices.path, templatePath); !pair) {
+        return pair.problem();
+    }
+    if (Result<void> kept = keepForeignFile(templatePath); !kept) {
+        return kept.problem();
+    }
+    const Result<ChartRequest> request = requestOf(choices, product);
+    if (!request) {
+        return notMade(request.problem());
+    }
+    const Result<ChartLayout> layout = layOutChart(*request);
+    if (!layout) {
+        return notMade(layout.problem());
+    }
+    const ChartDrawing drawing = drawChart(*layout);
+    const Result<std::unique_ptr<ChartFileWriter>> writer = loadChartFileWriter();
+    if (!writer) {
+        return notMade(writer.problem());
+    }
+    const Result<std::string> chartBytes =
+        lowerExtension(choices.path) == ".pdf" ? (*writer)->pdf(drawing) : (*writer)->tiff(drawing);
+    if (!chartBytes) {
+        return notMade(chartBytes.problem());
+    }
+    const std::string templateBytes = templateText(*layout);
     // A chart beside the template of another would be measured against the wrong patches.
-    writeFilesTogether({choices.path, chartBytes}, {templatePath, templateBytes});
+    if (Result<void> written =
+            writeFilesTogether({choices.path, *chartBytes}, {templatePath, templateBytes});
+        !written) {
+        return written.problem();
+    }
     return templatePath;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/problem.h"
+
 namespace quendal::chart {
 
 /// Patches per ink when none are asked for.
@@ -34,9 +36,9 @@ std::uint64_t clockSeed();
 /// Lays out, draws and encodes the chart of `choices`, then writes it and its template beside
 /// it as one unit (writeFilesTogether, text/text_file.h): both old or both new; `product` is
 /// named in the title. A file of the template's name that is no chart template (last week's
-/// measurements, say) is never replaced. Returns the template's path. Throws
-/// std::runtime_error saying why when the chart cannot be made, FileError with the file and the
-/// reason when a file cannot be written or is not to be replaced; nothing is written then.
-std::string writeChartFiles(const ChartChoices& choices, std::string_view product);
+/// measurements, say) is never replaced. Returns the template's path; a problem saying why when
+/// the chart cannot be made (its box names no file), or naming the file with its reason when a
+/// file cannot be written or is not to be replaced; nothing is written then.
+Result<std::string> writeChartFiles(const ChartChoices& choices, std::string_view product);
 
 }  // namespace quendal::chart

@@ -9,12 +9,12 @@ namespace quendal::chart {
 /// Whether this build can write charts (built with libtiff, libharu and FreeType).
 bool chartFilesAvailable();
 
-/// The chart writers, loaded from their module beside the program. Throws std::runtime_error
-/// saying why they cannot be loaded.
-std::unique_ptr<ChartFileWriter> loadChartFileWriter();
+/// The chart writers, loaded from their module beside the program; a problem says why they
+/// cannot be loaded.
+Result<std::unique_ptr<ChartFileWriter>> loadChartFileWriter();
 
 /// The page PDF writer, from the same module (so a page written as PNG, or none, loads no
-/// libharu). Throws std::runtime_error saying why it cannot be loaded.
-std::unique_ptr<PagePdfWriter> loadPagePdfWriter();
+/// libharu); a problem says why it cannot be loaded.
+Result<std::unique_ptr<PagePdfWriter>> loadPagePdfWriter();
 
 }  // namespace quendal::chart

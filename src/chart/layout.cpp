@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace quendal::chart {
 namespace {
@@ -38,7 +37,7 @@ double firstStripTop(const Rect& printable, const Instrument& instrument) {
     return printable.y + instrument.clipMarginMm;
 }
 
-Capacity capacityOf(const Rect& printable, const Instrument& instrument) {
+Result<Capacity> capacityOf(const Rect& printable, const Instrument& instrument) {
     const double length =
         std::min(instrument.longestStripMm, printable.right() - stripStart(printable));
     const double rows =
@@ -49,7 +48,7 @@ Capacity capacityOf(const Rect& printable, const Instrument& instrument) {
     capacity.stripsPerPage = static_cast<int>(std::floor(
         (rows + instrument.stripGapMm) / (instrument.stripWidthMm + instrument.stripGapMm)));
     if (capacity.perStrip < 1 || capacity.stripsPerPage < 1) {
-        throw std::runtime_error("the instrument's strips do not fit on the paper");
+        return failureOf("the instrument's strips do not fit on the paper");
     }
     return capacity;
 }
@@ -162,16 +161,24 @@ std::string stripLetters(int index) {
     return letters;
 }
 
-ChartLayout layOutChart(const ChartRequest& request) {
+Result<ChartLayout> layOutChart(const ChartRequest& request) {
     ChartLayout layout;
     layout.request = request;
-    const Capacity capacity = capacityOf(layout.printable(), request.instrument);
+    const Result<Capacity> fits = capacityOf(layout.printable(), request.instrument);
+    if (!fits) {
+        return fits.problem();
+    }
+    const Capacity& capacity = *fits;
     layout.patchesPerStrip = capacity.perStrip;
     layout.stripsPerPage = capacity.stripsPerPage;
     std::vector<Patch> patches = rampPatches(request.steps, kPaperPatches);
     const std::vector<int> lengths =
         stripLengths(patches, capacity, request.instrument.needsFullStrips);
-    const std::vector<Patch> ordered = orderPatches(patches, lengths, request.seed);
+    const Result<std::vector<Patch>> order = orderPatches(patches, lengths, request.seed);
+    if (!order) {
+        return order.problem();
+    }
+    const std::vector<Patch>& ordered = *order;
     const auto strips = static_cast<int>(lengths.size());
     layout.pages = (strips + capacity.stripsPerPage - 1) / capacity.stripsPerPage;
     std::size_t next = 0;

@@ -7,6 +7,7 @@
 #include "chart/instruments.h"
 #include "chart/paper.h"
 #include "chart/patches.h"
+#include "text/problem.h"
 
 namespace quendal::chart {
 
@@ -92,8 +93,8 @@ struct ChartLayout {
 /// The letters of strip `index` (from 0): A ... Z, AA, AB, ...
 std::string stripLetters(int index);
 
-/// Lays out the ramps of `request` for its instrument on as many pages as they need. Throws
-/// std::runtime_error when the instrument's strips do not fit on the paper.
-ChartLayout layOutChart(const ChartRequest& request);
+/// Lays out the ramps of `request` for its instrument on as many pages as they need; a problem
+/// when the instrument's strips do not fit on the paper.
+Result<ChartLayout> layOutChart(const ChartRequest& request);
 
 }  // namespace quendal::chart

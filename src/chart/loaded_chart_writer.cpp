@@ -12,16 +12,14 @@ bool chartFilesAvailable() {
     return true;
 }
 
-std::unique_ptr<ChartFileWriter> loadChartFileWriter() {
-    const auto make = reinterpret_cast<MakeChartFileWriterFunction>(loadModuleFunction(
-        QUENDAL_CHART_WRITER_MODULE, kMakeChartFileWriterSymbol, "chart writing"));
-    return std::unique_ptr<ChartFileWriter>(make());
+Result<std::unique_ptr<ChartFileWriter>> loadChartFileWriter() {
+    return loadModuleObject<ChartFileWriter>(QUENDAL_CHART_WRITER_MODULE,
+                                             kMakeChartFileWriterSymbol, "chart writing");
 }
 
-std::unique_ptr<PagePdfWriter> loadPagePdfWriter() {
-    const auto make = reinterpret_cast<MakePagePdfWriterFunction>(
-        loadModuleFunction(QUENDAL_CHART_WRITER_MODULE, kMakePagePdfWriterSymbol, "PDF writing"));
-    return std::unique_ptr<PagePdfWriter>(make());
+Result<std::unique_ptr<PagePdfWriter>> loadPagePdfWriter() {
+    return loadModuleObject<PagePdfWriter>(QUENDAL_CHART_WRITER_MODULE, kMakePagePdfWriterSymbol,
+                                           "PDF writing");
 }
 
 }  // namespace quendal::chart

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <random>
-#include <stdexcept>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -29,16 +29,16 @@ struct StripEnds {
     std::vector<bool> ends;
 };
 
-StripEnds stripEndsOf(std::span<const int> lengths, std::size_t total) {
+Result<StripEnds> stripEndsOf(std::span<const int> lengths, std::size_t total) {
     std::size_t held = 0;
     for (const int length : lengths) {
         if (length < 0) {
-            throw std::logic_error("a strip cannot hold fewer than no patches");
+            return failureOf("a strip cannot hold fewer than no patches");
         }
         held += static_cast<std::size_t>(length);
     }
     if (held != total) {
-        throw std::logic_error("the strips do not hold the patches");
+        return failureOf("the strips do not hold the patches");
     }
     StripEnds marks{std::vector<bool>(total), std::vector<bool>(total)};
     std::size_t at = 0;
@@ -196,9 +196,9 @@ struct Candidates {
 // picking among them by count and position, so that a seed gives the same order as ever.
 class Ordering {
   public:
-    Ordering(const std::vector<Patch>& patches, std::span<const int> stripLengths)
+    Ordering(const std::vector<Patch>& patches, StripEnds ends)
         : patches_(patches),
-          ends_(stripEndsOf(stripLengths, patches.size())),
+          ends_(std::move(ends)),
           runs_(runsOf(patches)),
           unplaced_(runs_.size()),
           fitting_(runs_.size()) {
@@ -219,7 +219,12 @@ class Ordering {
             if (fitting == 0) {
                 return {};
             }
-            auto [run, place] = nth(fitting_, random() % fitting);
+            const std::optional<std::pair<std::size_t, std::size_t>> picked =
+                nth(fitting_, random() % fitting);
+            if (!picked) {
+                return {};  // as a dead end: the counts and the spans disagree
+            }
+            auto [run, place] = *picked;
             // Light patches are the hard ones to place: taken first when they fit, half the time
             // (none fits the end of a strip).
             if (random() % 2 == 0 && !ends_.ends[at]) {
@@ -263,19 +268,21 @@ class Ordering {
         }
     }
 
-    // The run and position of candidate `n`, counted in the order of the patches.
-    std::pair<std::size_t, std::size_t> nth(const std::vector<Candidates>& candidates,
-                                            std::size_t n) const {
+    // The run and position of candidate `n`, counted in the order of the patches; none when
+    // fewer are there than counted.
+    std::optional<std::pair<std::size_t, std::size_t>> nth(
+        const std::vector<Candidates>& candidates, std::size_t n) const {
         for (std::size_t r = 0; r < candidates.size(); ++r) {
             for (std::size_t i = 0; i < candidates[r].size; ++i) {
                 if (n < candidates[r].counts[i]) {
                     const Unplaced& unplaced = unplaced_[r];
-                    return {r, unplaced.find(unplaced.before(candidates[r].spans[i].begin) + n)};
+                    return std::pair(
+                        r, unplaced.find(unplaced.before(candidates[r].spans[i].begin) + n));
                 }
                 n -= candidates[r].counts[i];
             }
         }
-        throw std::logic_error("fewer candidates than counted");
+        return std::nullopt;
     }
 
     // Offers each light candidate in turn, taking it on a coin's throw.
@@ -328,9 +335,13 @@ double patchDifference(const Patch& a, const Patch& b) {
     return a.percent + b.percent;
 }
 
-std::vector<Patch> orderPatches(const std::vector<Patch>& patches,
-                                std::span<const int> stripLengths, std::uint64_t seed) {
-    Ordering ordering(patches, stripLengths);
+Result<std::vector<Patch>> orderPatches(const std::vector<Patch>& patches,
+                                        std::span<const int> stripLengths, std::uint64_t seed) {
+    Result<StripEnds> ends = stripEndsOf(stripLengths, patches.size());
+    if (!ends) {
+        return ends.problem();
+    }
+    Ordering ordering(patches, std::move(*ends));
     std::mt19937_64 random(seed);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         std::vector<Patch> order = ordering.tryOrder(random);
@@ -338,7 +349,7 @@ std::vector<Patch> orderPatches(const std::vector<Patch>& patches,
             return order;
         }
     }
-    throw std::runtime_error("no order of the patches keeps every neighbour apart");
+    return failureOf("no order of the patches keeps every neighbour apart");
 }
 
 }  // namespace quendal::chart

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "text/problem.h"
+
 namespace quendal::chart {
 
 enum class PatchInk { Paper, Cyan, Magenta, Yellow, Black };
@@ -34,9 +36,9 @@ double patchDifference(const Patch& a, const Patch& b);
 /// page does not fall on one ink, with every pair of neighbours and each strip's ends against
 /// paper at least kLeastNeighbourDifference apart. The same seed gives the same order. Patches
 /// as rampPatches lists them (each ink's together, lightest first) take time in n log n; any
-/// other list is taken too, in more time. Throws std::runtime_error when no such order is found
-/// (the lengths leave too little room), std::logic_error when the strips do not hold the patches.
-std::vector<Patch> orderPatches(const std::vector<Patch>& patches,
-                                std::span<const int> stripLengths, std::uint64_t seed);
+/// other list is taken too, in more time. A problem when no such order is found (the lengths
+/// leave too little room), or when the strips do not hold the patches.
+Result<std::vector<Patch>> orderPatches(const std::vector<Patch>& patches,
+                                        std::span<const int> stripLengths, std::uint64_t seed);
 
 }  // namespace quendal::chart

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
 #include "chart/chart_files.h"
@@ -17,7 +16,7 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kAscent = 0.718;
 constexpr double kDescent = 0.207;
 
-// libharu reports errors through a callback; the first one is kept and thrown after the call.
+// libharu reports errors through a callback; the first one is kept and told after the call.
 struct HaruError {
     HPDF_STATUS code = HPDF_OK;
     HPDF_STATUS detail = HPDF_OK;
@@ -33,22 +32,25 @@ void recordError(HPDF_STATUS code, HPDF_STATUS detail, void* data) {
 
 class Document {
   public:
-    Document() : pdf_(HPDF_New(recordError, &error_)) {
-        if (pdf_ == nullptr) {
-            throw std::runtime_error("libharu could not start a PDF for the chart");
+    Document() : pdf_(HPDF_New(recordError, &error_)) {}
+    ~Document() {
+        if (pdf_ != nullptr) {
+            HPDF_Free(pdf_);
         }
     }
-    ~Document() { HPDF_Free(pdf_); }
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
     HPDF_Doc get() const { return pdf_; }
-    // Throws when libharu has reported an error since the document began.
-    void check() const {
-        if (error_.code != HPDF_OK) {
-            throw std::runtime_error("libharu could not write the chart (error 0x" +
-                                     hex(error_.code) + ", " + std::to_string(error_.detail) + ")");
+    /// Whether libharu has reported no error since the document began (and it began at all).
+    bool fine() const { return pdf_ != nullptr && error_.code == HPDF_OK; }
+    /// What went wrong, when not fine().
+    Problem problem() const {
+        if (pdf_ == nullptr) {
+            return failureOf("libharu could not start a PDF for the chart");
         }
+        return failureOf("libharu could not write the chart (error 0x" + hex(error_.code) + ", " +
+                         std::to_string(error_.detail) + ")");
     }
 
   private:
@@ -112,25 +114,32 @@ void write(HPDF_Page page, HPDF_Font font, const DrawnText& text, double pageHei
     HPDF_Page_EndText(page);
 }
 
-std::string savedBytes(const Document& document) {
+Result<std::string> savedBytes(const Document& document) {
     HPDF_SaveToStream(document.get());
-    document.check();
+    if (!document.fine()) {
+        return document.problem();
+    }
     std::string bytes(HPDF_GetStreamSize(document.get()), '\0');
     auto size = static_cast<HPDF_UINT32>(bytes.size());
     HPDF_ReadFromStream(document.get(), reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
-    document.check();
+    if (!document.fine()) {
+        return document.problem();
+    }
     bytes.resize(size);
     return bytes;
 }
 
 }  // namespace
 
-std::string pdfPageImageBytes(const PageImage& image) {
+Result<std::string> pdfPageImageBytes(const PageImage& image) {
     if (image.width == 0 || image.height == 0 ||
         image.rgb.size() != std::size_t{image.width} * image.height * 3) {
-        throw std::runtime_error("the page's picture does not match its size");
+        return failureOf("the page's picture does not match its size");
     }
     Document document;
+    if (!document.fine()) {
+        return document.problem();
+    }
     HPDF_Doc pdf = document.get();
     HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
     HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, image.title.c_str());
@@ -141,20 +150,29 @@ std::string pdfPageImageBytes(const PageImage& image) {
     HPDF_Image picture =
         HPDF_LoadRawImageFromMem(pdf, reinterpret_cast<const HPDF_BYTE*>(image.rgb.data()),
                                  image.width, image.height, HPDF_CS_DEVICE_RGB, 8);
-    document.check();
+    if (!document.fine()) {
+        return document.problem();
+    }
     HPDF_Page_DrawImage(page, picture, 0, 0, points(image.widthMm), points(image.heightMm));
-    document.check();
+    if (!document.fine()) {
+        return document.problem();
+    }
     return savedBytes(document);
 }
 
-std::string pdfChartBytes(const ChartDrawing& drawing, bool compressed) {
+Result<std::string> pdfChartBytes(const ChartDrawing& drawing, bool compressed) {
     Document document;
+    if (!document.fine()) {
+        return document.problem();
+    }
     HPDF_Doc pdf = document.get();
     HPDF_SetCompressionMode(pdf, compressed ? HPDF_COMP_ALL : HPDF_COMP_NONE);
     HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, drawing.name.c_str());
     HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, drawing.software.c_str());
     HPDF_Font font = HPDF_GetFont(pdf, "Helvetica", nullptr);
-    document.check();
+    if (!document.fine()) {
+        return document.problem();
+    }
     for (const DrawnPage& drawn : drawing.pages) {
         HPDF_Page page = HPDF_AddPage(pdf);
         HPDF_Page_SetWidth(page, points(drawing.widthMm));
@@ -168,7 +186,9 @@ std::string pdfChartBytes(const ChartDrawing& drawing, bool compressed) {
         for (const DrawnText& text : drawn.texts) {
             write(page, font, text, drawing.heightMm);
         }
-        document.check();
+        if (!document.fine()) {
+            return document.problem();
+        }
     }
     return savedBytes(document);
 }

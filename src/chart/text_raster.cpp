@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ namespace {
 
 // DejaVu Sans, shipped beside this module, so that the labels are drawn as on Linux; Windows
 // has no fontconfig to find it.
-std::filesystem::path sansFontFile() {
+Result<std::filesystem::path> sansFontFile() {
     static const char anchor = 0;  // an address inside this module
     HMODULE self = nullptr;
     std::wstring name(MAX_PATH, L'\0');
@@ -37,14 +36,14 @@ std::filesystem::path sansFontFile() {
         }
     }
     if (length == 0) {
-        throw std::runtime_error("the chart writer cannot find its own folder to find its font");
+        return failureOf("the chart writer cannot find its own folder to find its font");
     }
     name.resize(length);
     const std::filesystem::path file =
         std::filesystem::path(name).parent_path() / L"DejaVuSans.ttf";
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        throw std::runtime_error(
+        return failureOf(
             "no font is installed beside the chart writer to label the chart "
             "(DejaVuSans.ttf)");
     }
@@ -54,12 +53,12 @@ std::filesystem::path sansFontFile() {
 #else
 
 // The font file the build names: the same face on every machine, whatever fontconfig would match.
-std::filesystem::path sansFontFile() {
+Result<std::filesystem::path> sansFontFile() {
     const std::filesystem::path file = QUENDAL_CHART_FONT_FILE;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
-        throw std::runtime_error("the font " + file.string() +
-                                 " that labels the chart is not installed (fonts-dejavu-core)");
+        return failureOf("the font " + file.string() +
+                         " that labels the chart is not installed (fonts-dejavu-core)");
     }
     return file;
 }
@@ -104,10 +103,9 @@ struct TextRaster::Font {
         }
     }
 
-    void setHeight(int pixels) {
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(pixels, 1))) != 0) {
-            throw std::runtime_error("the chart's font cannot be scaled");
-        }
+    // Whether the face took the size.
+    bool setHeight(int pixels) {
+        return FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(pixels, 1))) == 0;
     }
 
     // The advance of `text` in whole pixels at the size set.
@@ -122,33 +120,45 @@ struct TextRaster::Font {
     }
 };
 
-TextRaster::TextRaster() : font_(std::make_unique<Font>()) {
-    const std::filesystem::path file = sansFontFile();
-    std::ifstream in(file, std::ios::binary);
-    font_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+Result<TextRaster> TextRaster::load() {
+    const Result<std::filesystem::path> file = sansFontFile();
+    if (!file) {
+        return file.problem();
+    }
+    auto font = std::make_unique<Font>();
+    std::ifstream in(*file, std::ios::binary);
+    font->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
-        font_->bytes.clear();
+        font->bytes.clear();
     }
-    if (font_->bytes.empty() || FT_Init_FreeType(&font_->library) != 0 ||
-        FT_New_Memory_Face(font_->library, reinterpret_cast<const FT_Byte*>(font_->bytes.data()),
-                           static_cast<FT_Long>(font_->bytes.size()), 0, &font_->face) != 0) {
-        throw std::runtime_error("the font " + fileText(file) + " cannot be loaded for the chart");
+    if (font->bytes.empty() || FT_Init_FreeType(&font->library) != 0 ||
+        FT_New_Memory_Face(font->library, reinterpret_cast<const FT_Byte*>(font->bytes.data()),
+                           static_cast<FT_Long>(font->bytes.size()), 0, &font->face) != 0) {
+        return failureOf("the font " + fileText(*file) + " cannot be loaded for the chart");
     }
+    return TextRaster(std::move(font));
 }
 
+TextRaster::TextRaster(std::unique_ptr<Font> font) : font_(std::move(font)) {}
 TextRaster::~TextRaster() = default;
+TextRaster::TextRaster(TextRaster&&) noexcept = default;
+TextRaster& TextRaster::operator=(TextRaster&&) noexcept = default;
 
-void TextRaster::draw(const DrawnText& text, double pixelsPerMm, CmykRaster& raster) {
+Result<void> TextRaster::draw(const DrawnText& text, double pixelsPerMm, CmykRaster& raster) {
     const PixelBox box = pixelBox(text, pixelsPerMm);
     const int boxWidth = box.right - box.left;
     const int boxHeight = box.bottom - box.top;
     // A line's ascent and descent together take about 1.17 of the pixel size in DejaVu Sans.
     int size = static_cast<int>(boxHeight / 1.2);
-    font_->setHeight(size);
+    if (!font_->setHeight(size)) {
+        return failureOf("the chart's font cannot be scaled");
+    }
     long width = font_->advance(text.text);
     if (width > boxWidth) {
         size = static_cast<int>(size * static_cast<double>(boxWidth) / static_cast<double>(width));
-        font_->setHeight(size);
+        if (!font_->setHeight(size)) {
+            return failureOf("the chart's font cannot be scaled");
+        }
         width = font_->advance(text.text);
     }
     FT_Face face = font_->face;
@@ -179,6 +189,7 @@ void TextRaster::draw(const DrawnText& text, double pixelsPerMm, CmykRaster& ras
         }
         penX += glyph->advance.x >> 6;
     }
+    return {};
 }
 
 }  // namespace quendal::chart

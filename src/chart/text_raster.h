@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/drawing.h"
+#include "text/problem.h"
 
 namespace quendal::chart {
 
@@ -19,18 +20,20 @@ struct CmykRaster {
 /// FreeType.
 class TextRaster {
   public:
-    /// Throws std::runtime_error when no font can be found or loaded.
-    TextRaster();
+    /// The font loaded; a problem when it cannot be found or loaded.
+    static Result<TextRaster> load();
     ~TextRaster();
-    TextRaster(const TextRaster&) = delete;
-    TextRaster& operator=(const TextRaster&) = delete;
+    TextRaster(TextRaster&&) noexcept;
+    TextRaster& operator=(TextRaster&&) noexcept;
 
     /// Draws `text` as large as fits its box, left aligned (or centred along, where it asks) and
     /// centred across, every pixel inside the box; `pixelsPerMm` scales the drawing's millimetres.
-    void draw(const DrawnText& text, double pixelsPerMm, CmykRaster& raster);
+    /// A problem when the font cannot be scaled.
+    Result<void> draw(const DrawnText& text, double pixelsPerMm, CmykRaster& raster);
 
   private:
     struct Font;
+    explicit TextRaster(std::unique_ptr<Font> font);
     std::unique_ptr<Font> font_;
 };
 

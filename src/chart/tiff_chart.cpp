@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 
 #include "chart/chart_files.h"
@@ -113,8 +112,8 @@ void markRaster(const DrawnMark& mark, double pixelsPerMm, CmykRaster& raster) {
     }
 }
 
-CmykRaster rasterOf(const ChartDrawing& drawing, const DrawnPage& page, double pixelsPerInch,
-                    TextRaster& text) {
+Result<CmykRaster> rasterOf(const ChartDrawing& drawing, const DrawnPage& page,
+                            double pixelsPerInch, TextRaster& text) {
     const double pixelsPerMm = pixelsPerInch / kMmPerInch;
     CmykRaster raster;
     raster.width = static_cast<int>(std::lround(drawing.widthMm * pixelsPerMm));
@@ -127,51 +126,68 @@ CmykRaster rasterOf(const ChartDrawing& drawing, const DrawnPage& page, double p
         markRaster(mark, pixelsPerMm, raster);
     }
     for (const DrawnText& line : page.texts) {
-        text.draw(line, pixelsPerMm, raster);
+        if (Result<void> drawn = text.draw(line, pixelsPerMm, raster); !drawn) {
+            return drawn.problem();
+        }
     }
     return raster;
 }
 
-void check(int status) {
-    if (status != 1) {
-        throw std::runtime_error("libtiff could not encode the chart");
-    }
+Problem notEncoded() {
+    return failureOf("libtiff could not encode the chart");
 }
 
-void describePage(TIFF* tiff, const ChartDrawing& drawing, const CmykRaster& raster,
+// Whether libtiff took every field.
+bool describePage(TIFF* tiff, const ChartDrawing& drawing, const CmykRaster& raster,
                   double pixelsPerInch, int page) {
     const auto pages = static_cast<std::uint16_t>(drawing.pages.size());
-    check(TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, pages > 1 ? FILETYPE_PAGE : 0));
-    check(TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(raster.width)));
-    check(TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(raster.height)));
-    check(TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8));
-    check(TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4));
-    check(TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED));
-    check(TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK));
-    check(TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG));
-    check(TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW));
-    check(TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, kRowsPerStrip));
-    check(TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH));
-    check(TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(pixelsPerInch)));
-    check(TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(pixelsPerInch)));
-    check(TIFFSetField(tiff, TIFFTAG_PAGENUMBER, static_cast<std::uint16_t>(page), pages));
-    check(TIFFSetField(tiff, TIFFTAG_DOCUMENTNAME, drawing.name.c_str()));
-    check(TIFFSetField(tiff, TIFFTAG_SOFTWARE, drawing.software.c_str()));
+    const int taken[] = {
+        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, pages > 1 ? FILETYPE_PAGE : 0),
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<std::uint32_t>(raster.width)),
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<std::uint32_t>(raster.height)),
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8),
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4),
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED),
+        TIFFSetField(tiff, TIFFTAG_INKSET, INKSET_CMYK),
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG),
+        TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW),
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, kRowsPerStrip),
+        TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH),
+        TIFFSetField(tiff, TIFFTAG_XRESOLUTION, static_cast<float>(pixelsPerInch)),
+        TIFFSetField(tiff, TIFFTAG_YRESOLUTION, static_cast<float>(pixelsPerInch)),
+        TIFFSetField(tiff, TIFFTAG_PAGENUMBER, static_cast<std::uint16_t>(page), pages),
+        TIFFSetField(tiff, TIFFTAG_DOCUMENTNAME, drawing.name.c_str()),
+        TIFFSetField(tiff, TIFFTAG_SOFTWARE, drawing.software.c_str()),
+    };
+    return std::ranges::all_of(taken, [](int status) { return status == 1; });
 }
 
-void writePage(TIFF* tiff, const ChartDrawing& drawing, const CmykRaster& raster,
+// Whether libtiff wrote the page whole.
+bool writePage(TIFF* tiff, const ChartDrawing& drawing, const CmykRaster& raster,
                double pixelsPerInch, int page) {
-    describePage(tiff, drawing, raster, pixelsPerInch, page);
+    if (!describePage(tiff, drawing, raster, pixelsPerInch, page)) {
+        return false;
+    }
     std::vector<std::uint8_t> row(static_cast<std::size_t>(raster.width) * 4);
     for (int y = 0; y < raster.height; ++y) {
         std::memcpy(row.data(), raster.pixels.data() + static_cast<std::size_t>(y) * row.size(),
                     row.size());
         if (TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0) != 1) {
-            check(0);
+            return false;
         }
     }
-    check(TIFFWriteDirectory(tiff));
+    return TIFFWriteDirectory(tiff) == 1;
 }
+
+// Closes the file the chart is encoded into, whichever way its writing ends.
+struct TiffClosing {
+    explicit TiffClosing(TIFF* opened) : tiff(opened) {}
+    ~TiffClosing() { TIFFClose(tiff); }
+    TiffClosing(const TiffClosing&) = delete;
+    TiffClosing& operator=(const TiffClosing&) = delete;
+
+    TIFF* tiff;
+};
 
 }  // namespace
 
@@ -179,24 +195,30 @@ int tiffLevel(double percent) {
     return static_cast<int>(std::lround(std::clamp(percent, 0.0, 100.0) * 255.0 / 100.0));
 }
 
-std::string tiffChartBytes(const ChartDrawing& drawing, double pixelsPerInch) {
-    TextRaster text;
+Result<std::string> tiffChartBytes(const ChartDrawing& drawing, double pixelsPerInch) {
+    Result<TextRaster> text = TextRaster::load();
+    if (!text) {
+        return text.problem();
+    }
     MemoryFile file;
-    TIFF* tiff = TIFFClientOpen("chart", "w", &file, readMemory, writeMemory, seekMemory,
-                                closeMemory, sizeOfMemory, mapNothing, unmapNothing);
-    if (tiff == nullptr) {
-        check(0);
-    }
-    try {
-        for (std::size_t page = 0; page < drawing.pages.size(); ++page) {
-            const CmykRaster raster = rasterOf(drawing, drawing.pages[page], pixelsPerInch, text);
-            writePage(tiff, drawing, raster, pixelsPerInch, static_cast<int>(page));
+    {
+        TIFF* tiff = TIFFClientOpen("chart", "w", &file, readMemory, writeMemory, seekMemory,
+                                    closeMemory, sizeOfMemory, mapNothing, unmapNothing);
+        if (tiff == nullptr) {
+            return notEncoded();
         }
-    } catch (...) {
-        TIFFClose(tiff);
-        throw;
+        const TiffClosing closing(tiff);
+        for (std::size_t page = 0; page < drawing.pages.size(); ++page) {
+            const Result<CmykRaster> raster =
+                rasterOf(drawing, drawing.pages[page], pixelsPerInch, *text);
+            if (!raster) {
+                return raster.problem();
+            }
+            if (!writePage(tiff, drawing, *raster, pixelsPerInch, static_cast<int>(page))) {
+                return notEncoded();
+            }
+        }
     }
-    TIFFClose(tiff);
     return std::move(file.bytes);
 }
 

@@ -68,8 +68,7 @@ std::string stepsDescription() {
 // the second names the product as the window's version block does.
 std::string versionText() {
     return std::string("quendal-convert (") + product::kName + ") " + product::kFileVersion + "\n" +
-           product::kName + " " + product::kProductVersion + " (file version " +
-           product::kFileVersion + ")";
+           product::versionLine();
 }
 
 // The import's options; --status and --steps only go with --import.

@@ -18,6 +18,7 @@ namespace quendal::cli {
 namespace {
 
 constexpr char kComparisonNotPrinted[] = "The comparison could not be written to standard output.";
+constexpr char kNotCompared[] = "The runs could not be compared.";
 constexpr char kPageNotWritten[] = "The curves page could not be written.";
 
 // The converter waits on pipes and devices, as cat does.
@@ -58,15 +59,19 @@ std::optional<EarlierRun> readEarlier(const std::string& input, const Options& o
 // The comparison's status: drift only when it was printed and a step moved too far.
 int printComparison(const std::string& input, const Options& options, const BuiltCurves& curves,
                     const EarlierRun& earlier, const LocaleSettings& locale) {
-    const RunComparison comparison = compareWithEarlier(curves, earlier);
+    const Result<RunComparison> comparison = compareWithEarlier(curves, earlier);
+    if (!comparison) {
+        report(input, kNotCompared, comparison.problem().reason());
+        return kExitSomeFailed;
+    }
     if (!printUnderInput(input,
-                         comparisonLines(comparison, earlierRunTitle(earlier),
+                         comparisonLines(*comparison, earlierRunTitle(earlier),
                                          realFormatter(locale.decimalSeparator)),
                          locale)) {
         report(input, kComparisonNotPrinted);
         return kExitSomeFailed;
     }
-    if (options.tolerance && exceedsTolerance(comparison, *options.tolerance)) {
+    if (options.tolerance && exceedsTolerance(*comparison, *options.tolerance)) {
         return kExitDrift;
     }
     return kExitAllWritten;
@@ -76,13 +81,11 @@ bool writePage(const std::string& input, const Options& options, const Conversio
                const EarlierRun* earlier, PageWriter& pageWriter, const LocaleSettings& locale) {
     const CurvesPage page = curvesPage(outcome.inputName, todaysDate(), *outcome.curves, earlier,
                                        locale.decimalSeparator);
-    try {
-        pageWriter.writePage(options.plot, page);
-    } catch (const std::runtime_error& error) {
-        report(input, kPageNotWritten, options.plot + ": " + error.what());
-        return false;
+    const Result<void> written = pageWriter.writePage(options.plot, page);
+    if (!written) {
+        report(input, kPageNotWritten, options.plot + ": " + written.problem().reason());
     }
-    return true;
+    return written.ok();
 }
 
 }  // namespace

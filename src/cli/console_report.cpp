@@ -139,18 +139,19 @@ bool printUnderInput(const std::string& input, const TextList& lines,
            std::fflush(stdout) == 0;
 }
 
-void writeTextOutput(const std::string& path, const TextList& lines, const LocaleSettings& locale) {
+Result<void> writeTextOutput(const std::string& path, const TextList& lines,
+                             const LocaleSettings& locale) {
     const std::string bytes = textFileBytes(lines, locale);
     if (path != kStandardOutputPath) {
         // A converter may wait on a pipe or a device, as cat does.
-        writeFileReplacing(path, bytes, Blocking::Allowed);
-        return;
+        return writeFileReplacing(path, bytes, Blocking::Allowed);
     }
     useBinaryMode(stdout);
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
-        throw FileError("standard output", errnoCode(errno));
+        return fileProblem("standard output", errnoCode(errno));
     }
+    return {};
 }
 
 }  // namespace quendal::cli

@@ -24,9 +24,10 @@ void reportProblem(const std::string& input, const Problem& problem, std::string
 /// empty line, on standard output; false when standard output cannot take them.
 bool printUnderInput(const std::string& input, const TextList& lines, const LocaleSettings& locale);
 
-/// Writes `lines` as a saved text file to `path`, or to standard output for "-". Throws
-/// FileError with the system's reason when it cannot.
-void writeTextOutput(const std::string& path, const TextList& lines, const LocaleSettings& locale);
+/// Writes `lines` as a saved text file to `path`, or to standard output for "-"; a problem with
+/// the system's reason when it cannot.
+Result<void> writeTextOutput(const std::string& path, const TextList& lines,
+                             const LocaleSettings& locale);
 
 inline constexpr char kStandardOutputPath[] = "-";
 inline constexpr char kStandardInputPath[] = "-";

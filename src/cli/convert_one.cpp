@@ -12,7 +12,6 @@
 #include "input/density_file.h"
 #include "input/patch_count.h"
 #include "output/ramp_report_text.h"
-#include "text/file_error.h"
 #include "text/native_path.h"
 #include "text/number_text.h"
 #include "text/text_file.h"
@@ -36,31 +35,26 @@ std::string shownName(const std::string& input) {
 }
 
 // A converter may wait on a pipe or a device, as cat does; "-" is standard input.
-std::string inputBytes(const std::string& input) {
-    return input == kStandardInputPath ? readStandardInput()
-                                       : readFileBytes(input, Blocking::Allowed);
-}
-
 Result<TextList> readInput(const std::string& input, const LocaleSettings& locale) {
     if (input != kStandardInputPath) {
         return readDensityFile(input, std::nullopt, locale.charset, Blocking::Allowed);
     }
-    try {
-        return readDensityText(inputBytes(input), std::nullopt, locale.charset);
-    } catch (const FileError& error) {
-        return systemProblemOf(messages::kDensityFileError, error.what(), BuildButton::Keep);
+    const Result<std::string> bytes = readStandardInput();
+    if (!bytes) {
+        return bytes.problem().titled(messages::kDensityFileError);
     }
+    return readDensityText(*bytes, std::nullopt, locale.charset);
 }
 
 Result<std::string> measurementBytes(const std::string& input) {
     if (input != kStandardInputPath) {
         return readMeasurementFile(input, Blocking::Allowed);
     }
-    try {
-        return readStandardInput();
-    } catch (const std::runtime_error& error) {
-        return systemProblemOf(messages::kMeasurementFileError, error.what());
+    Result<std::string> bytes = readStandardInput();
+    if (!bytes) {
+        return systemProblemOf(messages::kMeasurementFileError, bytes.problem().reason());
     }
+    return bytes;
 }
 
 // Heads the ramp report when the densities were estimated rather than read.

@@ -11,19 +11,22 @@
 namespace quendal {
 namespace {
 
-std::unique_ptr<PageWriter> loadModulePageWriter() {
-    const auto make = reinterpret_cast<MakePageWriterFunction>(
-        loadModuleFunction(QUENDAL_PAGE_WRITER_MODULE, kMakePageWriterSymbol, "page drawing"));
-    return std::unique_ptr<PageWriter>(make());
+Result<std::unique_ptr<PageWriter>> loadModulePageWriter() {
+    return loadModuleObject<PageWriter>(QUENDAL_PAGE_WRITER_MODULE, kMakePageWriterSymbol,
+                                        "page drawing");
 }
 
 class LoadedPageWriter : public PageWriter {
   public:
-    void writePage(const std::string& path, const CurvesPage& page) override {
+    Result<void> writePage(const std::string& path, const CurvesPage& page) override {
         if (!loaded_) {
-            loaded_ = loadModulePageWriter();
+            Result<std::unique_ptr<PageWriter>> loaded = loadModulePageWriter();
+            if (!loaded) {
+                return loaded.problem();
+            }
+            loaded_ = std::move(*loaded);
         }
-        loaded_->writePage(path, page);
+        return loaded_->writePage(path, page);
     }
 
   private:

@@ -1,22 +1,20 @@
 #include "cli/make_chart.h"
 
-#include <stdexcept>
-
 #include "app/product_info.h"
 #include "cli/console_report.h"
 #include "cli/converter_app.h"
-#include "text/file_error.h"
 
 namespace quendal::cli {
 
 int makeChart(const ChartOptions& options) {
-    try {
-        chart::writeChartFiles(options, product::kName);
-    } catch (const FileError& error) {
-        complain({outside(error.what())});
-        return kExitSomeFailed;
-    } catch (const std::runtime_error& error) {
-        complain({outside(options.path), own(": not written: "), outside(error.what())});
+    const Result<std::string> written = chart::writeChartFiles(options, product::kName);
+    if (!written) {
+        const ProblemBox& why = written.problem().first();
+        if (why.namesItsFile) {
+            complain({outside(why.where.what)});
+        } else {
+            complain({outside(options.path), own(": not written: "), outside(why.where.what)});
+        }
         return kExitSomeFailed;
     }
     return kExitAllWritten;

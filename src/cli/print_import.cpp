@@ -1,7 +1,5 @@
 #include "cli/print_import.h"
 
-#include <stdexcept>
-
 #include "app/messages.h"
 #include "cli/console_report.h"
 #include "import/measurement_file_read.h"
@@ -15,18 +13,11 @@ std::optional<ImportedMeasurements> importPrints(const std::vector<std::string>&
     std::vector<PrintFile> files;
     for (const std::string& print : prints) {
         const std::string name(inputName(print));
-        if (print == kStandardInputPath) {
-            try {
-                files.push_back({name, readStandardInput()});
-            } catch (const std::runtime_error& error) {
-                report(print, messages::kMeasurementFileError, error.what());
-                return std::nullopt;
-            }
-            continue;
-        }
-        Result<std::string> bytes = readMeasurementFile(print, Blocking::Allowed);
+        Result<std::string> bytes = print == kStandardInputPath
+                                        ? readStandardInput()
+                                        : readMeasurementFile(print, Blocking::Allowed);
         if (!bytes) {
-            reportProblem(print, bytes.problem(), name);
+            reportProblem(print, bytes.problem().titled(messages::kMeasurementFileError), name);
             return std::nullopt;
         }
         files.push_back({name, std::move(*bytes)});

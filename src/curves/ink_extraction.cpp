@@ -170,9 +170,9 @@ std::vector<double> coveragesOf(const InkBlock& block, const std::vector<std::st
     return even;
 }
 
-DensityList rampOf(const InkBlock& block, const ReadRows& rows,
-                   const std::vector<std::string_view>& names, BlockReading reading,
-                   std::int32_t iSets) {
+Result<DensityList> rampOf(const InkBlock& block, const ReadRows& rows,
+                           const std::vector<std::string_view>& names, BlockReading reading,
+                           std::int32_t iSets) {
     DensityList densities = densitiesOf(block, rows);
     if (reading == BlockReading::ByPosition || block.rows == static_cast<std::size_t>(iSets)) {
         return densities;
@@ -235,7 +235,11 @@ Result<ExtractedInks> extractWith(const TextList& densityText, std::int64_t data
     }
     ExtractedInks extracted{{}, layout, blocksNote(layout, iSets), decimals};
     for (const Ink ink : kDensityFileInks) {
-        extracted.inks[ink] = rampOf(layout.blocks[ink], rows, names, layout.reading, iSets);
+        Result<DensityList> ramp = rampOf(layout.blocks[ink], rows, names, layout.reading, iSets);
+        if (!ramp) {
+            return ramp.problem();
+        }
+        extracted.inks[ink] = std::move(*ramp);
     }
     return extracted;
 }

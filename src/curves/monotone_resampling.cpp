@@ -4,35 +4,39 @@
 #include <math.h>  // NOLINT(modernize-deprecated-headers)
 
 #include <boost/math/interpolators/pchip.hpp>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 namespace quendal {
 namespace {
 
-void checkPoints(std::span<const double> xs, std::span<const double> ys) {
+// Which rule the points break, or nothing.
+std::optional<std::string> brokenRule(std::span<const double> xs, std::span<const double> ys) {
     if (xs.size() != ys.size()) {
-        throw std::invalid_argument("as many levels as readings are needed");
+        return "as many levels as readings are needed";
     }
     if (xs.size() < kMonotoneCurveMinimumPoints) {
-        throw std::invalid_argument("at least " + std::to_string(kMonotoneCurveMinimumPoints) +
-                                    " levels are needed, " + std::to_string(xs.size()) + " given");
+        return "at least " + std::to_string(kMonotoneCurveMinimumPoints) + " levels are needed, " +
+               std::to_string(xs.size()) + " given";
     }
     for (std::size_t i = 1; i < xs.size(); ++i) {
         if (!(xs[i - 1] < xs[i])) {
-            throw std::invalid_argument("the levels must rise strictly");
+            return "the levels must rise strictly";
         }
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<double> resampleMonotone(std::span<const double> xs, std::span<const double> ys,
-                                     std::span<const double> at) {
-    checkPoints(xs, ys);
+Result<std::vector<double>> resampleMonotone(std::span<const double> xs, std::span<const double> ys,
+                                             std::span<const double> at) {
+    if (std::optional<std::string> rule = brokenRule(xs, ys)) {
+        return failureOf(std::move(*rule));
+    }
     for (const double x : at) {
         if (!(x >= xs.front() && x <= xs.back())) {
-            throw std::invalid_argument("a level to resample at lies outside the measured ones");
+            return failureOf("a level to resample at lies outside the measured ones");
         }
     }
     boost::math::interpolators::pchip<std::vector<double>> curve(

@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "curves/monotone_resampling.h"
 
 namespace quendal {
 namespace {
 
-std::vector<double> earlierAtLevels(std::span<const double> levels,
-                                    std::span<const double> earlierLevels,
-                                    const DensityList& earlier) {
+Result<std::vector<double>> earlierAtLevels(std::span<const double> levels,
+                                            std::span<const double> earlierLevels,
+                                            const DensityList& earlier) {
     if (std::ranges::equal(levels, earlierLevels)) {
         return earlier;
     }
@@ -20,12 +19,17 @@ std::vector<double> earlierAtLevels(std::span<const double> levels,
 
 }  // namespace
 
-RampDifference compareRamp(std::span<const double> levels, const DensityList& current,
-                           std::span<const double> earlierLevels, const DensityList& earlier) {
+Result<RampDifference> compareRamp(std::span<const double> levels, const DensityList& current,
+                                   std::span<const double> earlierLevels,
+                                   const DensityList& earlier) {
     if (levels.size() != current.size() || earlierLevels.size() != earlier.size()) {
-        throw std::invalid_argument("a ramp needs one coverage level per density");
+        return failureOf("a ramp needs one coverage level per density");
     }
-    const std::vector<double> before = earlierAtLevels(levels, earlierLevels, earlier);
+    const Result<std::vector<double>> resampled = earlierAtLevels(levels, earlierLevels, earlier);
+    if (!resampled) {
+        return resampled.problem();
+    }
+    const std::vector<double>& before = *resampled;
     RampDifference result;
     result.differences.reserve(current.size());
     double total = 0.0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "curves/ink_densities.h"
+#include "text/problem.h"
 
 namespace quendal {
 
@@ -20,9 +21,10 @@ struct RampDifference {
 /// (both rising, one level per density). Where the levels are the same the densities are
 /// compared as they are; otherwise the earlier ramp is read at the current levels off the
 /// monotone curve through it (resampleMonotone), so a ramp of another step count compares too.
-/// Throws std::invalid_argument when a ramp and its levels differ in length, or when the
-/// earlier ramp cannot be resampled at the current levels.
-RampDifference compareRamp(std::span<const double> levels, const DensityList& current,
-                           std::span<const double> earlierLevels, const DensityList& earlier);
+/// A problem when a ramp and its levels differ in length, or when the earlier ramp cannot be
+/// resampled at the current levels.
+Result<RampDifference> compareRamp(std::span<const double> levels, const DensityList& current,
+                                   std::span<const double> earlierLevels,
+                                   const DensityList& earlier);
 
 }  // namespace quendal

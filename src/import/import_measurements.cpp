@@ -290,8 +290,9 @@ std::vector<double> evenPercents(std::int32_t steps) {
     return percents;
 }
 
-// One ink's ramp at `steps` evenly spaced coverages, each reading through every measured level.
-std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32_t steps) {
+// One ink's ramp at `steps` evenly spaced coverages, each reading through every measured level;
+// a problem of the measurement file where the levels cannot be drawn through.
+Result<std::vector<Readings>> resampled(const std::vector<RampLevel>& levels, std::int32_t steps) {
     std::vector<double> xs;
     std::vector<double> at;
     for (const RampLevel& level : levels) {
@@ -305,9 +306,12 @@ std::vector<Readings> resampled(const std::vector<RampLevel>& levels, std::int32
     for (std::size_t reading = 0; reading < 4; ++reading) {
         std::ranges::transform(levels, ys.begin(),
                                [&](const RampLevel& level) { return level.readings[reading]; });
-        const std::vector<double> values = resampleMonotone(xs, ys, at);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            ramp[i][reading] = values[i];
+        const Result<std::vector<double>> values = resampleMonotone(xs, ys, at);
+        if (!values) {
+            return measurementProblem(values.problem().reason());
+        }
+        for (std::size_t i = 0; i < values->size(); ++i) {
+            ramp[i][reading] = (*values)[i];
         }
     }
     return ramp;
@@ -478,7 +482,15 @@ Result<ImportedMeasurements> importedFrom(const MeasuredPrint& print,
     PerInk<std::vector<Readings>> made;
     for (const Ink ink : kDensityFileInks) {
         const std::vector<RampLevel>& levels = print.levels[ink];
-        made[ink] = copied ? (*copied)[ink] : resampled(levels, *steps);
+        if (copied) {
+            made[ink] = (*copied)[ink];
+        } else {
+            Result<std::vector<Readings>> ramp = resampled(levels, *steps);
+            if (!ramp) {
+                return ramp.problem();
+            }
+            made[ink] = std::move(*ramp);
+        }
         if (std::optional<Problem> problem = checkFinite(made[ink], ink)) {
             return std::move(*problem);
         }

@@ -10,12 +10,12 @@ Result<std::string> readMeasurementFile(const std::string& path, Blocking blocki
     if (!fileExists(path)) {
         return measurementProblem("no file at \"" + path + "\"");
     }
-    try {
-        return readFileBytes(path, blocking);
-    } catch (const std::runtime_error& error) {
+    Result<std::string> bytes = readFileBytes(path, blocking);
+    if (!bytes) {
         // The system names the file.
-        return systemProblemOf(messages::kMeasurementFileError, error.what());
+        return systemProblemOf(messages::kMeasurementFileError, bytes.problem().reason());
     }
+    return bytes;
 }
 
 }  // namespace quendal

@@ -6,13 +6,15 @@
 
 #include "curves/ink_densities.h"
 #include "curves/step_ladder.h"
-#include "input/problem.h"
+#include "text/number_text.h"
+#include "text/problem.h"
 #include "text/text_list.h"
 
 namespace quendal {
 
 inline constexpr std::string_view kFractionPattern = "0.000000";
 inline constexpr std::string_view kDensityPattern = "0.000";
+static_assert(isNumberPattern(kFractionPattern) && isNumberPattern(kDensityPattern));
 
 /// The lines of a calibration curves file: the sections cyan, magenta, yellow and black, each a
 /// header "INK iSets" and one step line "fraction density deviceValue" per patch, the reals

@@ -67,7 +67,7 @@ std::string earlierRunReason(const ProblemBox& box, std::string_view name) {
     return reason.empty() ? context : context + ": " + reason;
 }
 
-RunComparison compareWithEarlier(const BuiltCurves& current, const EarlierRun& earlier) {
+Result<RunComparison> compareWithEarlier(const BuiltCurves& current, const EarlierRun& earlier) {
     return compareRuns(current.ladder, current.asBuilt, earlier.curves.ladder,
                        earlier.curves.asBuilt);
 }

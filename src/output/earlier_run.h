@@ -46,6 +46,6 @@ Result<EarlierRun> earlierRunOfText(const TextList& densityText, const std::stri
 std::string earlierRunReason(const ProblemBox& box, std::string_view name);
 
 /// The current build against the earlier one, on the current build's steps.
-RunComparison compareWithEarlier(const BuiltCurves& current, const EarlierRun& earlier);
+Result<RunComparison> compareWithEarlier(const BuiltCurves& current, const EarlierRun& earlier);
 
 }  // namespace quendal

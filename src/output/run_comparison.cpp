@@ -29,16 +29,21 @@ std::string titleOf(const RunComparison& comparison, std::string_view earlierNam
 
 }  // namespace
 
-RunComparison compareRuns(const std::vector<LadderStep>& ladder, const InkDensities& current,
-                          const std::vector<LadderStep>& earlierLadder,
-                          const InkDensities& earlier) {
+Result<RunComparison> compareRuns(const std::vector<LadderStep>& ladder,
+                                  const InkDensities& current,
+                                  const std::vector<LadderStep>& earlierLadder,
+                                  const InkDensities& earlier) {
     const std::vector<double> levels = levelsOf(ladder);
     const std::vector<double> earlierLevels = levelsOf(earlierLadder);
     RunComparison comparison{ladder, earlierLadder.size(), {}};
     for (std::size_t i = 0; i < kCurvesFileInks.size(); ++i) {
         const Ink ink = kCurvesFileInks[i];
-        comparison.inks[i] = {inkWord(ink),
-                              compareRamp(levels, current[ink], earlierLevels, earlier[ink])};
+        Result<RampDifference> difference =
+            compareRamp(levels, current[ink], earlierLevels, earlier[ink]);
+        if (!difference) {
+            return difference.problem();
+        }
+        comparison.inks[i] = {inkWord(ink), std::move(*difference)};
     }
     return comparison;
 }

@@ -28,10 +28,11 @@ struct RunComparison {
 /// Compares each ink's densities with the earlier build's, at the coverage fractions of
 /// `ladder`: current minus earlier. An earlier build of another step count is read at those
 /// fractions off the monotone curve through its own. Every list holds one density per step of
-/// its ladder; otherwise std::invalid_argument.
-RunComparison compareRuns(const std::vector<LadderStep>& ladder, const InkDensities& current,
-                          const std::vector<LadderStep>& earlierLadder,
-                          const InkDensities& earlier);
+/// its ladder; otherwise a problem, as compareRamp gives it.
+Result<RunComparison> compareRuns(const std::vector<LadderStep>& ladder,
+                                  const InkDensities& current,
+                                  const std::vector<LadderStep>& earlierLadder,
+                                  const InkDensities& earlier);
 
 /// Differences within this of the tolerance count as within it: the readings are decimals that
 /// binary doubles hold only nearly, far finer than the 0.001 a density is written to.

@@ -8,13 +8,14 @@
 
 #include "qt/calibration_curves_form.h"
 #include "qt/curves_window.h"
+#include "qt/lines_view_accessible.h"
 #include "qt/window_controls.h"
 
 namespace quendal::qt {
 namespace {
 
 // Our windows as frames; the Curves window's chart view as a chart, not as the plain graphics
-// view Qt takes it for.
+// view Qt takes it for; a lines view as the text area it is.
 QAccessibleInterface* windowAsFrame(const QString& className, QObject* object) {
     if (!object->isWidgetType()) {
         return nullptr;
@@ -23,6 +24,9 @@ QAccessibleInterface* windowAsFrame(const QString& className, QObject* object) {
     if (className == QLatin1String(TfCalibrationCurves::staticMetaObject.className()) ||
         className == QLatin1String(CurvesWindow::staticMetaObject.className())) {
         return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String(LinesView::staticMetaObject.className())) {
+        return new LinesViewAccessible(*static_cast<LinesView*>(widget));
     }
     if (className == QLatin1String("QChartView") &&
         widget->objectName() == QLatin1String(kCurvesChartName)) {

@@ -17,9 +17,4 @@ void applyProductInfo() {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(product::kAppId));
 }
 
-QString versionText() {
-    return QString::fromUtf8(product::kName) + ' ' + QString::fromUtf8(product::kProductVersion) +
-           " (file version " + QString::fromUtf8(product::kFileVersion) + ')';
-}
-
 }  // namespace quendal::qt

@@ -8,7 +8,4 @@ namespace quendal::qt {
 /// of the desktop entry that starts it.
 void applyProductInfo();
 
-/// What --version prints: the product name, its product version and the file version.
-QString versionText();
-
 }  // namespace quendal::qt

@@ -6,8 +6,10 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QPlainTextEdit>
+
 #include <QPushButton>
 #include <QResizeEvent>
+#include "qt/lines_view.h"
 
 #include "qt/accessibility.h"
 #include "qt/curves_window.h"
@@ -110,8 +112,7 @@ void TfCalibrationCurves::showEvent(QShowEvent* event) {
 void TfCalibrationCurves::offerCurves() {
     showCurvesAction_ = createShowCurvesAction(*this);
     connect(showCurvesAction_, &QAction::triggered, this, [this] { showCurves(); });
-    for (QPlainTextEdit* memo : {controls_.MemoDensity, controls_.MemoCalibration}) {
-        offerInContextMenu(*memo, *showCurvesAction_);
+    for (QAbstractScrollArea* memo : memos()) {
         // Read-only text takes no drops; a file dropped on it goes to the window instead.
         memo->setAcceptDrops(false);
         memo->viewport()->setAcceptDrops(false);
@@ -126,7 +127,7 @@ void TfCalibrationCurves::offerImport() {
             [this] { handle(&quendal::TfCalibrationCurves::importMeasurementsClick); });
     connect(saveDensityFileAction_, &QAction::triggered, this,
             [this] { handle(&quendal::TfCalibrationCurves::saveDensityFileClick); });
-    // Replaces the menus offerCurves set up: the import's entries, then Show Curves as before.
+    // The import's entries, then Show Curves.
     offerInContextMenu(*controls_.MemoDensity,
                        {importMeasurementsAction_, saveDensityFileAction_, showCurvesAction_});
     offerInContextMenu(*controls_.MemoCalibration, {importMeasurementsAction_, showCurvesAction_});
@@ -139,9 +140,13 @@ void TfCalibrationCurves::offerKeys() {
     // button the other way round.
     runOnKeys(*this, QKeySequence(Qt::Key_F1), "btnHelpKeys",
               [this] { handle(&quendal::TfCalibrationCurves::helpKeyPress); });
-    for (QPlainTextEdit* memo : {controls_.MemoDensity, controls_.MemoCalibration}) {
+    for (QAbstractScrollArea* memo : memos()) {
         openContextMenuOnShiftF10(*memo);
     }
+}
+
+std::array<QAbstractScrollArea*, 2> TfCalibrationCurves::memos() const {
+    return {controls_.MemoDensity, controls_.MemoCalibration};
 }
 
 void TfCalibrationCurves::showCurves() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "qt/window_controls.h"
 #include "text/locale_settings.h"
 
+class QAbstractScrollArea;
 class QAction;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -70,6 +72,8 @@ class TfCalibrationCurves : public QWidget, private WindowFront {
     /// Ctrl+O, Ctrl+B and F1 press their buttons; Shift+F10 opens a text area's menu.
     void offerKeys();
     void showFocusFromTheStart();
+    /// The two text areas, density text first.
+    std::array<QAbstractScrollArea*, 2> memos() const;
 
     WindowControls controls_;
     QtPlatform platform_;

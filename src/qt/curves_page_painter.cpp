@@ -10,25 +10,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/curves_page_layout.h"
 #include "qt/curves_chart.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
 namespace {
-
-// The page is laid out on a sheet this many units wide, whatever the device; its height keeps
-// the target's proportions.
-constexpr qreal kSheetWidth = 1000.0;
-constexpr qreal kMargin = 50.0;
-constexpr qreal kTitleSize = 22.0;
-constexpr qreal kHeadingSize = 13.0;
-constexpr qreal kHeadingGap = 1.35;  // line spacing, as a multiple of the font size
-constexpr qreal kChartShare = 0.42;  // of the height below the heading
-constexpr qreal kGap = 18.0;
-constexpr qreal kLargestReportSize = 12.0;
-constexpr qreal kColumnGap = 24.0;
-constexpr int kMostColumns = 4;
-constexpr qreal kMeasureSize = 100.0;  // font size the report is measured at
 
 QFont sansFont(qreal pixelSize, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -45,16 +32,12 @@ QFont reportFont(qreal pixelSize) {
     return font;
 }
 
-/// Paints the heading lines from `top`; returns where they end.
-qreal paintHeading(QPainter& painter, const TextList& heading, qreal top) {
-    qreal y = top;
-    for (std::size_t i = 0; i < heading.size(); ++i) {
-        const qreal size = i == 0 ? kTitleSize : kHeadingSize;
-        painter.setFont(sansFont(size, i == 0));
-        y += size * kHeadingGap;
-        painter.drawText(QPointF(kMargin, y), fromUtf8(heading[i]));
+void paintHeading(QPainter& painter, const TextList& heading,
+                  const std::vector<HeadingLine>& lines) {
+    for (std::size_t i = 0; i < heading.size() && i < lines.size(); ++i) {
+        painter.setFont(sansFont(lines[i].size, lines[i].bold));
+        painter.drawText(QPointF(kSheetMargin, lines[i].baseline), fromUtf8(heading[i]));
     }
-    return y;
 }
 
 void paintChart(QPainter& painter, const QRectF& area, const CurvesPage& page) {
@@ -72,56 +55,32 @@ void paintChart(QPainter& painter, const QRectF& area, const CurvesPage& page) {
     scene.render(&painter, area, scene.sceneRect());
 }
 
-struct ReportLayout {
-    qreal fontSize = 0;
-    int columns = 1;
-    qsizetype rowsPerColumn = 0;
-};
-
-// The largest font, up to kLargestReportSize, at which the lines fit `area` in some number of
-// columns.
-ReportLayout layOutReport(const QStringList& lines, const QSizeF& area) {
-    const QFontMetricsF metrics(reportFont(kMeasureSize));
-    qreal widest = 1.0;
-    for (const QString& line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    ReportLayout best;
-    for (int columns = 1; columns <= kMostColumns; ++columns) {
-        const qsizetype rows = (lines.size() + columns - 1) / columns;
-        const qreal byWidth =
-            (area.width() - kColumnGap * (columns - 1)) / columns * kMeasureSize / widest;
-        const qreal byHeight = area.height() / static_cast<qreal>(std::max<qsizetype>(rows, 1)) *
-                               kMeasureSize / metrics.lineSpacing();
-        const qreal size = std::min({byWidth, byHeight, kLargestReportSize});
-        if (size > best.fontSize) {
-            best = {size, columns, rows};
-        }
-    }
-    return best;
+QRectF rectOf(const SheetBox& box) {
+    return {box.left, box.top, box.width, box.height};
 }
 
-void paintReport(QPainter& painter, const QRectF& area, const TextList& report) {
+void paintReport(QPainter& painter, const SheetBox& area, const TextList& report) {
     QStringList lines;
     for (const std::string_view line : report) {
         lines.append(fromUtf8(line));
     }
-    const ReportLayout layout = layOutReport(lines, area.size());
-    // A size in whole units would overflow the area, so the report is scaled instead.
-    const qreal scale = layout.fontSize / kMeasureSize;
-    const QFont font = reportFont(kMeasureSize);
+    const QFont font = reportFont(kReportMeasureSize);
     const QFontMetricsF metrics(font);
-    const qreal columnWidth = (area.width() - kColumnGap * (layout.columns - 1)) / layout.columns;
+    qreal widest = 0.0;
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const ReportLayout layout =
+        layOutReport(static_cast<std::size_t>(lines.size()), widest, metrics.lineSpacing(), area);
+    // A size in whole units would overflow the area, so the report is scaled instead.
+    const qreal scale = layout.fontSize / kReportMeasureSize;
     painter.save();
     painter.setFont(font);
     painter.setPen(Qt::black);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qsizetype column = i / std::max<qsizetype>(layout.rowsPerColumn, 1);
-        const qsizetype row = i % std::max<qsizetype>(layout.rowsPerColumn, 1);
-        const QPointF at(area.left() + static_cast<qreal>(column) * (columnWidth + kColumnGap),
-                         area.top() + static_cast<qreal>(row) * metrics.lineSpacing() * scale);
+        const SheetPoint at = reportLineAt(layout, area, static_cast<std::size_t>(i));
         painter.save();
-        painter.translate(at);
+        painter.translate(QPointF(at.x, at.y));
         painter.scale(scale, scale);
         painter.drawText(QPointF(0, metrics.ascent()), lines[i]);
         painter.restore();
@@ -134,6 +93,7 @@ void paintReport(QPainter& painter, const QRectF& area, const TextList& report) 
 void paintCurvesPage(QPainter& painter, const QRectF& target, const CurvesPage& page) {
     const qreal units = target.width() / kSheetWidth;
     const qreal sheetHeight = target.height() / units;
+    const CurvesPageLayout layout = layOutCurvesPage(page.heading.size(), sheetHeight);
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(units, units);
@@ -141,15 +101,9 @@ void paintCurvesPage(QPainter& painter, const QRectF& target, const CurvesPage& 
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(0, 0, kSheetWidth, sheetHeight), Qt::white);
     painter.setPen(Qt::black);
-
-    const qreal headingEnd = paintHeading(painter, page.heading, kMargin) + kGap;
-    const qreal below = sheetHeight - kMargin - headingEnd;
-    const qreal inner = kSheetWidth - 2 * kMargin;
-    const QRectF chartArea(kMargin, headingEnd, inner, below * kChartShare);
-    paintChart(painter, chartArea, page);
-    const qreal reportTop = chartArea.bottom() + kGap;
-    paintReport(painter, QRectF(kMargin, reportTop, inner, sheetHeight - kMargin - reportTop),
-                page.report);
+    paintHeading(painter, page.heading, layout.heading);
+    paintChart(painter, rectOf(layout.chart), page);
+    paintReport(painter, layout.report, page.report);
     painter.restore();
 }
 

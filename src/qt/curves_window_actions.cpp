@@ -1,4 +1,4 @@
-// What the Curves window's buttons do: compare with an earlier file, export and print the page.
+#include "qt/curves_window_actions.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -6,131 +6,94 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <exception>
 #include <stdexcept>
 
-#include "app/earlier_run_boxes.h"
-#include "app/encoding_entries.h"
-#include "app/messages.h"
+#include "app/page_file_names.h"
 #include "qt/curves_page_painter.h"
-#include "qt/curves_window.h"
 #include "qt/file_dialogs.h"
 #include "qt/page_files.h"
 #include "qt/qt_text.h"
-#include "text/todays_date.h"
 
 namespace quendal::qt {
 namespace {
 
-constexpr char kPageNotWritten[] = "The curves page could not be written.";
-constexpr char kPageNotPrinted[] = "The curves page could not be printed.";
-constexpr char kPageTypeRefused[] = "The curves page can be written as PNG, PDF or SVG only.";
-constexpr char kPageTypeReason[] =
-    ": end the name with .png, .pdf or .svg, or with no extension "
-    "to take the chosen file type's";
+constexpr char kExportDialogTitle[] = "Export the Curves Page";
 
-QString chosenFilterSuffix(const QFileDialog& dialog) {
-    return exportFilterSuffix(dialog.selectedNameFilter());
+QStringList exportFilters() {
+    return {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+            QStringLiteral("PNG (*.png)")};
 }
 
 }  // namespace
 
-void CurvesWindow::compareWithChosenFile() {
-    if (!curves_) {
-        return;
-    }
-    const OpenDialogResult choice = platform_.openEarlierRunDialog({inputPath_, {}});
-    if (!choice.accepted) {
-        return;
-    }
-    try {
-        std::optional<EarlierRun> earlier =
-            readEarlierRun(platform_, choice.path, encodingOfEntry(choice.encodingIndex), *curves_);
-        if (earlier) {
-            compareWith(std::move(*earlier));
+QString exportFilterSuffix(const QString& nameFilter) {
+    return nameFilter.section(QStringLiteral("*."), 1).chopped(1);
+}
+
+QFileDialog* createExportDialog(QWidget& owner) {
+    QFileDialog* dialog = createFileDialog(owner, {.name = kExportDialogName,
+                                                   .title = kExportDialogTitle,
+                                                   .acceptMode = QFileDialog::AcceptSave,
+                                                   .filters = exportFilters(),
+                                                   .defaultSuffix = QStringLiteral("pdf")});
+    // A name typed without an extension takes the one of the chosen file type; a name offered
+    // with one of the three follows the type chosen.
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        const QString suffix = exportFilterSuffix(filter);
+        dialog->setDefaultSuffix(suffix);
+        const QStringList typed = dialog->selectedFiles();
+        if (typed.size() == 1 && pageFormatOf(toFileName(typed.first()))) {
+            const QFileInfo name(typed.first());
+            dialog->selectFile(name.completeBaseName() + QLatin1Char('.') + suffix);
         }
-    } catch (const std::exception& error) {
-        platform_.unexpectedErrorBox(messages::unexpectedErrorText(error));
-    }
+    });
+    return dialog;
 }
 
-void CurvesWindow::compareWith(EarlierRun earlier) {
-    earlier_ = std::move(earlier);
-    redraw();
+std::optional<ExportChoice> runExportDialog(QFileDialog& dialog, const ModalSeams& seams,
+                                            const std::string& offered, PageFormat type) {
+    const QString suffix = fromUtf8(pageExtension(type));
+    for (const QString& filter : exportFilters()) {
+        if (exportFilterSuffix(filter) == suffix) {
+            dialog.selectNameFilter(filter);
+        }
+    }
+    dialog.setDefaultSuffix(suffix);
+    offerAgain(dialog, fromFileName(offered));
+    if (seams.runModal(dialog) != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const std::optional<PageFormat> chosen =
+        pageFormatOf("." + toFileName(exportFilterSuffix(dialog.selectedNameFilter())));
+    return ExportChoice{toFileName(chosenPath(dialog)), chosen.value_or(type)};
 }
 
-void CurvesWindow::clearComparison() {
-    earlier_.reset();
-    redraw();
-}
-
-CurvesPage CurvesWindow::page() const {
-    if (!curves_) {
-        throw std::logic_error("no curves are shown");
-    }
-    return curvesPage(inputName_, todaysDate(), *curves_, earlier_ ? &*earlier_ : nullptr,
-                      platform_.locale().decimalSeparator);
-}
-
-void CurvesWindow::exportPage() {
-    if (!curves_) {
-        return;
-    }
-    QFileDialog& dialog = exportDialog_.get();
-    suggestExportName(dialog);
-    if (seams_.runModal(dialog) != QDialog::Accepted) {
-        return;
-    }
-    const QString chosen = chosenPath(dialog);
-    if (chosen.isEmpty()) {
-        return;
-    }
-    const std::optional<QString> path = pageFileName(chosen, chosenFilterSuffix(dialog));
-    if (!path) {
-        platform_.errorBox(messages::errorBoxText(kPageTypeRefused),
-                           toFileName(QFileInfo(chosen).fileName()) + kPageTypeReason);
-        return;
-    }
-    offerAgain(dialog, *path);
+Result<void> writeCurvesPage(const std::string& path, PageFormat format, const CurvesPage& page) {
     try {
-        writePageFile(*path, *pageFormatOf(toFileName(*path)), page(),
-                      pageSizeFor(QLocale::system()));
+        writePageFile(fromFileName(path), format, page, pageSizeFor(QLocale::system()));
     } catch (const std::runtime_error& error) {
-        platform_.errorBox(messages::errorBoxText(kPageNotWritten),
-                           toFileName(*path) + ": " + error.what());
+        return failureOf(path + ": " + error.what());
     }
+    return {};
 }
 
-// Each density file is first offered a page named after it, in its folder; after that, the
-// user's own choice for it.
-void CurvesWindow::suggestExportName(QFileDialog& dialog) {
-    if (suggestedFor_ == inputPath_) {
-        return;
-    }
-    suggestedFor_ = inputPath_;
-    offerAgain(dialog, suggestedPageName(fromFileName(inputPath_), chosenFilterSuffix(dialog)));
-}
-
-void CurvesWindow::printPage() {
-    if (!curves_) {
-        return;
-    }
+Result<void> printCurvesPage(QWidget& parent, const ModalSeams& seams, const CurvesPage& page,
+                             const std::string& title) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(pageSizeFor(QLocale::system()));
-    printer.setDocName(QStringLiteral("Curves of ") + fromUtf8(inputName_));
-    QPrintDialog dialog(&printer, this);
-    if (seams_.runModal(dialog) != QDialog::Accepted) {
-        return;
+    printer.setDocName(fromUtf8(title));
+    QPrintDialog dialog(&printer, &parent);
+    if (seams.runModal(dialog) != QDialog::Accepted) {
+        return {};
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        platform_.errorBox(messages::errorBoxText(kPageNotPrinted),
-                           printer.printerName().toStdString());
-        return;
+        return failureOf(printer.printerName().toStdString());
     }
     const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    paintCurvesPage(painter, QRectF(QPointF(0, 0), paper.size()), page());
+    paintCurvesPage(painter, QRectF(QPointF(0, 0), paper.size()), page);
     painter.end();
+    return {};
 }
 
 }  // namespace quendal::qt

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "qt/file_dialogs.h"
+#include "qt/lines_view.h"
 #include "qt/qt_text.h"
 
 namespace quendal::qt {
@@ -63,13 +64,17 @@ QFileDialog* createSaveDensityFileDialog(QWidget& owner) {
                              .defaultSuffix = QStringLiteral("den.txt")});
 }
 
-void offerInContextMenu(QPlainTextEdit& memo, const std::vector<QAction*>& actions) {
+void offerInContextMenu(QAbstractScrollArea& memo, const std::vector<QAction*>& actions) {
     memo.setContextMenuPolicy(Qt::CustomContextMenu);
     // One menu per request: whatever menu was offered before gives way to this one.
     QObject::disconnect(&memo, &QWidget::customContextMenuRequested, nullptr, nullptr);
     QObject::connect(&memo, &QWidget::customContextMenuRequested, &memo,
                      [&memo, actions](const QPoint& position) {
-                         QMenu* menu = memo.createStandardContextMenu(position);
+                         auto* edit = qobject_cast<QPlainTextEdit*>(&memo);
+                         QMenu* menu =
+                             edit != nullptr
+                                 ? edit->createStandardContextMenu(position)
+                                 : static_cast<LinesView&>(memo).createStandardContextMenu();
                          menu->addSeparator();
                          for (QAction* action : actions) {
                              menu->addAction(action);

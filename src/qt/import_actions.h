@@ -3,9 +3,9 @@
 #include <QString>
 #include <vector>
 
+class QAbstractScrollArea;
 class QAction;
 class QFileDialog;
-class QPlainTextEdit;
 class QWidget;
 
 namespace quendal::qt {
@@ -42,7 +42,8 @@ QFileDialog* createChartTemplateDialog(QWidget& owner);
 /// The save dialog for the density text: adds ".den.txt" to a name without an extension.
 QFileDialog* createSaveDensityFileDialog(QWidget& owner);
 
-/// The text area's own context menu with `actions` after Select All.
-void offerInContextMenu(QPlainTextEdit& memo, const std::vector<QAction*>& actions);
+/// The text area's own context menu (Copy, Select All) with `actions` after it; `memo` is a
+/// QPlainTextEdit or a LinesView.
+void offerInContextMenu(QAbstractScrollArea& memo, const std::vector<QAction*>& actions);
 
 }  // namespace quendal::qt

@@ -1,8 +1,12 @@
 // The converter's page writer, a module the converter loads only for --plot, so that a plain
-// conversion starts without Qt: Qt draws the page, started only when a page is asked for, and
-// on the offscreen platform unless the user chose one, so --plot needs no display.
+// conversion starts without Qt: Qt draws the page, started only when a page is asked for. A page
+// is drawn into a file, so always on the offscreen platform, whatever QT_QPA_PLATFORM names (a
+// platform that cannot start would end the converter), and with the plugins of Qt's own folder
+// only: QT_PLUGIN_PATH and QT_QPA_PLATFORM_PLUGIN_PATH name code the converter has no business
+// running.
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QThreadPool>
 #include <array>
@@ -30,18 +34,24 @@ void keepQuietUnlessFatal(QtMsgType type, const QMessageLogContext& /*context*/,
 
 class QtPageWriter : public PageWriter {
   public:
-    void writePage(const std::string& path, const CurvesPage& page) override {
+    // Qt's own failures come as exceptions, which end here: none crosses into the converter.
+    Result<void> writePage(const std::string& path, const CurvesPage& page) override {
         startApplication();
         const std::optional<PageFormat> format = pageFormatOf(path);
         if (!format) {
-            throw std::runtime_error("the file type is not PDF, SVG or PNG");
+            return failureOf("the file type is not PDF, SVG or PNG");
         }
-        qt::writePageFile(qt::fromFileName(path), *format, page,
-                          qt::pageSizeFor(QLocale::system()));
+        try {
+            qt::writePageFile(qt::fromFileName(path), *format, page,
+                              qt::pageSizeFor(QLocale::system()));
+        } catch (const std::exception& error) {
+            return failureOf(error.what());
+        }
         // Qt converts large images on its thread pool, whose idle threads linger: they end
         // here rather than while the converter exits, where LeakSanitizer's stop of every
         // thread was seen to crash on one ending under load.
         QThreadPool::globalInstance()->waitForDone();
+        return {};
     }
 
   private:
@@ -49,18 +59,27 @@ class QtPageWriter : public PageWriter {
         if (QCoreApplication::instance() != nullptr) {
             return;
         }
-        // A stale DISPLAY would stop the converter; the page is drawn to a file either way.
         qInstallMessageHandler(keepQuietUnlessFatal);
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        // Set before the application exists, the paths are Qt's alone: the environment's are
+        // not added to them.
+        const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+        QCoreApplication::setLibraryPaths({plugins});
+        platformPlugins_ = (plugins + QStringLiteral("/platforms")).toLocal8Bit();
+        // The arguments win over the environment's QT_QPA_PLATFORM and its plugin path.
+        argv_ = {name_,  platformOption_, platform_, pluginPathOption_, platformPlugins_.data(),
+                 nullptr};
+        argc_ = static_cast<int>(argv_.size()) - 1;
         application_ = std::make_unique<QApplication>(argc_, argv_.data());
         qt::applyProductInfo();
     }
 
-    int argc_ = 1;
     char name_[16] = "quendal-convert";
-    std::array<char*, 2> argv_ = {name_, nullptr};
+    char platformOption_[10] = "-platform";
+    char platform_[11] = "offscreen";
+    char pluginPathOption_[20] = "-platformpluginpath";
+    QByteArray platformPlugins_;
+    std::array<char*, 6> argv_{};
+    int argc_ = 0;
     std::unique_ptr<QApplication> application_;
 };
 

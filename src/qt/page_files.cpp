@@ -1,12 +1,9 @@
 #include "qt/page_files.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <stdexcept>
@@ -22,15 +19,6 @@ constexpr int kPdfResolution = 300;
 constexpr int kPictureResolution = 150;  // PNG: fine enough to read the report
 constexpr int kSvgResolution = 96;
 constexpr double kInchesPerMetre = 39.3700787;
-constexpr char kPageNameEnding[] = "_curves.";
-
-// What a user types as a file type: a dot, then up to five letters or digits, a letter first.
-// "run.2026" or "proof v1.2" are names that merely hold a dot.
-bool endsInExtension(const QString& name) {
-    static const QRegularExpression extension(QStringLiteral("\\.[A-Za-z][A-Za-z0-9]{0,4}$"));
-    return extension.match(QFileInfo(name).fileName()).hasMatch();
-}
-
 QString pageTitle() {
     return fromUtf8(product::kName) + QStringLiteral(" curves");
 }
@@ -82,28 +70,6 @@ void writePng(QSaveFile& file, const CurvesPage& page, const QPageSize& paper) {
 }
 
 }  // namespace
-
-std::optional<QString> pageFileName(const QString& name, const QString& filterSuffix) {
-    if (pageFormatOf(toFileName(name))) {
-        return name;
-    }
-    if (endsInExtension(name)) {
-        return std::nullopt;
-    }
-    return name + QLatin1Char('.') + filterSuffix;
-}
-
-QString suggestedPageName(const QString& densityPath, const QString& suffix) {
-    const QFileInfo density(densityPath);
-    const QString densityEnding = QStringLiteral(".den.txt");
-    QString stem = density.fileName();
-    if (stem.endsWith(densityEnding, Qt::CaseInsensitive)) {
-        stem.chop(densityEnding.size());
-    } else if (endsInExtension(stem)) {
-        stem = density.completeBaseName();
-    }
-    return density.dir().filePath(stem + QLatin1String(kPageNameEnding) + suffix);
-}
 
 QPageSize pageSizeFor(const QLocale& locale) {
     return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter

@@ -4,7 +4,6 @@
 // without a window.
 
 #include <QApplication>
-#include <QByteArray>
 #include <QFile>
 #include <QStringList>
 #include <QTimer>
@@ -15,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/window_command_line.h"
 #include "qt/application_info.h"
 #include "qt/calibration_curves_form.h"
-#include "qt/command_line.h"
 #include "qt/portal_file_chooser.h"
 #include "text/locale_settings.h"
 
@@ -26,36 +25,40 @@ quendal::qt::TfCalibrationCurves* fCalibrationCurves = nullptr;
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr quendal::CommandLineStyle kCommandLineStyle{"quendal-linearization", false};
 
-// The arguments left after Qt has taken its own options, as the system's bytes: a file name
-// need not be valid in any character set.
-std::vector<QByteArray> commandLine(int argc, char* argv[]) {
-    std::vector<QByteArray> arguments;
+// The arguments after the program's name that Qt has left of its own options, as the system's
+// bytes: a file name need not be valid in any character set.
+std::vector<std::string> commandLine(int argc, char* argv[]) {
+    std::vector<std::string> arguments;
 #ifdef Q_OS_WIN
     // Windows hands the program its command line as UTF-16, which Qt keeps whole.
     (void)argc;
     (void)argv;
-    for (const QString& argument : QCoreApplication::arguments()) {
-        arguments.push_back(QFile::encodeName(argument));
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        arguments.push_back(QFile::encodeName(all[i]).toStdString());
     }
 #else
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         arguments.emplace_back(argv[i]);
     }
 #endif
     return arguments;
 }
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(qPrintable(text + '\n'), stream);
+void print(std::FILE* stream, const std::string& text) {
+    std::fputs((text + '\n').c_str(), stream);
 }
 
 // --help and --version answer in the terminal before any window exists, so they need no display.
+// Qt's own options (-platform, -style, ...) are still on the line here: only help and version
+// count in this first reading.
 std::optional<int> answerInTerminal(int argc, char* argv[]) {
     const QCoreApplication terminal(argc, argv);
-    quendal::qt::applyProductInfo();
-    const quendal::qt::StartRequest request = quendal::qt::readCommandLine(commandLine(argc, argv));
-    using Action = quendal::qt::StartRequest::Action;
+    const quendal::StartRequest request =
+        quendal::readWindowCommandLine(commandLine(argc, argv), kCommandLineStyle);
+    using Action = quendal::StartRequest::Action;
     if (request.action == Action::ShowHelp || request.action == Action::ShowVersion) {
         print(stdout, request.text);
         return 0;
@@ -98,10 +101,10 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     quendal::qt::applyProductInfo();
     // Read again now that Qt has taken its own options, such as -platform.
-    quendal::qt::StartRequest request = quendal::qt::readCommandLine(commandLine(argc, argv));
-    if (request.action == quendal::qt::StartRequest::Action::Refuse) {
-        print(stderr,
-              "quendal-linearization: " + request.text + "\nTry 'quendal-linearization --help'.");
+    quendal::StartRequest request =
+        quendal::readWindowCommandLine(commandLine(argc, argv), kCommandLineStyle);
+    if (request.action == quendal::StartRequest::Action::Refuse) {
+        print(stderr, std::string(kCommandLineStyle.programName) + ": " + request.text);
         return kUsageError;
     }
 

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 #include "qt/qt_text.h"
@@ -17,23 +15,6 @@ QAction* createShowCurvesAction(QWidget& window) {
     action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action);
     return action;
-}
-
-QMenu* contextMenuWithAction(QPlainTextEdit& memo, QAction& action, QPoint position) {
-    QMenu* menu = memo.createStandardContextMenu(position);
-    menu->addSeparator();
-    menu->addAction(&action);
-    return menu;
-}
-
-void offerInContextMenu(QPlainTextEdit& memo, QAction& action) {
-    memo.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&memo, &QWidget::customContextMenuRequested, &memo,
-                     [&memo, &action](const QPoint& position) {
-                         QMenu* menu = contextMenuWithAction(memo, action, position);
-                         menu->setAttribute(Qt::WA_DeleteOnClose);
-                         menu->popup(memo.viewport()->mapToGlobal(position));
-                     });
 }
 
 }  // namespace quendal::qt

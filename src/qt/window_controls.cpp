@@ -13,6 +13,7 @@
 
 #include "input/density_file_markers.h"
 #include "qt/anchoring.h"
+#include "qt/lines_view.h"
 #include "qt/qt_text.h"
 #include "qt/window_look.h"
 
@@ -104,29 +105,42 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, const ControlLook
     return label;
 }
 
-QPlainTextEdit* createMemo(QWidget& window, WindowControls& controls, const ControlLook& look,
-                           Control control) {
-    auto* memo = placeControl<QPlainTextEdit>(window, controls, control);
-    // Set, not inherited: a widget with a style sheet of its own takes the application's font.
+// What both text areas share: read-only, browsable with the keyboard, Tab moving on, both scroll
+// bars, the control font and a frame that shows the focus.
+template <typename Memo>
+Memo* placeMemo(QWidget& window, WindowControls& controls, const ControlLook& look,
+                Control control) {
+    auto* memo = placeControl<Memo>(window, controls, control);
+    // Set, not inherited: a widget with a style sheet of its own takes the application font.
     memo->setFont(look.control);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    showFocusOnFrame(*memo);
+    return memo;
+}
+
+// The density text never wraps (its lines are the file's lines), and its columns need room for
+// their names.
+LinesView* createDensityMemo(QWidget& window, WindowControls& controls, const ControlLook& look) {
+    auto* memo = placeMemo<LinesView>(window, controls, look, Control::MemoDensity);
+    memo->setLines(TextList{rowOf(Control::MemoDensity).text});
+    memo->setTabStopDistance(densityTabStop(memo->font()));
+    return memo;
+}
+
+QPlainTextEdit* createCalibrationMemo(QWidget& window, WindowControls& controls,
+                                      const ControlLook& look) {
+    auto* memo = placeMemo<QPlainTextEdit>(window, controls, look, Control::MemoCalibration);
     memo->setReadOnly(true);
     // Read-only, yet still browsable with the keyboard, and Tab moves on instead of indenting.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The density text must never wrap: its lines are the file's lines.
-    memo->setLineWrapMode(rowOf(control).wordWrap ? QPlainTextEdit::WidgetWidth
-                                                  : QPlainTextEdit::NoWrap);
-    memo->setPlainText(fromUtf8(rowOf(control).text));
-    // The calibration text keeps a native edit control's tab stops, every eight average
-    // characters; the density text's columns need room for their names.
-    memo->setTabStopDistance(control == Control::MemoDensity
-                                 ? densityTabStop(memo->font())
-                                 : kTabStopCharacters *
-                                       QFontMetricsF(memo->font()).averageCharWidth());
-    memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    showFocusOnFrame(*memo);
+    memo->setLineWrapMode(rowOf(Control::MemoCalibration).wordWrap ? QPlainTextEdit::WidgetWidth
+                                                                   : QPlainTextEdit::NoWrap);
+    memo->setPlainText(fromUtf8(rowOf(Control::MemoCalibration).text));
+    // A native edit control's tab stops, every eight average characters.
+    memo->setTabStopDistance(kTabStopCharacters * QFontMetricsF(memo->font()).averageCharWidth());
     return memo;
 }
 
@@ -159,8 +173,8 @@ void createLabels(QWidget& window, WindowControls& controls, const ControlLook& 
 }
 
 void createMemos(QWidget& window, WindowControls& controls, const ControlLook& look) {
-    controls.MemoDensity = createMemo(window, controls, look, Control::MemoDensity);
-    controls.MemoCalibration = createMemo(window, controls, look, Control::MemoCalibration);
+    controls.MemoDensity = createDensityMemo(window, controls, look);
+    controls.MemoCalibration = createCalibrationMemo(window, controls, look);
 }
 
 // Labels size themselves to their caption and may run under a button; the button stays on top,
@@ -181,6 +195,10 @@ void setTabOrder(QWidget& window) {
         }
         previous = next;
     }
+}
+
+void showLines(LinesView& memo, const TextList& lines) {
+    memo.setLines(lines);  // equal lines keep their place and selection
 }
 
 void showLines(QPlainTextEdit& memo, const TextList& lines) {

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace quendal::qt {
 
+class LinesView;
+
 /// The components drawn in the window's client area, each a child of it named as in the control
 /// table. The two file dialogs are made when first used (see LazyFileDialog).
 struct WindowControls {
@@ -32,7 +34,7 @@ struct WindowControls {
     QLabel* LabelNumberOFPatches = nullptr;
     QLabel* labelErrors = nullptr;
     QLabel* labelRealFileName = nullptr;
-    QPlainTextEdit* MemoDensity = nullptr;
+    LinesView* MemoDensity = nullptr;  // a file of any size: only the lines in view laid out
     QPlainTextEdit* MemoCalibration = nullptr;
 
     /// Every placed control with its design place, for re-anchoring on resize.

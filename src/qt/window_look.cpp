@@ -103,8 +103,11 @@ void makeBlue(QLabel& label, const QColor& background) {
 }
 
 void showFocusOnFrame(QAbstractScrollArea& area) {
-    area.setStyleSheet(QStringLiteral("%1:focus { border: 1px solid palette(highlight); }")
-                           .arg(QString::fromLatin1(area.metaObject()->className())));
+    // A style sheet names a class of a namespace with "--" for "::", which it reads otherwise.
+    const QString className = QString::fromLatin1(area.metaObject()->className())
+                                  .replace(QStringLiteral("::"), QStringLiteral("--"));
+    area.setStyleSheet(
+        QStringLiteral("%1:focus { border: 1px solid palette(highlight); }").arg(className));
 }
 
 }  // namespace quendal::qt

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include <climits>
-#include <stdexcept>
+#include <string_view>
 
 #include "text/charset_conversion.h"
 
@@ -13,11 +13,24 @@ namespace {
 constexpr UINT kCodePageUsAscii = 20127;
 constexpr wchar_t kReplacementCharacter = 0xFFFD;
 
-int lengthOf(std::size_t size) {
-    if (size > INT_MAX) {
-        throw std::length_error("The text is too long to convert");
+// The system's converters take an int length: a longer text goes in pieces, each cut after a
+// line feed, which is part of no other character in any code page and ends a UTF-7 run; a text
+// without one is cut at the length (not within a surrogate pair).
+constexpr std::size_t kMostAtOnce = INT_MAX / 4;
+
+template <typename Char>
+std::basic_string_view<Char> nextPiece(std::basic_string_view<Char>& text) {
+    std::size_t end = text.size();
+    if (end > kMostAtOnce) {
+        const std::size_t lineFeed = text.rfind(Char('\n'), kMostAtOnce - 1);
+        end = lineFeed != std::basic_string_view<Char>::npos ? lineFeed + 1 : kMostAtOnce;
+        if constexpr (sizeof(Char) == sizeof(wchar_t)) {
+            end -= IS_HIGH_SURROGATE(text[end - 1]) ? 1 : 0;
+        }
     }
-    return static_cast<int>(size);
+    const std::basic_string_view<Char> piece = text.substr(0, end);
+    text.remove_prefix(end);
+    return piece;
 }
 
 // A code page this system lacks is taken as US-ASCII.
@@ -29,16 +42,21 @@ UINT usableCodePage(std::string_view charset) {
 // `bytes` in `codePage` as UTF-16; false where `flags` ask for exactness and a byte does not map.
 bool wideOf(std::string_view bytes, UINT codePage, DWORD flags, std::wstring& wide) {
     wide.clear();
-    if (bytes.empty()) {
-        return true;
+    while (!bytes.empty()) {
+        const std::string_view piece = nextPiece(bytes);
+        const int size = static_cast<int>(piece.size());
+        const int units = MultiByteToWideChar(codePage, flags, piece.data(), size, nullptr, 0);
+        if (units <= 0) {
+            return false;
+        }
+        const std::size_t at = wide.size();
+        wide.resize(at + static_cast<std::size_t>(units));
+        if (MultiByteToWideChar(codePage, flags, piece.data(), size, wide.data() + at, units) !=
+            units) {
+            return false;
+        }
     }
-    const int size = lengthOf(bytes.size());
-    const int units = MultiByteToWideChar(codePage, flags, bytes.data(), size, nullptr, 0);
-    if (units <= 0) {
-        return false;
-    }
-    wide.resize(static_cast<std::size_t>(units));
-    return MultiByteToWideChar(codePage, flags, bytes.data(), size, wide.data(), units) == units;
+    return true;
 }
 
 // Character by character, so that only the bytes that do not map are replaced: one byte, or
@@ -61,14 +79,20 @@ std::wstring wideReplacing(std::string_view bytes, UINT codePage) {
 }
 
 std::string narrowOf(std::wstring_view wide, UINT codePage, DWORD flags, const char* missing) {
-    if (wide.empty()) {
-        return {};
+    std::string narrow;
+    while (!wide.empty()) {
+        const std::wstring_view piece = nextPiece(wide);
+        const int size = static_cast<int>(piece.size());
+        const int bytes =
+            WideCharToMultiByte(codePage, flags, piece.data(), size, nullptr, 0, missing, nullptr);
+        if (bytes <= 0) {
+            continue;
+        }
+        const std::size_t at = narrow.size();
+        narrow.resize(at + static_cast<std::size_t>(bytes));
+        WideCharToMultiByte(codePage, flags, piece.data(), size, narrow.data() + at, bytes, missing,
+                            nullptr);
     }
-    const int size = lengthOf(wide.size());
-    const int bytes =
-        WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, missing, nullptr);
-    std::string narrow(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
-    WideCharToMultiByte(codePage, flags, wide.data(), size, narrow.data(), bytes, missing, nullptr);
     return narrow;
 }
 

@@ -50,4 +50,16 @@ std::string systemReason(std::error_code code) {
 
 #endif
 
+std::string fileReason(const std::string& path, std::error_code code) {
+    return path + ": " + systemReason(code);
+}
+
+Problem fileProblem(const std::string& path, std::error_code code) {
+    return failureOf(fileReason(path, code));
+}
+
+Problem fileProblem(const std::string& path, const std::string& reason) {
+    return failureOf(path + ": " + reason);
+}
+
 }  // namespace quendal

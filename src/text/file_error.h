@@ -1,8 +1,9 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "text/problem.h"
 
 namespace quendal {
 
@@ -10,21 +11,15 @@ namespace quendal {
 /// messages are in the ANSI code page, so there they come from its wide ones.
 std::string systemReason(std::error_code code);
 
-/// A file that cannot be read or written, with the system's reason: its what() reads
-/// "PATH: REASON" (for instance "out/x: Permission denied"), the reason the user is shown.
-class FileError : public std::runtime_error {
-  public:
-    FileError(const std::string& path, std::error_code code)
-        : std::runtime_error(path + ": " + systemReason(code)), code_(code) {}
-    /// A reason the system has no code for ("not a regular file").
-    FileError(const std::string& path, const std::string& reason)
-        : std::runtime_error(path + ": " + reason) {}
+/// A file that cannot be read or written, in the user's terms: "PATH: REASON" (for instance
+/// "out/x: Permission denied").
+std::string fileReason(const std::string& path, std::error_code code);
 
-    std::error_code code() const { return code_; }
-
-  private:
-    std::error_code code_;
-};
+/// The problem of a file that cannot be read or written, its reason as fileReason gives it;
+/// untitled, for the caller who knows what the file was for. A reason the system has no code
+/// for ("not a regular file") is given as it stands.
+Problem fileProblem(const std::string& path, std::error_code code);
+Problem fileProblem(const std::string& path, const std::string& reason);
 
 /// An errno value as an error code of the system's own messages.
 inline std::error_code errnoCode(int error) {

@@ -39,7 +39,11 @@ std::optional<std::string> userDecimalSeparator(const std::string& charset) {
     if (point == nullptr || *point == '\0') {
         return std::nullopt;
     }
-    return decodeText(point, std::nullopt, charset);
+    Result<std::string> separator = decodeText(point, std::nullopt, charset);
+    if (!separator) {
+        return std::nullopt;  // as a locale without one
+    }
+    return std::move(*separator);
 }
 
 }  // namespace quendal

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/file_error.h"
+#include "text/problem.h"
 
 namespace quendal {
 
@@ -21,24 +21,25 @@ enum class Blocking { Never, Allowed };
 /// outside the ANSI code page open too.
 std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 
-/// Opens a file to read its bytes. Throws FileError with the system's reason when it cannot be
-/// opened, is a folder, or (with Blocking::Never) is no regular file.
-std::FILE* openForReading(const std::filesystem::path& path, Blocking blocking);
+/// Opens a file to read its bytes; the caller closes it. A problem with the system's reason when
+/// it cannot be opened, is a folder, or (with Blocking::Never) is no regular file.
+Result<std::FILE*> openForReading(const std::filesystem::path& path, Blocking blocking);
 
 /// Where a save of `path` writes: links followed to the file they name. `openFile` tells that the
 /// path led through a link to a file a process holds open (/dev/stdout, /proc/self/fd/N), which
-/// is written into directly, never replaced. Throws FileError for a loop of links.
+/// is written into directly, never replaced. A problem for a link that cannot be read, or a loop
+/// of links.
 struct SaveTarget {
     std::filesystem::path path;
     bool openFile = false;
 };
-SaveTarget saveTargetOf(const std::filesystem::path& path);
+Result<SaveTarget> saveTargetOf(const std::filesystem::path& path);
 
 /// A save of a batch that could not be put in place: its place among the saves staged since the
-/// last commit (0 first), and why.
+/// last commit (0 first), and why, with the system's reason.
 struct SaveFailure {
     std::size_t staged = 0;
-    FileError error;
+    Problem problem;
 };
 
 /// Saves of many files that reach the disk together, as a batch of conversions makes them. Each
@@ -58,8 +59,8 @@ class SaveBatch {
     SaveBatch& operator=(const SaveBatch&) = delete;
 
     /// Stages `bytes` for `path`: true when they wait for commit(), false when they are in place
-    /// already. Throws FileError with the system's reason, the target then as it was.
-    bool add(const std::string& path, std::string_view bytes);
+    /// already. A problem with the system's reason, the target then as it was.
+    Result<bool> add(const std::string& path, std::string_view bytes);
     /// How many saves wait for commit().
     std::size_t staged() const;
     /// Puts every staged save in place; the saves that could not be, each target then as it was.

@@ -32,8 +32,8 @@ constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 constexpr char kTemporarySuffix[] = ".XXXXXX";
 
-[[noreturn]] void fail(const std::filesystem::path& path, int error) {
-    throw FileError(pathText(path), errnoCode(error));
+Problem fail(const std::filesystem::path& path, int error) {
+    return fileProblem(pathText(path), errnoCode(error));
 }
 
 class Descriptor {
@@ -89,22 +89,24 @@ int writeAll(int fd, std::string_view bytes, off_t offset, bool positioned) {
     return 0;
 }
 
-void writeDirectly(const std::filesystem::path& path, std::string_view bytes, Blocking blocking) {
+Result<void> writeDirectly(const std::filesystem::path& path, std::string_view bytes,
+                           Blocking blocking) {
     const int wait = blocking == Blocking::Never ? O_NONBLOCK : 0;
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | wait,
                            kNewFileMode));
     if (!file.valid()) {
         if (errno == ENXIO) {
-            throw FileError(pathText(path), "no program is reading from this pipe");
+            return fileProblem(pathText(path), std::string("no program is reading from this pipe"));
         }
-        fail(path, errno);
+        return fail(path, errno);
     }
     if (const int error = writeAll(file.get(), bytes, 0, false)) {
-        fail(path, error);
+        return fail(path, error);
     }
     if (const int error = file.close()) {
-        fail(path, error);
+        return fail(path, error);
     }
+    return {};
 }
 
 mode_t currentUmask() {
@@ -137,7 +139,7 @@ void takeOverAttributes(int fd, const struct stat& target) {
 
 // Writes over the target's bytes: its links, owner, mode and place stay. Should the write fail,
 // the old bytes are put back, so it is complete or not made at all.
-void writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
+Result<void> writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     const bool restorable = fd >= 0;  // a file the user may write but not read is not
     if (!restorable) {
@@ -145,17 +147,17 @@ void writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
     }
     Descriptor file(fd);
     if (!file.valid()) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     std::string old;
     if (restorable) {
         old.resize(static_cast<std::size_t>(status.st_size));
         if (::pread(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())) {
-            fail(path, errno == 0 ? EIO : errno);
+            return fail(path, errno == 0 ? EIO : errno);
         }
     }
 #ifdef __linux__
@@ -163,7 +165,7 @@ void writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
     if (bytes.size() > old.size() &&
         ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
         (errno == ENOSPC || errno == EDQUOT)) {
-        fail(path, errno);
+        return fail(path, errno);
     }
 #endif
     const SaveSignalsHeld held;
@@ -179,8 +181,9 @@ void writeInPlace(const std::filesystem::path& path, std::string_view bytes) {
             (void)::ftruncate(file.get(), static_cast<off_t>(old.size()));
             (void)::fsync(file.get());
         }
-        fail(path, error);
+        return fail(path, error);
     }
+    return {};
 }
 
 // Failures of a rename that a direct write of the same file may not meet.
@@ -188,14 +191,15 @@ bool renameCannotReplace(int error) {
     return error == EXDEV || error == EBUSY || error == EACCES || error == EPERM;
 }
 
-void refuseUnwritable(const std::filesystem::path& target, const struct stat& status) {
+Result<void> refuseUnwritable(const std::filesystem::path& target, const struct stat& status) {
     // A file with no write permission for anyone stays as it is, even for the superuser.
     if ((status.st_mode & kAnyWrite) == 0) {
-        fail(target, EACCES);
+        return fail(target, EACCES);
     }
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        fail(target, errno);
+        return fail(target, errno);
     }
+    return {};
 }
 
 // A folder that saves of a batch write into, opened once for them all.
@@ -262,16 +266,16 @@ int flushByName(const std::string& path) {
 }
 
 // The bytes of a complete temporary file, for a target that takes them in place.
-std::string readBack(const StagedFile& file) {
+Result<std::string> readBack(const StagedFile& file) {
     Descriptor opened(::open(file.temporary.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (!opened.valid() || ::fstat(opened.get(), &status) != 0) {
-        fail(file.target, errno);
+        return fail(file.target, errno);
     }
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     if (::pread(opened.get(), bytes.data(), bytes.size(), 0) !=
         static_cast<ssize_t>(bytes.size())) {
-        fail(file.target, errno == 0 ? EIO : errno);
+        return fail(file.target, errno == 0 ? EIO : errno);
     }
     return bytes;
 }
@@ -282,28 +286,28 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
 }
 
-std::FILE* openForReading(const std::filesystem::path& path, Blocking blocking) {
+Result<std::FILE*> openForReading(const std::filesystem::path& path, Blocking blocking) {
     const int wait = blocking == Blocking::Never ? O_NONBLOCK : 0;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | wait));
     if (!file.valid()) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     if (S_ISDIR(status.st_mode)) {
-        fail(path, EISDIR);
+        return fail(path, EISDIR);
     }
     if (blocking == Blocking::Never && !S_ISREG(status.st_mode)) {
-        throw FileError(pathText(path), "not a regular file");
+        return fileProblem(pathText(path), std::string("not a regular file"));
     }
     if (wait != 0) {
         (void)::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
     }
     std::FILE* stream = ::fdopen(file.get(), "rb");
     if (stream == nullptr) {
-        fail(path, errno);
+        return fail(path, errno);
     }
     (void)file.release();
     return stream;
@@ -321,8 +325,8 @@ struct SaveBatch::State {
     std::optional<RemovedOnSignal> removed;
 
     Folder& folderOf(const std::filesystem::path& target, std::size_t& index);
-    void stage(const std::filesystem::path& target, const struct stat* existing,
-               std::string_view bytes);
+    Result<void> stage(const std::filesystem::path& target, const struct stat* existing,
+                       std::string_view bytes);
     void flush(std::vector<SaveFailure>& failures);
     void putInPlace(std::vector<SaveFailure>& failures);
     void failStaged(std::size_t i, int error, std::vector<SaveFailure>& failures);
@@ -346,9 +350,9 @@ void SaveBatch::State::removeTemporary(StagedFile& file) {
     removed->forget(file.signalPlace);
 }
 
-// Writes the temporary file of a new save; throws with the target as it was.
-void SaveBatch::State::stage(const std::filesystem::path& target, const struct stat* existing,
-                             std::string_view bytes) {
+// Writes the temporary file of a new save; a problem with the target as it was.
+Result<void> SaveBatch::State::stage(const std::filesystem::path& target,
+                                     const struct stat* existing, std::string_view bytes) {
     std::size_t folderIndex = 0;
     Folder& folder = folderOf(target, folderIndex);
     // Everything that may run out of memory comes before the file exists.
@@ -370,7 +374,7 @@ void SaveBatch::State::stage(const std::filesystem::path& target, const struct s
         if (fd >= 0) {
             try {
                 file.signalPlace = removed->add(file.temporary.c_str());
-            } catch (...) {
+            } catch (...) {  // out of memory, raised by the standard library: passed on
                 ::unlink(file.temporary.c_str());
                 ::close(fd);
                 staged.pop_back();
@@ -382,10 +386,10 @@ void SaveBatch::State::stage(const std::filesystem::path& target, const struct s
         const int error = errno;
         staged.pop_back();
         if (existing != nullptr && renameCannotReplace(error)) {
-            writeInPlace(target, bytes);  // a writable file in a folder the user cannot write
-            return;
+            return writeInPlace(target,
+                                bytes);  // a writable file in a folder the user cannot write
         }
-        fail(target, error);
+        return fail(target, error);
     }
     Descriptor temporary(fd);
     int error = writeAll(temporary.get(), bytes, 0, false);
@@ -410,16 +414,17 @@ void SaveBatch::State::stage(const std::filesystem::path& target, const struct s
     if (error != 0) {
         removeTemporary(file);
         staged.pop_back();
-        fail(target, error);
+        return fail(target, error);
     }
     ++folder.staged;
+    return {};
 }
 
 void SaveBatch::State::failStaged(std::size_t i, int error, std::vector<SaveFailure>& failures) {
     StagedFile& file = staged[i];
     removeTemporary(file);
     file.settled = true;
-    failures.push_back({i, FileError(pathText(file.target), errnoCode(error))});
+    failures.push_back({i, fail(file.target, error)});
 }
 
 // Every temporary file on disk: one flush of the file system for a folder of many, else one by
@@ -466,10 +471,11 @@ void SaveBatch::State::putInPlace(std::vector<SaveFailure>& failures) {
         }
         // Hard links, a bind-mounted file, a file in a sticky folder: the new contents are safe
         // on disk in the temporary file, so the target may take them in place.
-        try {
-            writeInPlace(file.target, readBack(file));
-        } catch (FileError& failure) {
-            failures.push_back({i, std::move(failure)});
+        const Result<std::string> bytes = readBack(file);
+        if (const Result<void> written =
+                bytes ? writeInPlace(file.target, *bytes) : Result<void>(bytes.problem());
+            !written) {
+            failures.push_back({i, written.problem()});
         }
         removeTemporary(file);
         file.settled = true;
@@ -490,25 +496,35 @@ SaveBatch::SaveBatch(Blocking blocking) : state_(std::make_unique<State>()) {
 
 SaveBatch::~SaveBatch() = default;
 
-bool SaveBatch::add(const std::string& path, std::string_view bytes) {
-    const auto [target, openFile] = saveTargetOf(nativePath(path));
+Result<bool> SaveBatch::add(const std::string& path, std::string_view bytes) {
+    const Result<SaveTarget> saved = saveTargetOf(nativePath(path));
+    if (!saved) {
+        return saved.problem();
+    }
+    const std::filesystem::path& target = saved->path;
     struct stat status {};
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (!exists && errno != ENOENT) {
-        fail(target, errno);
+        return fail(target, errno);
     }
     if (exists && S_ISDIR(status.st_mode)) {
-        fail(target, EISDIR);
+        return fail(target, EISDIR);
     }
-    if (openFile || (exists && !S_ISREG(status.st_mode))) {
-        writeDirectly(target, bytes, state_->blocking);
+    if (saved->openFile || (exists && !S_ISREG(status.st_mode))) {
+        if (Result<void> written = writeDirectly(target, bytes, state_->blocking); !written) {
+            return written.problem();
+        }
         return false;
     }
     if (exists) {
-        refuseUnwritable(target, status);
+        if (Result<void> writable = refuseUnwritable(target, status); !writable) {
+            return writable.problem();
+        }
     }
     const std::size_t before = state_->staged.size();
-    state_->stage(target, exists ? &status : nullptr, bytes);
+    if (Result<void> staged = state_->stage(target, exists ? &status : nullptr, bytes); !staged) {
+        return staged.problem();
+    }
     return state_->staged.size() > before;
 }
 

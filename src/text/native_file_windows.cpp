@@ -22,13 +22,13 @@ constexpr int kTemporaryNameAttempts = 16;
 constexpr std::size_t kLongestName = 255;
 constexpr std::size_t kRandomLetters = 6;
 
-[[noreturn]] void failErrno(const fs::path& path, int error) {
-    throw FileError(pathText(path), errnoCode(error));
+Problem failErrno(const fs::path& path, int error) {
+    return fileProblem(pathText(path), errnoCode(error));
 }
 
-[[noreturn]] void failSystem(const fs::path& path, DWORD error) {
-    throw FileError(pathText(path),
-                    std::error_code(static_cast<int>(error), std::system_category()));
+Problem failSystem(const fs::path& path, DWORD error) {
+    return fileProblem(pathText(path),
+                       std::error_code(static_cast<int>(error), std::system_category()));
 }
 
 // The error of writing all bytes to the C runtime descriptor `fd`, or 0.
@@ -43,34 +43,36 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-void writeDirectly(const fs::path& path, std::string_view bytes) {
+Result<void> writeDirectly(const fs::path& path, std::string_view bytes) {
     const int fd =
         _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd == -1) {
-        failErrno(path, errno);
+        return failErrno(path, errno);
     }
     int error = writeAll(fd, bytes);
     if (_close(fd) != 0 && error == 0) {
         error = errno;
     }
     if (error != 0) {
-        failErrno(path, error);
+        return failErrno(path, error);
     }
+    return {};
 }
 
 // Opening for writing asks the file's access list, which the read-only attribute alone does not
 // tell.
-void refuseUnwritable(const fs::path& target, DWORD attributes) {
+Result<void> refuseUnwritable(const fs::path& target, DWORD attributes) {
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        failSystem(target, ERROR_ACCESS_DENIED);
+        return failSystem(target, ERROR_ACCESS_DENIED);
     }
     const HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        failSystem(target, GetLastError());
+        return failSystem(target, GetLastError());
     }
     CloseHandle(file);
+    return {};
 }
 
 // ".NAME.XXXXXX" beside the target, the name shortened where it would pass the longest name.
@@ -119,29 +121,30 @@ DWORD moveIntoPlace(const fs::path& temporary, const fs::path& target, bool exis
 }
 
 // Saves at once: whole, or the target as it was.
-void saveNow(const fs::path& target, std::string_view bytes) {
+Result<void> saveNow(const fs::path& target, std::string_view bytes) {
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     // A missing file or folder is reported as the temporary file's creation fails, as on POSIX.
     if (const DWORD error = exists ? 0 : GetLastError();
         error != 0 && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
-        failSystem(target, error);
+        return failSystem(target, error);
     }
     std::error_code ec;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        failErrno(target, EISDIR);
+        return failErrno(target, EISDIR);
     }
     if (exists && !fs::is_regular_file(target, ec)) {
-        writeDirectly(target, bytes);  // a device such as NUL
-        return;
+        return writeDirectly(target, bytes);  // a device such as NUL
     }
     if (exists) {
-        refuseUnwritable(target, attributes);
+        if (Result<void> writable = refuseUnwritable(target, attributes); !writable) {
+            return writable;
+        }
     }
     fs::path temporary;
     const int fd = createTemporary(target, temporary);
     if (fd == -1) {
-        failErrno(target, errno);
+        return failErrno(target, errno);
     }
     int error = writeAll(fd, bytes);
     if (error == 0 && _commit(fd) != 0) {  // FlushFileBuffers: on disk before it takes the name
@@ -152,12 +155,13 @@ void saveNow(const fs::path& target, std::string_view bytes) {
     }
     if (error != 0) {
         _wunlink(temporary.c_str());
-        failErrno(target, error);
+        return failErrno(target, error);
     }
     if (const DWORD moveError = moveIntoPlace(temporary, target, exists)) {
         _wunlink(temporary.c_str());
-        failSystem(target, moveError);
+        return failSystem(target, moveError);
     }
+    return {};
 }
 
 }  // namespace
@@ -167,26 +171,26 @@ std::FILE* openFile(const fs::path& path, const char* mode) {
     return _wfopen(path.c_str(), wideMode.c_str());
 }
 
-std::FILE* openForReading(const fs::path& path, Blocking blocking) {
+Result<std::FILE*> openForReading(const fs::path& path, Blocking blocking) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
-        failErrno(path, EISDIR);
+        return failErrno(path, EISDIR);
     }
     // No Windows file name holds * or ?: such a name is a wildcard that matched nothing, and is
     // reported as the missing file it names (the system would call it an invalid argument).
     if (path.filename().native().find_first_of(L"*?") != std::wstring::npos) {
-        failErrno(path, ENOENT);
+        return failErrno(path, ENOENT);
     }
     std::FILE* file = _wfopen(path.c_str(), L"rb");
     if (file == nullptr) {
-        failErrno(path, errno);
+        return failErrno(path, errno);
     }
     // A pipe, the console or a port may never send its bytes: only a disk file is read without
     // waiting.
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
     if (blocking == Blocking::Never && GetFileType(handle) != FILE_TYPE_DISK) {
         std::fclose(file);
-        throw FileError(pathText(path), "not a regular file");
+        return fileProblem(pathText(path), std::string("not a regular file"));
     }
     return file;
 }
@@ -199,8 +203,14 @@ SaveBatch::SaveBatch(Blocking /*blocking*/) : state_(std::make_unique<State>()) 
 
 SaveBatch::~SaveBatch() = default;
 
-bool SaveBatch::add(const std::string& path, std::string_view bytes) {
-    saveNow(saveTargetOf(nativePath(path)).path, bytes);
+Result<bool> SaveBatch::add(const std::string& path, std::string_view bytes) {
+    const Result<SaveTarget> target = saveTargetOf(nativePath(path));
+    if (!target) {
+        return target.problem();
+    }
+    if (Result<void> saved = saveNow(target->path, bytes); !saved) {
+        return saved.problem();
+    }
     return false;
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
 #include <system_error>
 
 #include "text/exact_decimal.h"
@@ -178,17 +177,6 @@ char* writeFixed(char* out, double value, int decimals, std::string_view decimal
         *--at = '-';
     }
     return end;
-}
-
-int patternDecimals(std::string_view pattern) {
-    if (pattern == "0") {
-        return 0;
-    }
-    if (pattern.size() < 3 || pattern.substr(0, 2) != "0." ||
-        pattern.find_first_not_of('0', 2) != std::string_view::npos) {
-        throw std::invalid_argument("unsupported number pattern");
-    }
-    return static_cast<int>(pattern.size() - 2);
 }
 
 std::optional<double> parseReal(std::string_view text, std::string_view decimalSeparator) {

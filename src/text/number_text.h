@@ -13,14 +13,24 @@ namespace quendal {
 /// double; a value too small for one reads as 0.
 std::optional<double> parseReal(std::string_view text, std::string_view decimalSeparator);
 
-/// Formats `value` by a pattern "0" or "0." followed by zeros: at least one digit before the
-/// separator, exactly as many after it as the pattern has. Rounds the exact decimal expansion of
-/// the double, halves away from zero. Throws std::invalid_argument for any other pattern.
-std::string formatReal(std::string_view pattern, double value, std::string_view decimalSeparator);
+/// Whether `pattern` is a number pattern formatReal takes: "0", or "0." followed by zeros. Each
+/// pattern is checked where it is written: static_assert(isNumberPattern(kMyPattern)).
+constexpr bool isNumberPattern(std::string_view pattern) {
+    return pattern == "0" || (pattern.size() >= 3 && pattern.substr(0, 2) == "0." &&
+                              pattern.find_first_not_of('0', 2) == std::string_view::npos);
+}
 
-/// The number of decimals a formatReal pattern asks for; throws std::invalid_argument for a
-/// pattern formatReal does not take.
-int patternDecimals(std::string_view pattern);
+/// The number of decimals a number pattern asks for: the zeros after its separator.
+constexpr int patternDecimals(std::string_view pattern) {
+    const std::size_t separator = pattern.find('.');
+    return separator == std::string_view::npos ? 0
+                                               : static_cast<int>(pattern.size() - separator - 1);
+}
+
+/// Formats `value` by a number pattern (isNumberPattern): at least one digit before the
+/// separator, exactly as many after it as the pattern has. Rounds the exact decimal expansion of
+/// the double, halves away from zero.
+std::string formatReal(std::string_view pattern, double value, std::string_view decimalSeparator);
 
 /// The room writeFixed may need from where it writes.
 inline constexpr std::size_t kShortFixedBytes = 48;

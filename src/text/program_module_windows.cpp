@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -14,8 +13,8 @@
 namespace quendal {
 namespace {
 
-std::runtime_error cannotLoad(const std::string& what, const std::string& reason) {
-    return std::runtime_error("the " + what + " module cannot be loaded (" + reason + ")");
+Problem cannotLoad(const std::string& what, const std::string& reason) {
+    return failureOf("the " + what + " module cannot be loaded (" + reason + ")");
 }
 
 std::string lastErrorReason(const std::string& subject) {
@@ -24,13 +23,13 @@ std::string lastErrorReason(const std::string& subject) {
 }
 
 // The program's own file: GetModuleFileNameW cuts a longer name short without failing.
-std::filesystem::path programFile() {
+Result<std::filesystem::path> programFile() {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
             GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
         if (length == 0) {
-            throw std::runtime_error(lastErrorReason("the program's file name"));
+            return failureOf(lastErrorReason("the program's file name"));
         }
         if (length < name.size()) {
             name.resize(length);
@@ -40,34 +39,40 @@ std::filesystem::path programFile() {
     }
 }
 
-}  // namespace
-
-std::string besideProgram(const std::string& relativePath) {
-    try {
-        return pathText((programFile().parent_path() / nativePath(relativePath)).lexically_normal());
-    } catch (const std::exception&) {
-        return {};
+Result<std::filesystem::path> pathBesideProgram(const std::string& relativePath) {
+    const Result<std::filesystem::path> program = programFile();
+    if (!program) {
+        return program.problem();
     }
+    return (program->parent_path() / nativePath(relativePath)).lexically_normal();
 }
 
-ModuleFunction loadModuleFunction(const std::string& relativePath, const char* symbol,
-                                  const std::string& what) {
-    std::filesystem::path path;
-    try {
-        path = (programFile().parent_path() / nativePath(relativePath)).lexically_normal();
-    } catch (const std::exception& error) {
-        throw cannotLoad(what, error.what());
+}  // namespace
+
+Result<std::string> besideProgram(const std::string& relativePath) {
+    const Result<std::filesystem::path> path = pathBesideProgram(relativePath);
+    if (!path) {
+        return path.problem();
+    }
+    return pathText(*path);
+}
+
+Result<ModuleFunction> loadModuleFunction(const std::string& relativePath, const char* symbol,
+                                          const std::string& what) {
+    const Result<std::filesystem::path> path = pathBesideProgram(relativePath);
+    if (!path) {
+        return cannotLoad(what, path.problem().reason());
     }
     // By its full name, and the libraries it needs only from its own folder and the system's,
     // never from the current folder or PATH.
     HMODULE module = LoadLibraryExW(
-        path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+        path->c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (module == nullptr) {
-        throw cannotLoad(what, lastErrorReason(pathText(path)));
+        return cannotLoad(what, lastErrorReason(pathText(*path)));
     }
     const FARPROC function = GetProcAddress(module, symbol);
     if (function == nullptr) {
-        throw cannotLoad(what, lastErrorReason(symbol));
+        return cannotLoad(what, lastErrorReason(symbol));
     }
     return reinterpret_cast<ModuleFunction>(function);
 }

@@ -12,9 +12,9 @@ constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr std::string_view kAscii = "ASCII";
 
-std::string decodeUtf8Exactly(std::string_view bytes) {
+Result<std::string> decodeUtf8Exactly(std::string_view bytes) {
     if (!isValidUtf8(bytes)) {
-        throw TextDecodeError("The file is not valid UTF-8 text");
+        return unexpectedProblemOf("The file is not valid UTF-8 text");
     }
     return std::string(bytes);
 }
@@ -35,7 +35,7 @@ std::string decodeUtf16(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
-std::string decodeIn(std::string_view bytes, TextEncoding encoding) {
+Result<std::string> decodeIn(std::string_view bytes, TextEncoding encoding) {
     switch (encoding) {
         case TextEncoding::Ascii:
             return charsetToUtf8(bytes, kAscii);
@@ -75,8 +75,8 @@ std::string decodeAnsi(std::string_view bytes, std::string_view charset) {
 
 }  // namespace
 
-std::string decodeText(std::string_view bytes, std::optional<TextEncoding> chosen,
-                       std::string_view charset) {
+Result<std::string> decodeText(std::string_view bytes, std::optional<TextEncoding> chosen,
+                               std::string_view charset) {
     if (bytes.starts_with(kUtf8Mark)) {
         return decodeUtf8Exactly(bytes.substr(kUtf8Mark.size()));
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "text/problem.h"
 
 namespace quendal {
 
@@ -11,21 +12,16 @@ namespace quendal {
 /// user's ANSI character set.
 enum class TextEncoding { Ascii, Utf16LittleEndian, Utf16BigEndian, Utf8, Utf7 };
 
-/// Text that cannot be decoded where decoding must be exact (UTF-8, marked or chosen).
-class TextDecodeError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 /// Decodes file bytes to UTF-8. A byte-order mark (UTF-8, UTF-16 LE or BE) wins and is dropped;
 /// otherwise the chosen encoding is used, or the ANSI `charset` when none is chosen. Bytes a
 /// character set cannot map become U+FFFD, except that UTF-8 after its mark or chosen must be
-/// valid: TextDecodeError. Under a UTF-8 `charset`, text that is not valid UTF-8 is read as
-/// Windows-1252, the code page Windows measurement software writes, as Windows reads it. Under
-/// any other `charset`, text that is valid UTF-8 and not all ASCII is read as UTF-8 (a file
-/// saved by Notepad without a mark); all-ASCII text is read in `charset`.
-std::string decodeText(std::string_view bytes, std::optional<TextEncoding> chosen,
-                       std::string_view charset);
+/// valid: otherwise a problem of the default handler's kind (no check foresees it). Under a UTF-8
+/// `charset`, text that is not valid UTF-8 is read as Windows-1252, the code page Windows
+/// measurement software writes, as Windows reads it. Under any other `charset`, text that is valid
+/// UTF-8 and not all ASCII is read as UTF-8 (a file saved by Notepad without a mark); all-ASCII
+/// text is read in `charset`.
+Result<std::string> decodeText(std::string_view bytes, std::optional<TextEncoding> chosen,
+                               std::string_view charset);
 
 /// Whether decodeText would give `bytes` back as they are, so that they need no decoding copy:
 /// no byte-order mark, and read as UTF-8 (chosen, the ANSI set, or valid and not all ASCII with

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <system_error>
 
 #ifndef _WIN32
@@ -31,35 +30,40 @@ constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-[[noreturn]] void failTooLarge(const std::string& path) {
-    throw std::runtime_error("The file \"" + path + "\" is too large to be a density file");
+// What no density file comes near: for the default handler, as no check of a file's content.
+Problem tooLarge(const std::string& path) {
+    return unexpectedProblemOf("The file \"" + path + "\" is too large to be a density file");
 }
 
 // `name` stands for the stream in messages.
-std::string readStream(std::FILE* stream, const std::string& name) {
+Result<std::string> readStream(std::FILE* stream, const std::string& name) {
     std::string bytes;
     char chunk[kReadChunkBytes];
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
         if (bytes.size() + got > kMaxTextFileBytes) {
-            failTooLarge(name);  // a device or pipe that never ends
+            return tooLarge(name);  // a device or pipe that never ends
         }
         bytes.append(chunk, got);
     }
     if (std::ferror(stream) != 0) {
-        throw FileError(name, errnoCode(errno));
+        return fileProblem(name, errnoCode(errno));
     }
     return bytes;
 }
 
-std::string readAll(const std::string& path, Blocking blocking) {
+Result<std::string> readAll(const std::string& path, Blocking blocking) {
     const fs::path file = nativePath(path);
     std::error_code ec;
     if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) > kMaxTextFileBytes && !ec) {
-        failTooLarge(path);
+        return tooLarge(path);
     }
-    File opened(openForReading(file, blocking), &std::fclose);
-    return readStream(opened.get(), path);
+    Result<std::FILE*> opened = openForReading(file, blocking);
+    if (!opened) {
+        return opened.problem();
+    }
+    const File closing(*opened, &std::fclose);
+    return readStream(closing.get(), path);
 }
 
 // Links in /proc/<pid>/fd (behind /dev/stdout and /dev/fd/N) name files a process holds open,
@@ -90,7 +94,7 @@ std::string shortenedForSide(std::string name) {
 }
 
 // A name `.NAME.XXXXXX` beside `target` that nothing holds yet.
-fs::path freePathBeside(const fs::path& target) {
+Result<fs::path> freePathBeside(const fs::path& target) {
     static std::mt19937_64 random{std::random_device{}()};
     constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const std::string name = shortenedForSide(pathText(target.filename()));
@@ -105,24 +109,24 @@ fs::path freePathBeside(const fs::path& target) {
             return side;
         }
     }
-    throw FileError(pathText(target), std::make_error_code(std::errc::file_exists));
+    return fileProblem(pathText(target), std::make_error_code(std::errc::file_exists));
 }
 
 // A target of a pair: a regular file the caller may write, or none yet.
-void checkPairTarget(const fs::path& target) {
+Result<void> checkPairTarget(const fs::path& target) {
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) {
-        throw FileError(pathText(target), ec);
+        return fileProblem(pathText(target), ec);
     }
     if (!fs::exists(status)) {
-        return;
+        return {};
     }
     if (fs::is_directory(status)) {
-        throw FileError(pathText(target), std::make_error_code(std::errc::is_a_directory));
+        return fileProblem(pathText(target), std::make_error_code(std::errc::is_a_directory));
     }
     if (!fs::is_regular_file(status)) {
-        throw FileError(pathText(target), "not a regular file");
+        return fileProblem(pathText(target), std::string("not a regular file"));
     }
     constexpr fs::perms kAnyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
@@ -131,8 +135,9 @@ void checkPairTarget(const fs::path& target) {
     writable = writable && ::access(target.c_str(), W_OK) == 0;
 #endif
     if (!writable) {
-        throw FileError(pathText(target), std::make_error_code(std::errc::permission_denied));
+        return fileProblem(pathText(target), std::make_error_code(std::errc::permission_denied));
     }
+    return {};
 }
 
 bool sameFile(const fs::path& a, const fs::path& b) {
@@ -144,48 +149,63 @@ bool sameFile(const fs::path& a, const fs::path& b) {
            fs::weakly_canonical(fs::absolute(b, ec), ec);
 }
 
+// A problem about the file at `staged` told of `target` instead: the staged name is this
+// program's affair, the user chose the target.
+Problem namingTarget(Problem problem, const fs::path& staged, const fs::path& target) {
+    const std::string stagedName = pathText(staged) + ": ";
+    for (ProblemBox& box : problem.boxes) {
+        if (box.where.what.starts_with(stagedName)) {
+            box.where.what = pathText(target) + ": " + box.where.what.substr(stagedName.size());
+        }
+    }
+    return problem;
+}
+
 // A new file's contents, safe on disk beside its target until renamed over it; gone again
 // unless it was.
 class StagedFile {
   public:
-    StagedFile(const fs::path& target, std::string_view bytes)
-        : target_(target), staged_(freePathBeside(target)) {
-        try {
-            writeFileReplacing(pathText(staged_), bytes);
-        } catch (const FileError& error) {
-            // Named by the file the user chose: the staged name is this program's affair.
-            if (!error.code()) {
-                throw;
-            }
-            throw FileError(pathText(target_), error.code());
-        }
-        std::error_code ec;
-        const fs::file_status old = fs::status(target_, ec);
-        if (!ec && fs::exists(old)) {
-            fs::permissions(staged_, old.permissions(), ec);
-        }
-    }
+    explicit StagedFile(const fs::path& target) : target_(target) {}
     ~StagedFile() {
         std::error_code ignored;
-        if (!placed_) {
-            fs::remove(staged_, ignored);
+        if (staged_ && !placed_) {
+            fs::remove(*staged_, ignored);
         }
     }
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    void place() {
+    // Writes the contents beside the target, with the target's permissions where it has some.
+    Result<void> stage(std::string_view bytes) {
+        Result<fs::path> side = freePathBeside(target_);
+        if (!side) {
+            return side.problem();
+        }
+        if (Result<void> written = writeFileReplacing(pathText(*side), bytes); !written) {
+            return namingTarget(written.problem(), *side, target_);
+        }
+        staged_ = std::move(*side);
         std::error_code ec;
-        fs::rename(staged_, target_, ec);
+        const fs::file_status old = fs::status(target_, ec);
+        if (!ec && fs::exists(old)) {
+            fs::permissions(*staged_, old.permissions(), ec);
+        }
+        return {};
+    }
+
+    Result<void> place() {
+        std::error_code ec;
+        fs::rename(*staged_, target_, ec);
         if (ec) {
-            throw FileError(pathText(target_), ec);
+            return fileProblem(pathText(target_), ec);
         }
         placed_ = true;
+        return {};
     }
 
   private:
     fs::path target_;
-    fs::path staged_;
+    std::optional<fs::path> staged_;
     bool placed_ = false;
 };
 
@@ -193,20 +213,28 @@ class StagedFile {
 // link where the file system has them, else a copy) until the pair is in place.
 class KeptFile {
   public:
-    explicit KeptFile(const fs::path& target) : target_(target) {
+    explicit KeptFile(const fs::path& target) : target_(target) {}
+
+    // Keeps the old contents, where there are any.
+    Result<void> keep() {
         std::error_code ec;
         if (!fs::exists(target_, ec)) {
-            return;
+            return {};
         }
-        kept_ = freePathBeside(target_);
+        Result<fs::path> side = freePathBeside(target_);
+        if (!side) {
+            return side.problem();
+        }
+        kept_ = std::move(*side);
         fs::create_hard_link(target_, *kept_, ec);
         if (ec) {
             ec.clear();
             fs::copy_file(target_, *kept_, ec);
         }
         if (ec) {
-            throw FileError(pathText(target_), ec);
+            return fileProblem(pathText(target_), ec);
         }
+        return {};
     }
     ~KeptFile() {
         std::error_code ignored;
@@ -247,32 +275,40 @@ std::string missingFileReason(const std::string& path) {
     if (ec) {
         // In the words of errno on every system, as the other reasons for input files are.
         const std::error_condition portable = ec.default_error_condition();
-        return FileError(path, errnoCode(portable.value())).what();
+        return fileReason(path, errnoCode(portable.value()));
     }
     if (fs::is_directory(status)) {
-        return FileError(path, std::make_error_code(std::errc::is_a_directory)).what();
+        return fileReason(path, std::make_error_code(std::errc::is_a_directory));
     }
-    return FileError(path, std::make_error_code(std::errc::no_such_file_or_directory)).what();
+    return fileReason(path, std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
-TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
-                         std::string_view charset) {
+Result<TextList> decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
+                                 std::string_view charset) {
     if (decodesToItself(bytes, chosen, charset)) {
         return splitLines(bytes);  // as nearly every density file: no decoded copy
     }
-    return splitLines(decodeText(bytes, chosen, charset));
+    Result<std::string> text = decodeText(bytes, chosen, charset);
+    if (!text) {
+        return text.problem();
+    }
+    return splitLines(*text);
 }
 
-std::string readFileBytes(const std::string& path, Blocking blocking) {
+Result<std::string> readFileBytes(const std::string& path, Blocking blocking) {
     return readAll(path, blocking);
 }
 
-TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
-                      std::string_view charset, Blocking blocking) {
-    return decodeTextLines(readAll(path, blocking), chosen, charset);
+Result<TextList> loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
+                              std::string_view charset, Blocking blocking) {
+    Result<std::string> bytes = readAll(path, blocking);
+    if (!bytes) {
+        return bytes.problem();
+    }
+    return decodeTextLines(*bytes, chosen, charset);
 }
 
-std::string readStandardInput() {
+Result<std::string> readStandardInput() {
     useBinaryMode(stdin);  // a density file's CR LF reaches the decoder as it was written
     return readStream(stdin, kStandardInputName);
 }
@@ -292,63 +328,109 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale) {
     return encodeText(text, locale.charset);
 }
 
-SaveTarget saveTargetOf(const fs::path& link) {
+Result<SaveTarget> saveTargetOf(const fs::path& link) {
     fs::path path = link;
     for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(path, ec))) {
-            return {path};
+            return SaveTarget{path};
         }
         if (linksToAnOpenFile(path)) {
-            return {path, true};
+            return SaveTarget{path, true};
         }
         const fs::path target = fs::read_symlink(path, ec);
         if (ec) {
-            throw FileError(pathText(path), ec);
+            return fileProblem(pathText(path), ec);
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    throw FileError(pathText(path), std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    return fileProblem(pathText(path),
+                       std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
-void writeFileReplacing(const std::string& path, std::string_view bytes, Blocking blocking) {
+Result<void> writeFileReplacing(const std::string& path, std::string_view bytes,
+                                Blocking blocking) {
     SaveBatch batch(blocking);
-    if (batch.add(path, bytes)) {
+    const Result<bool> staged = batch.add(path, bytes);
+    if (!staged) {
+        return staged.problem();
+    }
+    if (*staged) {
         std::vector<SaveFailure> failures = batch.commit();
         if (!failures.empty()) {
-            throw std::move(failures.front().error);
+            return std::move(failures.front().problem);
         }
     }
+    return {};
 }
 
-void checkFilesTogether(const std::string& first, const std::string& second) {
-    const fs::path firstTarget = saveTargetOf(nativePath(first)).path;
-    const fs::path secondTarget = saveTargetOf(nativePath(second)).path;
-    checkPairTarget(firstTarget);
-    checkPairTarget(secondTarget);
-    if (sameFile(firstTarget, secondTarget)) {
-        throw std::runtime_error("\"" + second + "\" and \"" + first + "\" are the same file");
+namespace {
+
+// Both names' targets, links followed, each checked.
+Result<std::pair<fs::path, fs::path>> pairTargets(const std::string& first,
+                                                  const std::string& second) {
+    const Result<SaveTarget> firstTarget = saveTargetOf(nativePath(first));
+    if (!firstTarget) {
+        return firstTarget.problem();
     }
+    const Result<SaveTarget> secondTarget = saveTargetOf(nativePath(second));
+    if (!secondTarget) {
+        return secondTarget.problem();
+    }
+    for (const fs::path& target : {firstTarget->path, secondTarget->path}) {
+        if (Result<void> usable = checkPairTarget(target); !usable) {
+            return usable.problem();
+        }
+    }
+    if (sameFile(firstTarget->path, secondTarget->path)) {
+        // Names both files but is no fault of either: its caller says which was not written.
+        Problem same = failureOf("\"" + second + "\" and \"" + first + "\" are the same file");
+        same.boxes.front().namesItsFile = false;
+        return same;
+    }
+    return std::pair(firstTarget->path, secondTarget->path);
 }
 
-void writeFilesTogether(const FileWrite& first, const FileWrite& second) {
-    checkFilesTogether(first.path, second.path);
-    const fs::path firstTarget = saveTargetOf(nativePath(first.path)).path;
-    const fs::path secondTarget = saveTargetOf(nativePath(second.path)).path;
+}  // namespace
+
+Result<void> checkFilesTogether(const std::string& first, const std::string& second) {
+    const Result<std::pair<fs::path, fs::path>> targets = pairTargets(first, second);
+    if (!targets) {
+        return targets.problem();
+    }
+    return {};
+}
+
+Result<void> writeFilesTogether(const FileWrite& first, const FileWrite& second) {
+    const Result<std::pair<fs::path, fs::path>> targets = pairTargets(first.path, second.path);
+    if (!targets) {
+        return targets.problem();
+    }
+    const auto& [firstTarget, secondTarget] = *targets;
 #ifndef _WIN32
     // A signal then ends the program before the first file is written or after both are.
     const SaveSignalsHeld held;
 #endif
-    StagedFile firstStaged(firstTarget, first.bytes);
-    StagedFile secondStaged(secondTarget, second.bytes);
+    StagedFile firstStaged(firstTarget);
+    StagedFile secondStaged(secondTarget);
     KeptFile firstKept(firstTarget);
-    firstStaged.place();
-    try {
-        secondStaged.place();
-    } catch (const FileError&) {
-        firstKept.restore();
-        throw;
+    if (Result<void> staged = firstStaged.stage(first.bytes); !staged) {
+        return staged;
     }
+    if (Result<void> staged = secondStaged.stage(second.bytes); !staged) {
+        return staged;
+    }
+    if (Result<void> kept = firstKept.keep(); !kept) {
+        return kept;
+    }
+    if (Result<void> placed = firstStaged.place(); !placed) {
+        return placed;
+    }
+    if (Result<void> placed = secondStaged.place(); !placed) {
+        firstKept.restore();
+        return placed;
+    }
+    return {};
 }
 
 }  // namespace quendal

@@ -24,25 +24,24 @@ bool fileExists(const std::string& path);
 std::string missingFileReason(const std::string& path);
 
 /// The lines of a text file's bytes: decoded by the rule of decodeText, then split.
-TextList decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
-                         std::string_view charset);
+Result<TextList> decodeTextLines(std::string_view bytes, std::optional<TextEncoding> chosen,
+                                 std::string_view charset);
 
-/// The bytes of a file, undecoded (at most kMaxTextFileBytes). Throws FileError with the
-/// system's reason when the file cannot be opened or read (with Blocking::Never, also when it is
-/// no regular file), and std::runtime_error when it is too large.
-std::string readFileBytes(const std::string& path, Blocking blocking = Blocking::Never);
+/// The bytes of a file, undecoded (at most kMaxTextFileBytes). A problem with the system's
+/// reason when the file cannot be opened or read (with Blocking::Never, also when it is no
+/// regular file), or saying it is too large.
+Result<std::string> readFileBytes(const std::string& path, Blocking blocking = Blocking::Never);
 
-/// Reads a text file into lines (see decodeText for the encoding rule). Throws FileError with
-/// the system's reason when the file cannot be opened or read (with Blocking::Never, also when it
-/// is no regular file), and std::runtime_error when it is too large or cannot be decoded.
-TextList loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
-                      std::string_view charset, Blocking blocking = Blocking::Never);
+/// Reads a text file into lines (see decodeText for the encoding rule); a problem as
+/// readFileBytes and decodeText have them.
+Result<TextList> loadTextFile(const std::string& path, std::optional<TextEncoding> chosen,
+                              std::string_view charset, Blocking blocking = Blocking::Never);
 
 /// How messages and output names call standard input.
 inline constexpr char kStandardInputName[] = "stdin";
 
 /// Reads standard input to its end, as readFileBytes reads a file (at most kMaxTextFileBytes).
-std::string readStandardInput();
+Result<std::string> readStandardInput();
 
 /// The bytes of a saved text file: the lines in the ANSI character set, each ending in CR LF,
 /// after a UTF-8 mark when that set is UTF-8.
@@ -62,9 +61,9 @@ std::string textFileBytes(const TextList& lines, const LocaleSettings& locale);
 ///   nobody reads is refused instead of waited on;
 /// - a file the caller may not write, or with no write permission for anyone, is left alone;
 /// - SIGINT, SIGTERM and SIGHUP during the save remove the temporary file.
-/// Throws FileError with the system's reason on failure.
-void writeFileReplacing(const std::string& path, std::string_view bytes,
-                        Blocking blocking = Blocking::Never);
+/// A problem with the system's reason on failure.
+Result<void> writeFileReplacing(const std::string& path, std::string_view bytes,
+                                Blocking blocking = Blocking::Never);
 
 /// One file of two written together.
 struct FileWrite {
@@ -83,12 +82,12 @@ struct FileWrite {
 ///   none);
 /// - SIGINT, SIGTERM and SIGHUP wait until both are in place or neither is; only SIGKILL or a
 ///   power loss between the two renames can part them.
-/// A replaced file's other hard links keep its old contents. Throws FileError with the system's
-/// reason, std::runtime_error for one file under two names; nothing is changed then.
-void writeFilesTogether(const FileWrite& first, const FileWrite& second);
+/// A replaced file's other hard links keep its old contents. A problem with the system's reason,
+/// or saying that the two are one file; nothing is changed then.
+Result<void> writeFilesTogether(const FileWrite& first, const FileWrite& second);
 
 /// The check of both names writeFilesTogether makes first, for callers that would rather refuse
-/// before making the contents. Throws as writeFilesTogether does.
-void checkFilesTogether(const std::string& first, const std::string& second);
+/// before making the contents; its problem as writeFilesTogether's.
+Result<void> checkFilesTogether(const std::string& first, const std::string& second);
 
 }  // namespace quendal

@@ -76,10 +76,10 @@ TextList::TextList(std::initializer_list<std::string_view> lines) {
     }
 }
 
-TextList TextList::fromLineEnds(std::string chars, std::vector<size_type> ends) {
+Result<TextList> TextList::fromLineEnds(std::string chars, std::vector<size_type> ends) {
     const bool endsAtTheEnd = ends.empty() ? chars.empty() : ends.back() == chars.size();
     if (!endsAtTheEnd || !std::is_sorted(ends.begin(), ends.end())) {
-        throw std::invalid_argument("TextList::fromLineEnds: line ends do not fit the text");
+        return failureOf("the line ends do not fit the text");
     }
     TextList list;
     list.chars_ = std::move(chars);
@@ -88,10 +88,9 @@ TextList TextList::fromLineEnds(std::string chars, std::vector<size_type> ends) 
 }
 
 const std::string_view TextList::at(size_type i) const {
-    if (i >= size()) {
-        throw std::out_of_range("TextList::at: no line " + std::to_string(i));
-    }
-    return (*this)[i];
+    const size_type end = ends_.at(i);  // std::out_of_range past the last line, as a vector's
+    const size_type start = startOf(i);
+    return std::string_view(chars_.data() + start, end - start);
 }
 
 void TextList::reserve(size_type lines, size_type chars) {

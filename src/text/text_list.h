@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "text/problem.h"
+
 namespace quendal {
 
 /// Lines of text, each in UTF-8 and without its line end. All lines share one character buffer
@@ -95,7 +97,7 @@ class TextList {
         const size_type start = startOf(i);
         return std::string_view(chars_.data() + start, ends_[i] - start);
     }
-    /// The line at `i`; throws std::out_of_range past the end.
+    /// The line at `i`; past the end, std::out_of_range as a vector's at() raises it.
     const std::string_view at(size_type i) const;
     const std::string_view front() const { return (*this)[0]; }
     const std::string_view back() const { return (*this)[size() - 1]; }
@@ -104,8 +106,8 @@ class TextList {
 
     /// The lines that `chars` holds one after another, each ending where `ends` says (offsets
     /// into `chars`, none smaller than the one before, the last at its end): for text built in
-    /// one piece. Throws std::invalid_argument for offsets that do not fit.
-    static TextList fromLineEnds(std::string chars, std::vector<size_type> ends);
+    /// one piece. A problem for offsets that do not fit.
+    static Result<TextList> fromLineEnds(std::string chars, std::vector<size_type> ends);
 
     /// Makes room for `lines` lines of `chars` characters in all, so filling it allocates once.
     void reserve(size_type lines, size_type chars = 0);

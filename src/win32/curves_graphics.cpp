@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/curves_page_layout.h"
 #include "win32/wide_text.h"
 
 namespace quendal::win32 {
@@ -340,112 +341,60 @@ std::wstring chartDescription(const CurvesChartModel& model) {
     return wideFromUtf8(text);
 }
 
-namespace {
-
-constexpr double kSheetWidth = 1000.0;
-constexpr double kMargin = 50.0;
-constexpr double kTitleSize = 22.0;
-constexpr double kHeadingSize = 13.0;
-constexpr double kHeadingGap = 1.35;  // line spacing, as a multiple of the font size
-constexpr double kChartShare = 0.42;  // of the height below the heading
-constexpr double kPageGap = 18.0;
-constexpr double kLargestReportSize = 12.0;
-constexpr double kColumnGap = 24.0;
-constexpr int kMostColumns = 4;
-constexpr double kMeasureSize = 100.0;  // font size the report is measured at
-
-struct ReportLayout {
-    double fontSize = 0;
-    int columns = 1;
-    std::size_t rowsPerColumn = 0;
-};
-
-// The largest font, up to kLargestReportSize units, at which the lines fit `width` x `height`
-// units in some number of columns.
-ReportLayout layOutReport(HDC dc, const std::vector<std::wstring>& lines, double width,
-                          double height) {
-    const HFONT measure = monoFont(kMeasureSize);
-    const HGDIOBJ old = SelectObject(dc, measure);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    double widest = 1.0;
-    for (const std::wstring& line : lines) {
-        widest = std::max<double>(widest, extentOf(dc, line).cx);
-    }
-    SelectObject(dc, old);
-    DeleteObject(measure);
-    ReportLayout best;
-    for (int columns = 1; columns <= kMostColumns; ++columns) {
-        const std::size_t rows = (lines.size() + columns - 1) / columns;
-        const double byWidth =
-            (width - kColumnGap * (columns - 1)) / columns * kMeasureSize / widest;
-        const double byHeight = height / static_cast<double>(std::max<std::size_t>(rows, 1)) *
-                                kMeasureSize / metrics.tmHeight;
-        const double size = std::min({byWidth, byHeight, kLargestReportSize});
-        if (size > best.fontSize) {
-            best = {size, columns, rows};
-        }
-    }
-    return best;
-}
-
-}  // namespace
-
 void paintCurvesPage(HDC dc, const RECT& target, const CurvesPage& page) {
     const int saved = SaveDC(dc);
     const double units = (target.right - target.left) / kSheetWidth;
-    const auto at = [&](double sheetUnits) {
-        return static_cast<int>(std::lround(sheetUnits * units));
+    const auto x = [&](double sheetUnits) {
+        return target.left + static_cast<int>(std::lround(sheetUnits * units));
+    };
+    const auto y = [&](double sheetUnits) {
+        return target.top + static_cast<int>(std::lround(sheetUnits * units));
     };
     const HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
     FillRect(dc, &target, white);
     DeleteObject(white);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+    const CurvesPageLayout layout =
+        layOutCurvesPage(page.heading.size(), (target.bottom - target.top) / units);
 
-    double y = kMargin;
-    for (std::size_t i = 0; i < page.heading.size(); ++i) {
-        const double size = i == 0 ? kTitleSize : kHeadingSize;
-        const HFONT font = sansFont(size * units, i == 0);
+    SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+    for (std::size_t i = 0; i < page.heading.size() && i < layout.heading.size(); ++i) {
+        const HFONT font = sansFont(layout.heading[i].size * units, layout.heading[i].bold);
         const HGDIOBJ old = SelectObject(dc, font);
-        y += size * kHeadingGap;
         const std::wstring line = wideFromUtf8(page.heading[i]);
-        TextOutW(dc, target.left + at(kMargin), target.top + at(y), line.c_str(),
+        TextOutW(dc, x(kSheetMargin), y(layout.heading[i].baseline), line.c_str(),
                  static_cast<int>(line.size()));
         SelectObject(dc, old);
         DeleteObject(font);
     }
     SetTextAlign(dc, TA_LEFT | TA_TOP);
-    const double headingEnd = y + kPageGap;
-    const double sheetHeight = (target.bottom - target.top) / units;
-    const double below = sheetHeight - kMargin - headingEnd;
-    const double inner = kSheetWidth - 2 * kMargin;
-    const double chartBottom = headingEnd + below * kChartShare;
-    const RECT chartArea{target.left + at(kMargin), target.top + at(headingEnd),
-                         target.left + at(kMargin + inner), target.top + at(chartBottom)};
+    const RECT chartArea{x(layout.chart.left), y(layout.chart.top),
+                         x(layout.chart.left + layout.chart.width), y(layout.chart.bottom())};
     paintCurvesChart(dc, chartArea,
                      curvesChartModel(page.curves, page.earlier ? &page.earlier->curves : nullptr),
                      units * 1.4, page.decimalSeparator);
 
-    const double reportTop = chartBottom + kPageGap;
     std::vector<std::wstring> lines;
     for (const std::string_view line : page.report) {
         lines.push_back(wideFromUtf8(line));
     }
-    const double reportHeight = sheetHeight - kMargin - reportTop;
-    const ReportLayout layout = layOutReport(dc, lines, inner, reportHeight);
-    const HFONT font = monoFont(layout.fontSize * units);
-    const HGDIOBJ old = SelectObject(dc, font);
+    const HFONT measure = monoFont(kReportMeasureSize);
+    HGDIOBJ old = SelectObject(dc, measure);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    const double columnWidth = (inner - kColumnGap * (layout.columns - 1)) / layout.columns;
-    const std::size_t rows = std::max<std::size_t>(layout.rowsPerColumn, 1);
+    double widest = 0.0;
+    for (const std::wstring& line : lines) {
+        widest = std::max<double>(widest, extentOf(dc, line).cx);
+    }
+    SelectObject(dc, old);
+    DeleteObject(measure);
+    const ReportLayout report = layOutReport(lines.size(), widest, metrics.tmHeight, layout.report);
+    const HFONT font = monoFont(report.fontSize * units);
+    old = SelectObject(dc, font);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const double left = kMargin + static_cast<double>(i / rows) * (columnWidth + kColumnGap);
-        TextOutW(dc, target.left + at(left),
-                 target.top + at(reportTop) + static_cast<int>((i % rows) * metrics.tmHeight),
-                 lines[i].c_str(), static_cast<int>(lines[i].size()));
+        const SheetPoint at = reportLineAt(report, layout.report, i);
+        TextOutW(dc, x(at.x), y(at.y), lines[i].c_str(), static_cast<int>(lines[i].size()));
     }
     SelectObject(dc, old);
     DeleteObject(font);

@@ -161,15 +161,8 @@ class ComScope {
     HRESULT result_;
 };
 
-}  // namespace
-
-SIZE pagePixels(int dotsPerInch) {
-    const SheetInches sheet = userSheet();
-    return {static_cast<LONG>(sheet.width * dotsPerInch + 0.5),
-            static_cast<LONG>(sheet.height * dotsPerInch + 0.5)};
-}
-
-void writePngPage(const std::wstring& path, const CurvesPage& page) {
+// The system's calls fail here by throwing, up to the page's writers, which say so as a problem.
+void writePngFile(const std::wstring& path, const CurvesPage& page) {
     const ComScope com;
     const SIZE size = pagePixels(kPictureResolution);
     PageBitmap drawn;
@@ -192,7 +185,26 @@ void writePngPage(const std::wstring& path, const CurvesPage& page) {
     }
 }
 
-void writePdfPage(const std::wstring& path, const CurvesPage& page, const std::string& title) {
+}  // namespace
+
+SIZE pagePixels(int dotsPerInch) {
+    const SheetInches sheet = userSheet();
+    return {static_cast<LONG>(sheet.width * dotsPerInch + 0.5),
+            static_cast<LONG>(sheet.height * dotsPerInch + 0.5)};
+}
+
+Result<void> writePngPage(const std::wstring& path, const CurvesPage& page) {
+    try {
+        writePngFile(path, page);
+    } catch (const std::runtime_error& error) {
+        return failureOf(utf8FromWide(path) + ": " + error.what());
+    }
+    return {};
+}
+
+Result<void> writePdfPage(const std::wstring& path, const CurvesPage& page,
+                          const std::string& title) {
+    const std::string name = utf8FromWide(path);
     const SheetInches sheet = userSheet();
     const SIZE size = pagePixels(kPdfResolution);
     chart::PageImage image;
@@ -202,7 +214,7 @@ void writePdfPage(const std::wstring& path, const CurvesPage& page, const std::s
     image.height = static_cast<unsigned>(size.cy);
     image.title = title;
     image.software = product::kName;
-    {
+    try {
         PageBitmap drawn;
         drawPage(drawn, size, page);
         // GDI's rows are blue, green, red and a spare byte; the PDF's picture red, green, blue.
@@ -214,14 +226,23 @@ void writePdfPage(const std::wstring& path, const CurvesPage& page, const std::s
             image.rgb[3 * i + 1] = static_cast<char>(bgrx[4 * i + 1]);
             image.rgb[3 * i + 2] = static_cast<char>(bgrx[4 * i]);
         }
+    } catch (const std::runtime_error& error) {
+        return failureOf(name + ": " + error.what());
     }
-    const std::string bytes = chart::loadPagePdfWriter()->pdf(image);
+    const Result<std::unique_ptr<chart::PagePdfWriter>> writer = chart::loadPagePdfWriter();
+    if (!writer) {
+        return failureOf(name + ": " + writer.problem().reason());
+    }
+    const Result<std::string> bytes = (*writer)->pdf(image);
+    if (!bytes) {
+        return failureOf(name + ": " + bytes.problem().reason());
+    }
     image.rgb = std::string();
     // Into a temporary file beside it and renamed over it: an earlier file stays whole.
-    writeFileReplacing(utf8FromWide(path), bytes);
+    return writeFileReplacing(name, *bytes);  // its reason names the file
 }
 
-void printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& documentName) {
+Result<void> printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& documentName) {
     PRINTDLGEXW options{};
     options.lStructSize = sizeof options;
     options.hwndOwner = owner;
@@ -246,18 +267,18 @@ void printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& doc
         release();
         // Where no printer is installed the dialog is never shown and says nothing itself.
         if (refused == PDERR_NODEFAULTPRN || refused == PDERR_NODEVICES) {
-            throw std::runtime_error("no printer is installed");
+            return failureOf("no printer is installed");
         }
         if (refused != 0) {
             char code[48] = {};
             std::snprintf(code, sizeof code, "the print dialog failed (error 0x%04lX)",
                           static_cast<unsigned long>(refused));
-            throw std::runtime_error(code);
+            return failureOf(code);
         }
         if (FAILED(shown)) {
-            throw std::runtime_error(systemReason(static_cast<DWORD>(shown)));
+            return failureOf(systemReason(static_cast<DWORD>(shown)));
         }
-        return;  // cancelled
+        return {};  // cancelled
     }
     const HDC printer = options.hDC;
     DOCINFOW document{};
@@ -281,8 +302,9 @@ void printCurvesPage(HWND owner, const CurvesPage& page, const std::wstring& doc
     const DWORD error = GetLastError();
     release();
     if (!printed) {
-        throw std::runtime_error(systemReason(error));
+        return failureOf(systemReason(error));
     }
+    return {};
 }
 
 }  // namespace quendal::win32

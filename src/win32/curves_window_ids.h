@@ -1,17 +1,27 @@
 #pragma once
 
-// Child window identifiers of the Curves window, and its window class, the way a test in
-// another process finds them.
+#include <cstddef>
+
+#include "app/curves_control_table.h"
+
+// Child window identifiers of the Curves window, numbered after its control table, and its
+// window class, the way a test in another process finds them.
 
 namespace quendal::win32 {
 
 inline constexpr wchar_t kCurvesWindowClass[] = L"QuendalCurves";
-inline constexpr wchar_t kCurvesWindowCaption[] = L"Curves";
-inline constexpr int kIdCompareWith = 2001;
-inline constexpr int kIdClearComparison = 2002;
-inline constexpr int kIdExport = 2003;
-inline constexpr int kIdPrint = 2004;
-inline constexpr int kIdCurvesChart = 2010;  // its text is the chart's text alternative
-inline constexpr int kIdRampReport = 2011;
+inline constexpr int kCurvesFirstId = 2001;
+
+constexpr int curvesControlId(CurvesControl control) {
+    return kCurvesFirstId + static_cast<int>(control);
+}
+
+inline constexpr int kIdCompareWith = curvesControlId(CurvesControl::buttonCompareWith);
+inline constexpr int kIdClearComparison = curvesControlId(CurvesControl::buttonClearComparison);
+inline constexpr int kIdExport = curvesControlId(CurvesControl::buttonExport);
+inline constexpr int kIdPrint = curvesControlId(CurvesControl::buttonPrint);
+// The chart's text is its text alternative.
+inline constexpr int kIdCurvesChart = curvesControlId(CurvesControl::curvesChart);
+inline constexpr int kIdRampReport = curvesControlId(CurvesControl::rampReport);
 
 }  // namespace quendal::win32

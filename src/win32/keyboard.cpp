@@ -40,6 +40,15 @@ void leaveTabAndEscapeToTheWindow(HWND memo) {
     SetWindowSubclass(memo, memoKeys, 0, 0);
 }
 
+int buttonOfEnter(HWND window) {
+    const HWND focus = GetFocus();
+    if (focus == nullptr || GetParent(focus) != window ||
+        (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) == 0) {
+        return 0;
+    }
+    return GetDlgCtrlID(focus);
+}
+
 void focusControl(HWND to) {
     if (to == nullptr) {
         return;

@@ -15,6 +15,11 @@ HACCEL createShortcutKeys();
 /// text has no use for either key.
 void leaveTabAndEscapeToTheWindow(HWND memo);
 
+/// What Enter pressed: the dialog manager (IsDialogMessage) sends a window that is no dialog box
+/// IDOK unless the focused button is its default one, which only Tab makes it. The identifier of
+/// the focused button of `window` that Enter stands for, or none when the focus is on no button.
+int buttonOfEnter(HWND window);
+
 /// What a dialog box does for WM_NEXTDLGCTL: focuses `to`, selecting an edit's text as Tab does.
 void focusControl(HWND to);
 /// Focuses the tab stop of `window` after `from` (before it when `previous`), wrapping round.

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/product_info.h"
+#include "app/window_command_line.h"
 #include "text/locale_settings.h"
-#include "win32/command_line.h"
 #include "win32/keyboard.h"
 #include "win32/main_window.h"
 #include "win32/wide_text.h"
@@ -22,16 +22,19 @@ quendal::win32::MainWindow* fCalibrationCurves = nullptr;
 
 namespace {
 
-// The arguments after the program's name, as Windows split them, in their wide form.
-std::vector<std::wstring> commandLineArguments() {
+constexpr quendal::CommandLineStyle kCommandLineStyle{"quendal-linearization.exe", true, true};
+
+// The arguments after the program's name, as Windows split them from its wide command line, in
+// UTF-8 as the handlers take paths.
+std::vector<std::string> commandLineArguments() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::wstring> paths;
+    std::vector<std::string> read;
     for (int i = 1; arguments != nullptr && i < count; ++i) {
-        paths.emplace_back(arguments[i]);
+        read.push_back(quendal::win32::utf8FromWide(arguments[i]));
     }
     LocalFree(arguments);
-    return paths;
+    return read;
 }
 
 int runMessageLoop(quendal::win32::MainWindow& main, HWND window) {
@@ -73,10 +76,11 @@ void becomeDpiAware() {
 
 // --help and --version answer in a box, as a program without a console must; a refused command
 // line says why in one.
-int answerInABox(const quendal::win32::StartRequest& request) {
+int answerInABox(const quendal::StartRequest& request) {
     const std::wstring caption = quendal::win32::wideFromUtf8(quendal::product::kName);
-    const bool refused = request.action == quendal::win32::StartRequest::Action::Refuse;
-    MessageBoxW(nullptr, request.text.c_str(), caption.c_str(),
+    const std::wstring text = quendal::win32::wideFromUtf8(request.text);
+    const bool refused = request.action == quendal::StartRequest::Action::Refuse;
+    MessageBoxW(nullptr, text.c_str(), caption.c_str(),
                 MB_OK | (refused ? MB_ICONERROR : MB_ICONINFORMATION));
     return refused ? 2 : 0;
 }
@@ -86,12 +90,12 @@ int answerInABox(const quendal::win32::StartRequest& request) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     // Drawn at the screen's own DPI, positions and fonts scaled from 96 DPI, not stretched.
     becomeDpiAware();
-    const quendal::win32::StartRequest request =
-        quendal::win32::readCommandLine(commandLineArguments());
+    const quendal::StartRequest request =
+        quendal::readWindowCommandLine(commandLineArguments(), kCommandLineStyle);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&controls);
-    if (request.action != quendal::win32::StartRequest::Action::OpenWindow) {
+    if (request.action != quendal::StartRequest::Action::OpenWindow) {
         return answerInABox(request);
     }
 

@@ -9,6 +9,7 @@
 #include "win32/keyboard.h"
 #include "win32/text_tab_stops.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 namespace quendal::win32 {
 namespace {
@@ -104,16 +105,8 @@ MainWindow::~MainWindow() {
 }
 
 HWND MainWindow::create(int showCommand) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance_;
-    windowClass.hIcon = LoadIconW(instance_, L"IDI_ICON1");
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     const std::wstring className = wideFromUtf8(kWindowClassName);
-    windowClass.lpszClassName = className.c_str();
-    RegisterClassExW(&windowClass);
+    registerWindowClass(instance_, className.c_str(), windowProcedure, true);
 
     const HDC screen = GetDC(nullptr);
     dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
@@ -141,7 +134,7 @@ HWND MainWindow::create(int showCommand) {
     return window_;
 }
 
-void MainWindow::openNamedFiles(std::vector<std::wstring> paths) {
+void MainWindow::openNamedFiles(std::vector<std::string> paths) {
     if (paths.empty() || window_ == nullptr) {
         return;
     }
@@ -151,16 +144,11 @@ void MainWindow::openNamedFiles(std::vector<std::wstring> paths) {
 
 LRESULT CALLBACK MainWindow::windowProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    MainWindow* self = ownerOf<MainWindow>(window, message, lParam);
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
+    self->window_ = window;
     return self->handle(message, wParam, lParam);
 }
 
@@ -487,12 +475,7 @@ LRESULT MainWindow::labelColours(HDC dc, HWND label) {
 void MainWindow::onCommand(int id) {
     if (id == IDOK) {
         // Enter, as the dialog manager passes it on: the focused button is pressed.
-        const HWND focus = GetFocus();
-        if (focus == nullptr || GetParent(focus) != window_ ||
-            (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) == 0) {
-            return;
-        }
-        id = GetDlgCtrlID(focus);
+        id = buttonOfEnter(window_);
     }
     const std::optional<Control> clicked = controlOfId(id);
     // A shortcut does nothing while its button is disabled, as a click could not.
@@ -544,7 +527,7 @@ void MainWindow::onDropFiles(HDROP drop) {
 
 // As the open dialog's choice: a file that cannot be read shows the density file's error box.
 void MainWindow::openNamedFilesNow() {
-    const std::vector<std::string> handlerPaths = utf8Paths(namedFiles_);
+    const std::vector<std::string> handlerPaths = std::move(namedFiles_);
     namedFiles_.clear();
     runHandler(*this, [this, &handlerPaths] { handlers_.openNamedFiles(handlerPaths); });
 }

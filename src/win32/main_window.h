@@ -27,8 +27,9 @@ class MainWindow : private WindowFront {
 
     /// Creates and shows the window at the top-left corner of the screen.
     HWND create(int showCommand);
-    /// Opens files named on the command line as a drop would, once the window is shown.
-    void openNamedFiles(std::vector<std::wstring> paths);
+    /// Opens files named on the command line (in UTF-8) as a drop would, once the window is
+    /// shown.
+    void openNamedFiles(std::vector<std::string> paths);
     /// The keys of what lies beyond the controls (window_extras.h), before the dialog keys.
     bool translateMessage(MSG& message) { return extras_.translate(message); }
 
@@ -72,7 +73,7 @@ class MainWindow : private WindowFront {
     HFONT font_ = nullptr;
     HFONT boldFont_ = nullptr;
     int dpi_ = kDesignDpi;
-    std::vector<std::wstring> namedFiles_;
+    std::vector<std::string> namedFiles_;  // in UTF-8
     HWND lastFocus_ = nullptr;
     HWND labelTips_ = nullptr;  // the whole text of a label that is cut
 };

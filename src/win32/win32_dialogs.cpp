@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/chart_file_types.h"
+#include "app/page_file_names.h"
 #include "chart/instruments.h"
 #include "chart/paper.h"
 #include "input/patch_count.h"
@@ -39,6 +40,15 @@ std::wstring filterOf(const std::vector<std::pair<std::string, std::string>>& en
         filter += wideFromUtf8(title) + L'\0' + wide + L'\0';
     }
     return filter + L'\0';
+}
+
+std::string toUpperAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return text;
 }
 
 std::vector<wchar_t> pathBuffer(const std::wstring& initial) {
@@ -300,18 +310,33 @@ SaveDialogResult Win32Platform::saveTargetChartDialog(const DialogStart& /*start
             options.nFilterIndex > 0 ? options.nFilterIndex - 1 : 0};
 }
 
-std::optional<std::wstring> Win32Platform::exportPageDialog(const std::wstring& initial) {
-    const std::wstring filter =
-        filterOf({{"PNG (*.png)", "*.png"}, {"PDF documents (*.pdf)", "*.pdf"}});
-    std::vector<wchar_t> file = pathBuffer(initial);
+std::optional<ExportChoice> Win32Platform::exportPageDialog(const std::string& offered,
+                                                            PageFormat type,
+                                                            std::span<const PageFormat> types) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const PageFormat one : types) {
+        const std::string extension(pageExtension(one));
+        const std::string pattern = "*." + extension;
+        entries.emplace_back(one == PageFormat::Pdf
+                                 ? "PDF documents (" + pattern + ")"
+                                 : toUpperAscii(extension) + " (" + pattern + ")",
+                             pattern);
+    }
+    const std::wstring filter = filterOf(entries);
+    std::vector<wchar_t> file = pathBuffer(wideFromUtf8(offered));
     OPENFILENAMEW options = dialogOptions(owner_, filter, file);
+    const auto offeredEntry = std::ranges::find(types, type);
+    options.nFilterIndex =
+        offeredEntry == types.end() ? 1 : static_cast<DWORD>(offeredEntry - types.begin()) + 1;
+    const std::wstring extension = wideFromUtf8(pageExtension(type));
     options.lpstrTitle = L"Export the Curves Page";
-    options.lpstrDefExt = L"png";
+    options.lpstrDefExt = extension.c_str();
     options.Flags |= OFN_OVERWRITEPROMPT;
     if (!GetSaveFileNameW(&options)) {
         return std::nullopt;
     }
-    return std::wstring(file.data());
+    const std::size_t chosen = options.nFilterIndex > 0 ? options.nFilterIndex - 1 : 0;
+    return ExportChoice{utf8FromWide(file.data()), chosen < types.size() ? types[chosen] : type};
 }
 
 }  // namespace quendal::win32

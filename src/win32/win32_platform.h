@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/curves_platform.h"
 #include "app/platform.h"
 
 namespace quendal::win32 {
@@ -38,9 +39,10 @@ class Win32Platform : public Platform {
     SaveDialogResult saveDensityFileDialog(const DialogStart& start) override;
     ChartDialogResult targetChartDialog(const chart::ChartChoices& offered) override;
     SaveDialogResult saveTargetChartDialog(const DialogStart& start) override;
-    /// The Curves window's export: where to write the page as PNG or PDF, `initial` offered;
-    /// nothing when cancelled.
-    std::optional<std::wstring> exportPageDialog(const std::wstring& initial);
+    /// The Curves window's export: where to write the page, `offered` offered as a file of
+    /// `type`, the file types `types` to choose from; nothing when cancelled.
+    std::optional<ExportChoice> exportPageDialog(const std::string& offered, PageFormat type,
+                                                 std::span<const PageFormat> types);
 
     /// The application's default handler: what an escaped exception said, in a stop box.
     void unexpectedErrorBox(const std::string& message);

@@ -29,7 +29,8 @@ class EarlierFilesTest : public ::testing::Test {
 // What a lab keeps of last month: the curves file it sent the RIP, or the strip reader's file,
 // named by patch, read through the chart's template asked for as the import asks for it.
 TEST_F(EarlierFilesTest, TakesACurvesFileOrAMeasurementFileWithItsTemplate) {
-    const chart::ChartLayout layout = chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17));
+    const chart::ChartLayout layout =
+        chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17)).value();
     const std::string measured =
         dir.write("last-month.txt", test::chartMeasurement(layout, test::ChartColumns::Id));
     const std::string chartTemplate = dir.write("chart.cgats", chart::templateText(layout));

@@ -168,9 +168,9 @@ TEST_F(MeasurementImport, TheFileIsReadInTheBackgroundAndDroppedWhenTheWindowClo
 // Unlike the open dialog's, a cancelled import or template dialog changes nothing.
 TEST_F(MeasurementImport, CancelledImportOrTemplateDialogLeavesTheWindowAsItWas) {
     const std::string ids =
-        file("ids.txt",
-             test::chartMeasurement(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17)),
-                                    test::ChartColumns::Id));
+        file("ids.txt", test::chartMeasurement(
+                            chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17)).value(),
+                            test::ChartColumns::Id));
     import(file("chart.txt", smallChart()));
     platform.willSave(dir.file("curves"));
     window.buttonBuildQuendalCalibrationClick();
@@ -215,13 +215,14 @@ TEST_F(MeasurementImport, SavingTheDensityTextNeedsOneAndSaysWhyItFailed) {
 // A file of sample IDs and readings only: the chart's template is asked for and read the
 // patches by; cancelled, nothing is imported; a template of another chart is refused.
 TEST_F(MeasurementImport, AFileOfSampleIdsAsksForTheChartsTemplate) {
-    const chart::ChartLayout layout = chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17));
+    const chart::ChartLayout layout =
+        chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17)).value();
     const std::string measured = test::chartMeasurement(layout, test::ChartColumns::Id);
     const std::string path = file("ids.txt", measured);
     const std::string chartTemplate = file("chart.cgats", chart::templateText(layout));
-    const std::string other =
-        file("other.cgats",
-             chart::templateText(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 33))));
+    const std::string other = file(
+        "other.cgats",
+        chart::templateText(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 33)).value()));
 
     import(path);
     EXPECT_EQ(platform.templateDialogs, 1);

@@ -134,9 +134,9 @@ TEST_F(TargetChart, TheTemplateDialogOffersTheTemplateWrittenBesideTheChart) {
     ASSERT_TRUE(platform.errorBoxes.empty()) << platform.errorReasons.front();
     const std::string chartTemplate = fullPath(dir.file("chart.pdf.cgats"));
     const std::string measured = dir.write(
-        "ids.txt",
-        test::chartMeasurement(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17, 5)),
-                               test::ChartColumns::Id));
+        "ids.txt", test::chartMeasurement(
+                       chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17, 5)).value(),
+                       test::ChartColumns::Id));
     platform.willImport(measured);
     platform.willChooseTemplate(dir.file("chart.pdf"));
     window.importMeasurementsClick();

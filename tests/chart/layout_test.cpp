@@ -35,7 +35,7 @@ void forEveryChart(Check check) {
             for (const std::int32_t steps : {17, 33, 241}) {
                 SCOPED_TRACE(std::string(instrument.name) + " on " + std::string(paper) + ", " +
                              std::to_string(steps) + " steps");
-                check(layOutChart(testRequest(instrument.name, paper, steps)));
+                check(layOutChart(testRequest(instrument.name, paper, steps)).value());
             }
         }
     }
@@ -234,9 +234,9 @@ TEST(ChartLayout, NeighboursInAStripAndStripEndsAgainstPaperDifferEnough) {
 
 TEST(ChartLayout, TheSeedDecidesTheOrder) {
     const auto order = [](std::uint64_t seed) {
+        const ChartLayout layout = layOutChart(testRequest("strip-4.5mm", "A4", 33, seed)).value();
         std::vector<Patch> patches;
-        for (const PlacedPatch& placed :
-             layOutChart(testRequest("strip-4.5mm", "A4", 33, seed)).patches) {
+        for (const PlacedPatch& placed : layout.patches) {
             patches.push_back(placed.patch);
         }
         return patches;
@@ -246,7 +246,7 @@ TEST(ChartLayout, TheSeedDecidesTheOrder) {
 }
 
 TEST(ChartLayout, ManyPatchesTakeMorePages) {
-    const ChartLayout layout = layOutChart(testRequest("strip-8mm", "A4", 241));
+    const ChartLayout layout = layOutChart(testRequest("strip-8mm", "A4", 241)).value();
     EXPECT_GT(layout.pages, 1);
     std::set<int> pagesUsed;
     for (const PlacedPatch& placed : layout.patches) {

@@ -7,8 +7,8 @@
 #include <numeric>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_requests.h"
@@ -105,11 +105,11 @@ std::optional<std::vector<Patch>> orderPatches(const std::vector<Patch>& patches
 
 std::optional<std::vector<Patch>> ordered(const std::vector<Patch>& patches,
                                           const std::vector<int>& lengths, std::uint64_t seed) {
-    try {
-        return orderPatches(patches, lengths, seed);
-    } catch (const std::runtime_error&) {
+    Result<std::vector<Patch>> order = orderPatches(patches, lengths, seed);
+    if (!order) {
         return std::nullopt;
     }
+    return std::move(*order);
 }
 
 // The lengths of the strips the layout gives a chart.
@@ -132,7 +132,8 @@ TEST(OrderPatches, EveryChartHasTheOrderItAlwaysHadForItsSeed) {
     for (const std::int32_t steps : kPatchesPerInkCandidates) {
         for (const Instrument& instrument : instruments()) {
             const std::vector<int> lengths = stripLengthsOf(
-                layOutChart(testRequest(instrument.name, "A4", static_cast<std::int32_t>(steps))));
+                layOutChart(testRequest(instrument.name, "A4", static_cast<std::int32_t>(steps)))
+                    .value());
             // Instruments that read whole strips have the last filled up with paper.
             std::vector<Patch> patches = rampPatches(steps, kPaperPatches);
             patches.resize(
@@ -193,7 +194,7 @@ TEST(OrderPatches, StripsThatDoNotHoldThePatchesAreRefused) {
     const int total = static_cast<int>(patches.size());
     for (const std::vector<int>& lengths : {std::vector<int>{total - 1}, std::vector<int>{total, 1},
                                             std::vector<int>{-1, total + 1}}) {
-        EXPECT_THROW(orderPatches(patches, lengths, 1), std::logic_error);
+        EXPECT_FALSE(orderPatches(patches, lengths, 1));
     }
 }
 

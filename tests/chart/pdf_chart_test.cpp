@@ -46,10 +46,10 @@ std::size_t count(const std::string& text, const std::string& part) {
 }
 
 TEST(PdfChart, PatchesAreDeviceCmykFillsOfTheTemplatesValuesOnePageAPage) {
-    const ChartLayout layout = layOutChart(testRequest("strip-8mm", "A4", 129));
+    const ChartLayout layout = layOutChart(testRequest("strip-8mm", "A4", 129)).value();
     ASSERT_GT(layout.pages, 1);
     const auto rows = templateRows(templateText(layout));
-    const std::string pdf = pdfChartBytes(drawChart(layout), false);
+    const std::string pdf = pdfChartBytes(drawChart(layout), false).value();
     EXPECT_EQ(count(pdf, "/Type /Page\n") + count(pdf, "/Type /Page\r"),
               static_cast<std::size_t>(layout.pages));
     // Patches first on each page, then the black of the start marks, the strips' letters, the
@@ -83,7 +83,8 @@ TEST(PdfChart, PatchesAreDeviceCmykFillsOfTheTemplatesValuesOnePageAPage) {
 TEST(PdfChart, TheSameChartGivesTheSameBytes) {
     const auto bytes = [](std::uint64_t seed) {
         return pdfChartBytes(
-            drawChart(layOutChart(testRequest("strip-4.5mm", "Letter", 33, seed))));
+                   drawChart(layOutChart(testRequest("strip-4.5mm", "Letter", 33, seed)).value()))
+            .value();
     };
     const std::string first = bytes(9);
     EXPECT_EQ(first.substr(0, 5), "%PDF-");
@@ -105,7 +106,7 @@ TEST(PdfPageImage, HoldsThePictureOverTheWholeSheet) {
         18);
     image.title = "Curves of ramps";
     image.software = "Quendal";
-    const std::string pdf = pdfPageImageBytes(image);
+    const std::string pdf = pdfPageImageBytes(image).value();
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_EQ(count(pdf, "/Type /Page\n"), 1u);
     const std::size_t box = pdf.find("/MediaBox [");
@@ -146,7 +147,9 @@ TEST(PdfPageImage, HoldsThePictureOverTheWholeSheet) {
     EXPECT_NE(pdf.find("/Title (Curves of ramps)"), std::string::npos);
 
     image.rgb.pop_back();
-    EXPECT_THROW(pdfPageImageBytes(image), std::runtime_error);
+    const Result<std::string> misfit = pdfPageImageBytes(image);
+    ASSERT_FALSE(misfit);
+    EXPECT_EQ(misfit.problem().reason(), "the page's picture does not match its size");
 }
 
 }  // namespace

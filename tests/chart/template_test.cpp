@@ -32,7 +32,7 @@ TEST(PercentText, WritesEveryStepCoverageInFull) {
 }
 
 TEST(TemplateText, NamesItsChartAndListsEveryPatchInReadingOrder) {
-    const ChartLayout layout = layOutChart(testRequest("strip-8mm", "Letter", 17, 42));
+    const ChartLayout layout = layOutChart(testRequest("strip-8mm", "Letter", 17, 42)).value();
     const std::vector<std::string> lines = linesOf(templateText(layout));
     ASSERT_GT(lines.size(), layout.patches.size());
     EXPECT_EQ(lines.front(), "CGATS.17");
@@ -74,7 +74,7 @@ TEST(TemplateText, NamesItsChartAndListsEveryPatchInReadingOrder) {
 
 TEST(TemplateText, TheSameRequestGivesTheSameBytesAndAnotherSeedOthers) {
     const auto text = [](std::uint64_t seed) {
-        return templateText(layOutChart(testRequest("scan-table", "A3", 33, seed)));
+        return templateText(layOutChart(testRequest("scan-table", "A3", 33, seed)).value());
     };
     EXPECT_EQ(text(5), text(5));
     EXPECT_NE(text(5), text(6));

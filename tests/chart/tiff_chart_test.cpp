@@ -77,11 +77,11 @@ TEST(TiffChart, PatchColoursAreTheTemplatesValuesOnEveryPage) {
          {std::tuple("strip-4.5mm", "A4", 33), std::tuple("strip-8mm", "A4", 129),
           std::tuple("scan-table", "Letter", 17)}) {
         SCOPED_TRACE(std::string(instrument) + " " + paper);
-        const ChartLayout layout = layOutChart(testRequest(instrument, paper, steps));
+        const ChartLayout layout = layOutChart(testRequest(instrument, paper, steps)).value();
         const auto rows = templateRows(templateText(layout));
         const test::TempDir folder;
-        const std::vector<Page> pages =
-            readPages(folder.write("chart.tif", tiffChartBytes(drawChart(layout), kPixelsPerInch)));
+        const std::vector<Page> pages = readPages(
+            folder.write("chart.tif", tiffChartBytes(drawChart(layout), kPixelsPerInch).value()));
         ASSERT_EQ(pages.size(), static_cast<std::size_t>(layout.pages));
         ASSERT_EQ(rows.size(), layout.patches.size());
         for (const PlacedPatch& placed : layout.patches) {
@@ -96,10 +96,10 @@ TEST(TiffChart, PatchColoursAreTheTemplatesValuesOnEveryPage) {
 }
 
 TEST(TiffChart, LabelsAreDrawnInBlackInsideTheirBoxesAndOffThePatches) {
-    const ChartLayout layout = layOutChart(testRequest("strip-4.5mm", "A4", 33));
+    const ChartLayout layout = layOutChart(testRequest("strip-4.5mm", "A4", 33)).value();
     const test::TempDir folder;
-    const std::vector<Page> pages =
-        readPages(folder.write("chart.tif", tiffChartBytes(drawChart(layout), kPixelsPerInch)));
+    const std::vector<Page> pages = readPages(
+        folder.write("chart.tif", tiffChartBytes(drawChart(layout), kPixelsPerInch).value()));
     ASSERT_FALSE(pages.empty());
     const Page& page = pages.front();
     const auto inkedIn = [&page](const Rect& box) {
@@ -133,8 +133,10 @@ TEST(TiffChart, LabelsAreDrawnInBlackInsideTheirBoxesAndOffThePatches) {
 
 TEST(TiffChart, TheSameChartGivesTheSameBytes) {
     const auto bytes = [](std::uint64_t seed) {
-        return tiffChartBytes(drawChart(layOutChart(testRequest("handheld-wide", "A3", 17, seed))),
-                              kPixelsPerInch);
+        return tiffChartBytes(
+                   drawChart(layOutChart(testRequest("handheld-wide", "A3", 17, seed)).value()),
+                   kPixelsPerInch)
+            .value();
     };
     const std::string first = bytes(3);
     EXPECT_EQ(first, bytes(3));

@@ -103,12 +103,14 @@ TEST_F(ConverterImport, ReportsARefusedFileWithItsReason) {
 // A chart's template and a measurement file naming its patches by SAMPLE_ID only, read back
 // alone and as two prints; a template of another chart is refused under its own reason.
 TEST_F(ConverterImport, TemplateFindsThePatchesOfAFileOfSampleIds) {
-    const chart::ChartLayout layout = chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17));
+    const chart::ChartLayout layout =
+        chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17)).value();
     const std::string measured = chartMeasurement(layout, ChartColumns::Id);
     writeBytes(work.path() / "ids.txt", measured);
     writeBytes(work.path() / "chart.cgats", chart::templateText(layout));
-    writeBytes(work.path() / "other.cgats",
-               chart::templateText(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 33))));
+    writeBytes(
+        work.path() / "other.cgats",
+        chart::templateText(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 33)).value()));
     ImportOptions options;
     options.chartTemplate = *readChartTemplate(chart::templateText(layout), "chart.cgats");
     const std::string expected = textFileAsWrittenHere(
@@ -142,7 +144,8 @@ TEST_F(ConverterImport, TemplateFindsThePatchesOfAFileOfSampleIds) {
 // The printed chart's places, as the template gives them, name what the lab must measure again.
 class ConverterChartPlaces : public ConverterImport {
   protected:
-    ConverterChartPlaces() : layout(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17))) {
+    ConverterChartPlaces()
+        : layout(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17)).value()) {
         writeBytes(work.path() / "chart.cgats", chart::templateText(layout));
     }
 

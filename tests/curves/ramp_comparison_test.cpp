@@ -13,7 +13,7 @@ using Levels = std::vector<double>;
 TEST(RampComparison, SameLevelsCompareStepByStep) {
     const Levels levels{0.1, 0.2, 0.3, 0.4};
     const RampDifference d =
-        compareRamp(levels, {0.10, 0.30, 0.50, 0.70}, levels, {0.12, 0.25, 0.50, 0.90});
+        *compareRamp(levels, {0.10, 0.30, 0.50, 0.70}, levels, {0.12, 0.25, 0.50, 0.90});
     ASSERT_EQ(d.differences.size(), 4u);
     EXPECT_NEAR(d.differences[0], -0.02, 1e-12);
     EXPECT_NEAR(d.differences[1], 0.05, 1e-12);
@@ -27,7 +27,7 @@ TEST(RampComparison, SameLevelsCompareStepByStep) {
 TEST(RampComparison, TheFirstOfEqualDifferencesIsTheLargest) {
     const Levels levels{0.25, 0.5, 0.75, 1.0};
     const RampDifference d =
-        compareRamp(levels, {0.5, 0.25, 1.0, 1.0}, levels, {0.25, 0.5, 1.0, 1.0});
+        *compareRamp(levels, {0.5, 0.25, 1.0, 1.0}, levels, {0.25, 0.5, 1.0, 1.0});
     EXPECT_EQ(d.largest, 0.25);
     EXPECT_EQ(d.largestStep, 1);
     EXPECT_EQ(d.mean, 0.125);
@@ -37,8 +37,8 @@ TEST(RampComparison, AnEarlierRampOfOtherLevelsIsReadOffItsCurve) {
     // Earlier: 1 + 2x at five levels; through collinear points the monotone curve is that line,
     // so at 0.1 and 0.6 it reads 1.2 and 2.2.
     const RampDifference d =
-        compareRamp(Levels{0.0, 0.1, 0.6, 1.0}, {1.0, 1.3, 2.0, 3.5},
-                    Levels{0.0, 0.25, 0.5, 0.75, 1.0}, {1.0, 1.5, 2.0, 2.5, 3.0});
+        *compareRamp(Levels{0.0, 0.1, 0.6, 1.0}, {1.0, 1.3, 2.0, 3.5},
+                     Levels{0.0, 0.25, 0.5, 0.75, 1.0}, {1.0, 1.5, 2.0, 2.5, 3.0});
     ASSERT_EQ(d.differences.size(), 4u);
     EXPECT_NEAR(d.differences[0], 0.0, 1e-12);
     EXPECT_NEAR(d.differences[1], 0.1, 1e-12);
@@ -52,8 +52,8 @@ TEST(RampComparison, AnEarlierRampOfOtherLevelsIsReadOffItsCurve) {
 TEST(RampComparison, AtTheEarlierLevelsTheEarlierReadingsAreKept) {
     // The current levels are every other earlier one: a bent earlier ramp is read exactly there.
     const RampDifference d =
-        compareRamp(Levels{0.0, 0.5, 1.0}, {0.2, 0.8, 1.75}, Levels{0.0, 0.25, 0.5, 0.75, 1.0},
-                    {0.1, 0.9, 1.0, 1.7, 1.75});
+        *compareRamp(Levels{0.0, 0.5, 1.0}, {0.2, 0.8, 1.75}, Levels{0.0, 0.25, 0.5, 0.75, 1.0},
+                     {0.1, 0.9, 1.0, 1.7, 1.75});
     ASSERT_EQ(d.differences.size(), 3u);
     EXPECT_NEAR(d.differences[0], 0.1, 1e-12);
     EXPECT_NEAR(d.differences[1], -0.2, 1e-12);
@@ -77,9 +77,10 @@ TEST(RampComparison, RefusesRampsItCannotLineUp) {
         {"too few earlier steps to resample", four, ramp, {0.0, 0.5, 1.0}, {0.1, 0.2, 0.3}},
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(compareRamp(c.levels, c.current, c.earlierLevels, c.earlier),
-                     std::invalid_argument)
-            << c.what;
+        const Result<RampDifference> d =
+            compareRamp(c.levels, c.current, c.earlierLevels, c.earlier);
+        ASSERT_FALSE(d) << c.what;
+        EXPECT_FALSE(d.problem().reason().empty()) << c.what;
     }
 }
 

@@ -20,7 +20,7 @@ namespace quendal::test {
 namespace {
 
 chart::ChartLayout layout(std::int32_t steps, std::uint64_t seed = 7) {
-    return chart::layOutChart(chart::testRequest("strip-8mm", "A4", steps, seed));
+    return chart::layOutChart(chart::testRequest("strip-8mm", "A4", steps, seed)).value();
 }
 
 ChartTemplate templateOf(const chart::ChartLayout& chartLayout) {

@@ -24,11 +24,12 @@ LocaleSettings localeOf(const char* charset) {
 TEST(DensityFile, SavedTextReadsBackInTheSameLocale) {
     TempDir dir;
     const TextList lines = {"cyan 17", "0,003906 0,050 255", "Ж"};
-    writeFileReplacing(dir.file("curves"), textFileBytes(lines, localeOf("UTF-8")));
+    ASSERT_TRUE(writeFileReplacing(dir.file("curves"), textFileBytes(lines, localeOf("UTF-8"))));
     EXPECT_EQ(readBytes(dir.file("curves")).substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(*readDensityFile(dir.file("curves"), std::nullopt, "UTF-8", Blocking::Never), lines);
 
-    writeFileReplacing(dir.file("curves"), textFileBytes({"café"}, localeOf("ISO-8859-1")));
+    ASSERT_TRUE(
+        writeFileReplacing(dir.file("curves"), textFileBytes({"café"}, localeOf("ISO-8859-1"))));
     EXPECT_EQ(readBytes(dir.file("curves")), "caf\xE9\r\n");
     EXPECT_EQ(*readDensityFile(dir.file("curves"), std::nullopt, "ISO-8859-1", Blocking::Never),
               TextList{"café"});

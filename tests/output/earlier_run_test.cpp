@@ -50,7 +50,7 @@ TEST_F(EarlierRunTest, ComparesOnTheCurrentBuildsSteps) {
     const Result<EarlierRun> current = earlierRunOfText(test::densityTextPerInk(17), "now", {});
     const Result<EarlierRun> earlier = earlierRunOfText(test::densityTextPerInk(33), "then", {});
     ASSERT_TRUE(current && earlier);
-    const RunComparison comparison = compareWithEarlier(current->curves, *earlier);
+    const RunComparison comparison = compareWithEarlier(current->curves, *earlier).value();
     EXPECT_EQ(comparison.ladder.size(), 17u);
     EXPECT_EQ(comparison.earlierSteps, 33u);
     // Current step 1 is 17-step cyan's first row, 17; the earlier one is row 33.
@@ -71,7 +71,7 @@ TEST_F(EarlierRunTest, ReadsLastMonthsCurvesFileAsItWasWritten) {
     EXPECT_EQ(earlierRunTitle(*earlier),
               "densitometry_calibrationCurves (a calibration curves file)");
     // Nothing is smoothed or corrected again: the file holds what the RIP got.
-    const RunComparison comparison = compareWithEarlier(built->curves, *earlier);
+    const RunComparison comparison = compareWithEarlier(built->curves, *earlier).value();
     EXPECT_EQ(comparison.earlierSteps, 33u);
     for (const auto& ink : comparison.inks) {
         for (const double difference : ink.difference.differences) {

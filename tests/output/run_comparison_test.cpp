@@ -34,7 +34,7 @@ InkDensities earlierFive() {
 }
 
 RunComparison threeAgainstFive() {
-    return compareRuns(buildLadder(3), current(), buildLadder(5), earlierFive());
+    return compareRuns(buildLadder(3), current(), buildLadder(5), earlierFive()).value();
 }
 
 TEST(RunComparison, ATableOfEveryStepUnderEachInksLargestAndMeanDifference) {
@@ -60,8 +60,9 @@ TEST(RunComparison, ATableOfEveryStepUnderEachInksLargestAndMeanDifference) {
 
 TEST(RunComparison, NumbersTakeTheRegionalSeparatorAndSameCountsSayNothingOfResampling) {
     const InkDensities five = earlierFive();
-    const TextList lines = comparisonLines(compareRuns(buildLadder(5), five, buildLadder(5), five),
-                                           "same.den.txt", formatterWith(","));
+    const TextList lines =
+        comparisonLines(compareRuns(buildLadder(5), five, buildLadder(5), five).value(),
+                        "same.den.txt", formatterWith(","));
     EXPECT_EQ(lines.front(),
               "Compared with same.den.txt: current minus earlier density, 5 steps each");
     EXPECT_EQ(lines.at(9), "1     0,003906  0,000    0,000   0,000  0,000");
@@ -83,15 +84,18 @@ TEST(RunComparison, BinaryNoiseInADifferenceDoesNotExceedTheToleranceItMeets) {
     InkDensities before = current();
     now[Ink::Cyan][1] = 0.52;
     before[Ink::Cyan][1] = 0.51;  // 0.52 - 0.51 is 0.010000000000000009 in doubles
-    const RunComparison comparison = compareRuns(buildLadder(3), now, buildLadder(3), before);
+    const RunComparison comparison =
+        compareRuns(buildLadder(3), now, buildLadder(3), before).value();
     ASSERT_GT(comparison.inks[0].difference.largest, 0.01);
     EXPECT_FALSE(exceedsTolerance(comparison, 0.01));
     EXPECT_TRUE(exceedsTolerance(comparison, 0.0099));
 }
 
 TEST(RunComparison, RefusesALadderThatDoesNotFitItsRamps) {
-    EXPECT_THROW(compareRuns(buildLadder(4), current(), buildLadder(5), earlierFive()),
-                 std::invalid_argument);
+    const Result<RunComparison> comparison =
+        compareRuns(buildLadder(4), current(), buildLadder(5), earlierFive());
+    ASSERT_FALSE(comparison);
+    EXPECT_EQ(comparison.problem().reason(), "a ramp needs one coverage level per density");
 }
 
 }  // namespace

@@ -163,8 +163,9 @@ class BackgroundReadsTest : public QObject {
             release(fifo, "ramps");
         });
         auto bytes = std::make_shared<std::string>();
-        const bool finished = quendal::qt::runInBackground(
-            [fifo, bytes] { *bytes = quendal::readFileBytes(fifo, quendal::Blocking::Allowed); });
+        const bool finished = quendal::qt::runInBackground([fifo, bytes] {
+            *bytes = quendal::readFileBytes(fifo, quendal::Blocking::Allowed).value();
+        });
         QVERIFY(finished);
         QVERIFY(painted);
         QVERIFY(clickIgnored);
@@ -180,10 +181,11 @@ class BackgroundReadsTest : public QObject {
         QTimer::singleShot(0, &driver.window(), [&] { driver.window().close(); });
         auto bytes = std::make_shared<std::string>();
         const bool finished = quendal::qt::runInBackground([fifo, bytes] {
-            try {
-                *bytes = quendal::readFileBytes(fifo, quendal::Blocking::Allowed);
-            } catch (const std::exception&) {
-                // The pipe goes with the test's folder, perhaps before it was even opened.
+            // The pipe goes with the test's folder, perhaps before it was even opened.
+            const quendal::Result<std::string> read =
+                quendal::readFileBytes(fifo, quendal::Blocking::Allowed);
+            if (read) {
+                *bytes = *read;
             }
         });
         QVERIFY(!finished);

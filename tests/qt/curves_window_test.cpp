@@ -4,6 +4,7 @@
 #include "qt/curves_window.h"
 
 #include <QAbstractAxis>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -68,6 +69,14 @@ QStringList seriesShown(WindowDriver& driver) {
 void buildWithoutSaving(WindowDriver& driver) {
     driver.script.cancel();
     driver.click("buttonBuildQuendalCalibration");
+}
+
+// The Curves window shown for the curves built from `densityFile`.
+QWidget* curvesWindowFor(WindowDriver& driver, const QString& densityFile) {
+    driver.open(densityFile);
+    buildWithoutSaving(driver);
+    driver.window().showCurves();
+    return curvesWindow(driver);
 }
 
 QAction* showCurvesAction(WindowDriver& driver) {
@@ -217,10 +226,8 @@ class CurvesWindowTest : public QObject {
 
     void theReportShowsAFallingStepWithoutScrolling() {
         WindowDriver driver;
-        driver.open(QUENDAL_FIXTURES_DIR "/measured-black-falls.den.txt");
-        buildWithoutSaving(driver);
-        driver.window().showCurves();
-        QWidget* curves = curvesWindow(driver);
+        QWidget* curves =
+            curvesWindowFor(driver, QUENDAL_FIXTURES_DIR "/measured-black-falls.den.txt");
         QVERIFY(QTest::qWaitForWindowExposed(curves));
         auto* report = curves->findChild<QPlainTextEdit*>(quendal::qt::kRampReportName);
         QVERIFY(reportText(driver).contains("black    17"));
@@ -236,7 +243,7 @@ class CurvesWindowTest : public QObject {
     void theShortcutWorksFromEitherTextArea() {
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
             WindowDriver driver;
-            auto* area = driver.find<QPlainTextEdit>(memo);
+            auto* area = driver.find<QAbstractScrollArea>(memo);
             area->setFocus();
             QCOMPARE(showCurvesAction(driver)->shortcut(), QKeySequence("Ctrl+K"));
             QTest::keyClick(area, Qt::Key_K, Qt::ControlModifier);
@@ -247,7 +254,7 @@ class CurvesWindowTest : public QObject {
     void bothContextMenusOfferItAfterSelectAll() {
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
             WindowDriver driver;
-            auto* area = driver.find<QPlainTextEdit>(memo);
+            auto* area = driver.find<QAbstractScrollArea>(memo);
             const QPoint at(10, 10);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at,
                                     area->viewport()->mapToGlobal(at));
@@ -316,6 +323,20 @@ class CurvesWindowTest : public QObject {
                                      quendal::qt::kCompareWithName}));
     }
 
+    // Enter presses the focused button from the start, as in the main window and as Space does.
+    void enterPressesTheFocusedButton() {
+        WindowDriver driver;
+        QWidget* curves = curvesWindowFor(driver, kExample);
+        QVERIFY(QTest::qWaitForWindowActive(curves));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     curves->findChild<QWidget*>(quendal::qt::kCompareWithName));
+        const int before = static_cast<int>(driver.script.fileDialogs.size());
+        driver.script.cancel();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(driver.script.fileDialogs.mid(before),
+                 QStringList({quendal::qt::kCompareDialogName}));
+    }
+
     void shiftF10OpensTheReportsMenu() {
         ShownCurves shown(kExample);
         shown.window.show();
@@ -364,7 +385,7 @@ class CurvesWindowTest : public QObject {
         shown.show({});  // a failed build or a new open empties the window
         QVERIFY(!clear->isEnabled());
         shown.show(kExample);  // the comparison stays for the next build
-        QVERIFY(shown.window.hasComparison());
+        QVERIFY(shown.window.handlers().state().earlier.has_value());
         QVERIFY(clear->isEnabled());
         QTest::mouseClick(clear, Qt::LeftButton);
         QVERIFY(!clear->isEnabled());
@@ -393,10 +414,7 @@ class CurvesWindowTest : public QObject {
     // Run again under QT_SCALE_FACTOR=2 on a screen 1,000 pixels tall (see CMakeLists.txt).
     void theWindowOpensWithinTheScreen() {
         WindowDriver driver;
-        driver.open(kExample);
-        buildWithoutSaving(driver);
-        driver.window().showCurves();
-        QWidget* curves = curvesWindow(driver);
+        QWidget* curves = curvesWindowFor(driver, kExample);
         QVERIFY(QTest::qWaitForWindowExposed(curves));
         const QRect available = curves->screen()->availableGeometry();
         QVERIFY2(curves->frameGeometry().height() <= available.height() &&

@@ -5,6 +5,7 @@
 
 #include "qt/file_drops.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/command_line.h"
+#include "app/window_command_line.h"
 #include "qt/import_actions.h"
 #include "support/ramp_strips.h"
 #include "support/temp_dir.h"
@@ -195,8 +196,8 @@ class FileDropsTest : public QObject {
         WindowDriver viaDrop;
         QVERIFY(dropOn(viaDrop.window(), data).dropAccepted);
         WindowDriver viaCommandLine;
-        const quendal::qt::StartRequest request = quendal::qt::readCommandLine(
-            {"quendal-linearization", QByteArray::fromStdString(path)});
+        const quendal::StartRequest request =
+            quendal::readWindowCommandLine({path}, {"quendal-linearization", false});
         QCOMPARE(request.files, std::vector<std::string>{path});
         viaCommandLine.window().openNamedFiles(request.files);
         for (WindowDriver* driver : {&viaDrop, &viaCommandLine}) {
@@ -211,7 +212,7 @@ class FileDropsTest : public QObject {
         WindowDriver driver;
         QVERIFY(driver.window().acceptDrops());
         for (const char* memo : {"MemoDensity", "MemoCalibration"}) {
-            const auto* area = driver.find<QPlainTextEdit>(memo);
+            const auto* area = driver.find<QAbstractScrollArea>(memo);
             QVERIFY2(!area->acceptDrops() && !area->viewport()->acceptDrops(), memo);
         }
     }

@@ -3,6 +3,7 @@
 
 #include "qt/import_actions.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -48,7 +49,7 @@ QAction* action(WindowDriver& driver, const char* name) {
 }
 
 QStringList contextMenuTexts(WindowDriver& driver, const char* memo) {
-    auto* area = driver.find<QPlainTextEdit>(memo);
+    auto* area = driver.find<QAbstractScrollArea>(memo);
     const QPoint at(10, 10);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
     QApplication::sendEvent(area->viewport(), &event);
@@ -86,7 +87,7 @@ class ImportActionsTest : public QObject {
         TempDir dir;
         WindowDriver driver;
         driver.script.choose(writeChart(dir));
-        auto* area = driver.find<QPlainTextEdit>("MemoDensity");
+        auto* area = driver.find<QAbstractScrollArea>("MemoDensity");
         area->setFocus();
         QTest::keyClick(area, Qt::Key_I, Qt::ControlModifier);
         QCOMPARE(driver.script.fileDialogs, QStringList{"dlgImportMeasurements"});
@@ -111,7 +112,7 @@ class ImportActionsTest : public QObject {
     void aFileOfSampleIdsAsksForTheChartsTemplate() {
         TempDir dir;
         const quendal::chart::ChartLayout layout =
-            quendal::chart::layOutChart(quendal::chart::testRequest("strip-8mm", "A4", 17));
+            quendal::chart::layOutChart(quendal::chart::testRequest("strip-8mm", "A4", 17)).value();
         const std::string measured =
             quendal::test::chartMeasurement(layout, quendal::test::ChartColumns::Location);
         quendal::test::writeBytes(dir.file("locations.txt"), measured);

@@ -179,13 +179,14 @@ class PageExportTest : public QObject {
         driver.script.choose(quendal::qt::fromFileName(kRamps33));
         QTest::mouseClick(curves->findChild<QPushButton*>(quendal::qt::kCompareWithName),
                           Qt::LeftButton);
-        QVERIFY(curves->hasComparison());
+        QVERIFY(curves->handlers().state().earlier.has_value());
         QVERIFY(clear->isEnabled());
         const QString report =
             curves->findChild<QPlainTextEdit*>(quendal::qt::kRampReportName)->toPlainText();
         QVERIFY(report.contains(
             "Compared with ramps-33.den.txt (a density file): current minus earlier density"));
-        QVERIFY(curves->page().heading.back().starts_with("Compared with: ramps-33.den.txt"));
+        QVERIFY(curves->handlers().page().heading.back().starts_with(
+            "Compared with: ramps-33.den.txt"));
 
         const QString exported = dir.filePath("export");  // the chosen type's extension is added
         driver.script.choose(exported);
@@ -202,73 +203,10 @@ class PageExportTest : public QObject {
         QCOMPARE(driver.script.boxes.front().windowTitleBehind, QString("Curves"));
 
         QTest::mouseClick(clear, Qt::LeftButton);
-        QVERIFY(!curves->hasComparison());
+        QVERIFY(!curves->handlers().state().earlier.has_value());
         QVERIFY(!curves->findChild<QPlainTextEdit*>(quendal::qt::kRampReportName)
                      ->toPlainText()
                      .contains("Compared with"));
-    }
-
-    void exportNames_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("written");  // empty: refused
-        QTest::newRow("PDF") << "/d/page.pdf"
-                             << "svg"
-                             << "/d/page.pdf";
-        QTest::newRow("SVG in capitals") << "/d/page.SVG"
-                                         << "pdf"
-                                         << "/d/page.SVG";
-        QTest::newRow("PNG") << "/d/page.png"
-                             << "png"
-                             << "/d/page.png";
-        QTest::newRow("no extension") << "/d/page"
-                                      << "png"
-                                      << "/d/page.png";
-        QTest::newRow("JPEG") << "/d/page.jpg"
-                              << "svg"
-                              << "";
-        QTest::newRow("long JPEG") << "/d/page.jpeg"
-                                   << "pdf"
-                                   << "";
-        QTest::newRow("the density file's") << "/d/ramps.den.txt"
-                                            << "pdf"
-                                            << "";
-        QTest::newRow("a dot before digits") << "/d/run.2026"
-                                             << "pdf"
-                                             << "/d/run.2026.pdf";
-        QTest::newRow("a dot in a name") << "/d/proof v1.2"
-                                         << "svg"
-                                         << "/d/proof v1.2.svg";
-        QTest::newRow("a dot in the folder") << "/d.x/page"
-                                             << "png"
-                                             << "/d.x/page.png";
-    }
-
-    void exportNames() {
-        QFETCH(QString, chosen);
-        QFETCH(QString, filter);
-        QFETCH(QString, written);
-        const std::optional<QString> name = quendal::qt::pageFileName(chosen, filter);
-        QCOMPARE(name.value_or(QString()), written);
-    }
-
-    void theSuggestedNameFollowsTheDensityFile_data() {
-        QTest::addColumn<QString>("density");
-        QTest::addColumn<QString>("suggested");
-        QTest::newRow("density file") << "/d/ramps-17.den.txt"
-                                      << "/d/ramps-17_curves.pdf";
-        QTest::newRow("in capitals") << "/d/RAMPS.DEN.TXT"
-                                     << "/d/RAMPS_curves.pdf";
-        QTest::newRow("other extension") << "/d/run.txt"
-                                         << "/d/run_curves.pdf";
-        QTest::newRow("no extension") << "/d/run.2026"
-                                      << "/d/run.2026_curves.pdf";
-    }
-
-    void theSuggestedNameFollowsTheDensityFile() {
-        QFETCH(QString, density);
-        QFETCH(QString, suggested);
-        QCOMPARE(quendal::qt::suggestedPageName(density, "pdf"), suggested);
     }
 
     void theExportDialogOffersANameAndRefusesTypesItCannotWrite() {
@@ -309,7 +247,7 @@ class PageExportTest : public QObject {
                           Qt::LeftButton);
         QCOMPARE(driver.script.boxFirstLines(), QStringList({"Density (input) file error."}));
         QCOMPARE(driver.script.boxes.front().windowTitleBehind, QString("Curves"));
-        QVERIFY(!curves->hasComparison());
+        QVERIFY(!curves->handlers().state().earlier.has_value());
     }
 
     void printingGoesThroughThePrintDialog() {
@@ -329,34 +267,54 @@ class PageExportTest : public QObject {
             return int(QDialog::Accepted);
         };
         quendal::qt::CurvesWindow curves(owner, quendal::LocaleSettings{}, seams);
-        curves.printPage();  // nothing shown: nothing to print
+        curves.click(quendal::CurvesControl::buttonPrint);  // nothing shown: nothing to print
         QCOMPARE(printDialogs, 0);
 
         quendal::WindowState state;
         state.builtCurves = runOf(kRamps17).curves;
         state.builtCurvesGeneration = 1;
         curves.showCurves(state);
-        curves.printPage();
+        curves.click(quendal::CurvesControl::buttonPrint);
         QCOMPARE(printDialogs, 1);
         checkPage(rasterizedPdf(pdf));
     }
 
-    void theConverterPlotsWithoutADisplay() {
+    // The page is drawn offscreen whatever the environment names, and with Qt's own plugins
+    // only: one on QT_PLUGIN_PATH that claims PNG would record that it was asked.
+    void theConverterPlotsOffscreenWithQtsOwnPlugins_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("none") << QString();
+        QTest::newRow("xcb without a display") << "xcb";
+        QTest::newRow("wayland without a compositor") << "wayland";
+        QTest::newRow("a made-up name") << "no-such-platform";
+    }
+
+    void theConverterPlotsOffscreenWithQtsOwnPlugins() {
+        QFETCH(QString, platform);
         QTemporaryDir dir;
         QProcess convert;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(name);
         }
+        if (!platform.isEmpty()) {
+            environment.insert("QT_QPA_PLATFORM", platform);
+        }
+        environment.insert("QT_PLUGIN_PATH", QUENDAL_FOREIGN_PLUGINS_DIR);
+        environment.insert("QT_QPA_PLATFORM_PLUGIN_PATH", QUENDAL_FOREIGN_PLUGINS_DIR);
+        const QString marker = dir.filePath("plugin-loaded");
+        environment.insert("QUENDAL_LOADED_PLUGIN_MARKER", marker);
         environment.insert("LC_ALL", "C");
         convert.setProcessEnvironment(environment);
         convert.setWorkingDirectory(dir.path());
         convert.start(QStringLiteral(QUENDAL_BIN_DIR "/quendal-convert"),
                       {"--plot", "page.png", quendal::qt::fromFileName(kRamps17)});
         QVERIFY(convert.waitForFinished(60000));
+        QCOMPARE(convert.exitStatus(), QProcess::NormalExit);
         QCOMPARE(convert.exitCode(), 0);
         QCOMPARE(convert.readAllStandardError(), QByteArray());
         checkPage(QImage(dir.filePath("page.png")));
+        QVERIFY2(!QFile::exists(marker), "a plugin was loaded from QT_PLUGIN_PATH");
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "qt/lines_view.h"
 #include "text/locale_settings.h"
 
 namespace quendal::qt::test {
@@ -27,6 +28,9 @@ QString WindowDriver::labelText(const char* name) const {
 }
 
 QString WindowDriver::memoText(const char* name) const {
+    if (const auto* lines = find<LinesView>(name)) {
+        return lines->toPlainText();
+    }
     return find<QPlainTextEdit>(name)->toPlainText();
 }
 

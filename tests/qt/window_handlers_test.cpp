@@ -353,13 +353,11 @@ class WindowHandlersTest : public QObject {
         const QString input = pathIn(dir, "marked.den.txt");
         writeFile(input, QByteArray("\xEF\xBB\xBF"
                                     "CGATS.17\r\n\xC3\x28\xFF\r\n"));
-        std::string expected;
-        try {
+        const quendal::Result<quendal::TextList> loaded =
             quendal::loadTextFile(input.toStdString(), std::nullopt, "UTF-8");
-        } catch (const std::runtime_error& error) {
-            expected = quendal::messages::unexpectedErrorText(error.what());
-        }
-        QVERIFY(!expected.empty());
+        QVERIFY(!loaded);
+        const std::string expected =
+            quendal::messages::unexpectedErrorText(loaded.problem().reason());
 
         WindowDriver driver;
         QStringList densityShown;

@@ -21,6 +21,7 @@
 #include "app/control_table.h"
 #include "qt/anchoring.h"
 #include "qt/application_info.h"
+#include "qt/lines_view.h"
 #include "qt/qt_text.h"
 #include "window_driver.h"
 
@@ -126,8 +127,9 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("real file name") << "labelRealFileName"
                                         << "QLabel"
                                         << "labelRealFileName";
+        // It lays out only the lines it shows, so that a file of any size shows at once.
         QTest::newRow("density text") << "MemoDensity"
-                                      << "QPlainTextEdit"
+                                      << "quendal::qt::LinesView"
                                       << "";
         QTest::newRow("calibration text") << "MemoCalibration"
                                           << "QPlainTextEdit"
@@ -186,6 +188,9 @@ class WindowLayoutTest : public QObject {
         } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
             QCOMPARE(memo->toPlainText(), text);
             QCOMPARE(memo->lineWrapMode() != QPlainTextEdit::NoWrap, entry.wordWrap);
+        } else if (const auto* lines = qobject_cast<const quendal::qt::LinesView*>(control)) {
+            QCOMPARE(lines->toPlainText(), text);
+            QVERIFY(!entry.wordWrap);  // a lines view never wraps
         } else {
             QFAIL("a control of no kind the table names");
         }
@@ -429,7 +434,7 @@ class WindowLayoutTest : public QObject {
         }
         driver.script.fileDialogs.clear();
         driver.script.cancel();
-        auto* memo = driver.find<QPlainTextEdit>("MemoDensity");
+        auto* memo = driver.find<QWidget>("MemoDensity");
         memo->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(memo->hasFocus());
         QTest::keyClick(memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -486,7 +491,7 @@ class WindowLayoutTest : public QObject {
         QFETCH(QStringList, entries);
         WindowDriver driver;
         QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
-        auto* memo = driver.find<QPlainTextEdit>(name.toLatin1().constData());
+        auto* memo = driver.find<QAbstractScrollArea>(name.toLatin1().constData());
         memo->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(memo->hasFocus());
         QTest::keyClick(memo, Qt::Key_F10, Qt::ShiftModifier);
@@ -518,7 +523,7 @@ class WindowLayoutTest : public QObject {
         for (int stop = 0; stop < 10; ++stop) {
             QWidget* focused = QApplication::focusWidget();
             visited.append(focused->objectName());
-            if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
+            if (auto* memo = qobject_cast<QAbstractScrollArea*>(focused)) {
                 const QColor highlight = memo->palette().color(QPalette::Highlight);
                 const auto frameColour = [memo] {
                     return memo->grab().toImage().pixelColor(0, memo->height() / 2);
@@ -547,24 +552,19 @@ class WindowLayoutTest : public QObject {
     void headerWordsStandOverTheirColumns() {
         WindowDriver driver;
         driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
-        auto* memo = driver.find<QPlainTextEdit>("MemoDensity");
+        auto* memo = driver.find<quendal::qt::LinesView>("MemoDensity");
         const QStringList lines = memo->toPlainText().split('\n');
         const qsizetype header = lines.indexOf(QRegularExpression("^SAMPLE_ID\t.*"));
         const qsizetype begin = lines.indexOf("BEGIN_DATA");
         QVERIFY(header >= 0 && begin > header);
-        const auto columnStarts = [memo](int lineIndex) {
-            const QTextBlock block = memo->document()->findBlockByNumber(lineIndex);
+        const auto columnStarts = [memo, &lines](int lineIndex) {
             QList<int> starts;
             QList<int> ends;
-            const QString text = block.text();
-            int start = 0;
-            for (const QString& field : text.split('\t')) {
-                QTextCursor cursor(block);
-                cursor.setPosition(block.position() + start);
-                starts.append(memo->cursorRect(cursor).left());
-                cursor.setPosition(block.position() + start + int(field.size()));
-                ends.append(memo->cursorRect(cursor).left());
-                start += int(field.size()) + 1;
+            qsizetype start = 0;
+            for (const QString& field : lines[lineIndex].split('\t')) {
+                starts.append(memo->characterRect({lineIndex, start}).left());
+                ends.append(memo->characterRect({lineIndex, start + field.size()}).left());
+                start += field.size() + 1;
             }
             return std::pair(starts, ends);
         };
@@ -821,34 +821,35 @@ class WindowLayoutTest : public QObject {
                  QString("Correct measurement errors"));
     }
 
-    void textAreas_data() {
+    void textAreasAreReadOnlyWithBothScrollBars_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("wrap");
-        QTest::newRow("density text never wraps")
-            << "MemoDensity" << static_cast<int>(QPlainTextEdit::NoWrap);
-        QTest::newRow("calibration text wraps")
-            << "MemoCalibration" << static_cast<int>(QPlainTextEdit::WidgetWidth);
+        QTest::newRow("density text") << "MemoDensity";
+        QTest::newRow("calibration text") << "MemoCalibration";
     }
 
-    void textAreas() {
+    void textAreasAreReadOnlyWithBothScrollBars() {
         QFETCH(QString, name);
-        QFETCH(int, wrap);
         WindowDriver driver;
-        const auto* memo = driver.find<QPlainTextEdit>(name.toLatin1().constData());
-        QVERIFY(memo->isReadOnly());
-        QCOMPARE(static_cast<int>(memo->lineWrapMode()), wrap);
+        auto* memo = driver.find<QAbstractScrollArea>(name.toLatin1().constData());
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(memo->tabChangesFocus());
-        QVERIFY(memo->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
-    }
-
-    void readOnlyTextIgnoresTyping() {
-        WindowDriver driver;
-        auto* memo = driver.find<QPlainTextEdit>("MemoDensity");
+        const QString before = driver.memoText(name.toLatin1().constData());
         memo->setFocus();
         QTest::keyClicks(memo, "typed");
-        QCOMPARE(memo->toPlainText(), QString("*.den.txt"));
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(driver.memoText(name.toLatin1().constData()), before);
+        // Tab moves on instead of indenting.
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QVERIFY(!memo->hasFocus());
+    }
+
+    // The density text, a lines view, never wraps: its lines are the file's.
+    void theCalibrationTextWraps() {
+        WindowDriver driver;
+        const auto* memo = driver.find<QPlainTextEdit>("MemoCalibration");
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY(memo->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
     }
 };
 

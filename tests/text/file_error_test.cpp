@@ -1,4 +1,5 @@
-// The reasons a FileError gives: the system's own words, in UTF-8 whatever the user's language.
+// The reasons a file's problem gives: the system's own words, in UTF-8 whatever the user's
+// language.
 #include "text/file_error.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,13 @@
 namespace quendal {
 namespace {
 
-TEST(FileError, ReadsPathThenTheSystemsReason) {
-    const FileError error("out/x", errnoCode(EACCES));
-    EXPECT_EQ(std::string(error.what()), "out/x: " + errnoCode(EACCES).message());
-    EXPECT_EQ(error.code(), errnoCode(EACCES));
+TEST(FileProblem, ReadsPathThenTheSystemsReasonAndLeavesTheTitleToItsCaller) {
+    const Problem problem = fileProblem("out/x", errnoCode(EACCES));
+    EXPECT_EQ(problem.reason(), "out/x: " + errnoCode(EACCES).message());
+    EXPECT_TRUE(problem.first().namesItsFile);
+    EXPECT_TRUE(problem.first().message.empty());
+    EXPECT_EQ(problem.titled("Saving failed.").first().message, "Saving failed.");
+    EXPECT_EQ(fileProblem("-", "not a regular file").reason(), "-: not a regular file");
 }
 
 #ifdef _WIN32

@@ -84,7 +84,7 @@ TEST(WindowsAnsiCodePage, Utf8WithoutAMarkReadsAsUtf8) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
-        const TextList lines = decodeTextLines(c.bytes, c.chosen, locale.charset);
+        const TextList lines = decodeTextLines(c.bytes, c.chosen, locale.charset).value();
         EXPECT_EQ(Lines(lines.begin(), lines.end()), c.lines);
     }
 }

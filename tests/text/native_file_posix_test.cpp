@@ -36,18 +36,22 @@ struct stat statusOf(const fs::path& path) {
     return status;
 }
 
-// The errno value of the FileError a save as nobody met, 0 when it saved, 254 for another end.
-int saveAsNobody(const std::string& path, std::string_view bytes) {
-    return test::runAsNobody([&] {
-        try {
-            writeFileReplacing(path, bytes);
-            return 0;
-        } catch (const FileError& error) {
-            return error.code().value();
-        } catch (...) {
-            return 254;
+// The errno value of the problem a save of `path` met, as its reason words it: 0 when it saved,
+// 255 for a reason of none of these.
+int errnoOf(const Result<void>& saved, const std::string& path) {
+    if (saved) {
+        return 0;
+    }
+    for (const int error : {EACCES, EPERM, EBUSY, EXDEV, ENOENT, EISDIR}) {
+        if (saved.problem().reason() == fileReason(path, errnoCode(error))) {
+            return error;
         }
-    });
+    }
+    return 255;
+}
+
+int saveAsNobody(const std::string& path, std::string_view bytes) {
+    return test::runAsNobody([&] { return errnoOf(writeFileReplacing(path, bytes), path); });
 }
 
 #define SKIP_UNLESS_NOBODY_CAN_RUN()                                        \
@@ -133,7 +137,7 @@ TEST(SavingAsAnotherUser, ANewFileInAFolderTheCallerMayNotWriteGivesTheSystemsRe
 constexpr int kNoMountNamespace = 77;
 
 // Saves to `target` with `source` bind-mounted over it, in a mount namespace of a child's own
-// so that the mount ends with it: the errno value of the FileError met, 0 when it saved.
+// so that the mount ends with it: the errno value of the problem met, 0 when it saved.
 int saveOverABindMount(const std::string& source, const std::string& target,
                        std::string_view bytes) {
     const pid_t child = ::fork();
@@ -143,14 +147,7 @@ int saveOverABindMount(const std::string& source, const std::string& target,
             ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0) {
             ::_exit(kNoMountNamespace);
         }
-        try {
-            writeFileReplacing(target, bytes);
-            ::_exit(0);
-        } catch (const FileError& error) {
-            ::_exit(error.code().value());
-        } catch (...) {
-            ::_exit(254);
-        }
+        ::_exit(errnoOf(writeFileReplacing(target, bytes), target));
     }
     int raw = 0;
     if (child < 0 || ::waitpid(child, &raw, 0) != child || !WIFEXITED(raw)) {
@@ -184,7 +181,7 @@ TEST(SavingAsAnotherUser, TheSuperuserKeepsAFilesOwnerGroupAndMode) {
     test::giveToNobody(path.c_str());
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const struct stat before = statusOf(path);
-    writeFileReplacing(path, "new");
+    EXPECT_TRUE(writeFileReplacing(path, "new"));
     EXPECT_EQ(readBytes(path), "new");
     const struct stat after = statusOf(path);
     EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written over
@@ -198,7 +195,7 @@ TEST(Saving, AFileWithOtherHardLinksKeepsThem) {
     const std::string path = dir.file("out");
     writeBytes(path, "old contents, longer than the new");
     fs::create_hard_link(path, dir.path() / "other name");
-    writeFileReplacing(path, "new");
+    EXPECT_TRUE(writeFileReplacing(path, "new"));
     EXPECT_EQ(readBytes(path), "new");
     EXPECT_EQ(readBytes(dir.path() / "other name"), "new");
     EXPECT_EQ(fs::hard_link_count(path), 2u);
@@ -216,9 +213,9 @@ class SavingABatch : public ::testing::Test {
     }
 
     void stageAll(SaveBatch& batch) {
-        EXPECT_TRUE(batch.add(dir.file("a"), "new a"));
-        EXPECT_TRUE(batch.add(dir.file("b"), "new b"));
-        EXPECT_TRUE(batch.add(dir.file("other/c"), "new c"));
+        EXPECT_TRUE(batch.add(dir.file("a"), "new a").value());
+        EXPECT_TRUE(batch.add(dir.file("b"), "new b").value());
+        EXPECT_TRUE(batch.add(dir.file("other/c"), "new c").value());
         EXPECT_EQ(batch.staged(), 3u);
     }
 
@@ -251,7 +248,7 @@ TEST_F(SavingABatch, NoTargetChangesUntilTheCommitPutsThemAllInPlace) {
     EXPECT_EQ(namesIn(dir.path() / "other"), (std::set<std::string>{"b too", "c"}));
 
     // The batch takes more after a commit.
-    EXPECT_TRUE(batch.add(dir.file("a"), "newer a"));
+    EXPECT_TRUE(batch.add(dir.file("a"), "newer a").value());
     EXPECT_TRUE(batch.commit().empty());
     EXPECT_EQ(readBytes(dir.path() / "a"), "newer a");
 }
@@ -273,7 +270,7 @@ TEST_F(SavingABatch, ASaveThatCannotBePutInPlaceFailsAloneWithTheSystemsReason) 
     const std::vector<SaveFailure> failures = batch.commit();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].staged, 0u);
-    EXPECT_EQ(failures[0].error.what(), dir.file("a") + ": Is a directory");
+    EXPECT_EQ(failures[0].problem.reason(), dir.file("a") + ": Is a directory");
     EXPECT_EQ(readBytes(dir.path() / "b"), "new b");
     EXPECT_EQ(readBytes(dir.path() / "other" / "c"), "new c");
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"a", "b", "other"}));
@@ -282,9 +279,9 @@ TEST_F(SavingABatch, ASaveThatCannotBePutInPlaceFailsAloneWithTheSystemsReason) 
 
 TEST_F(SavingABatch, ASaveRefusedWhenStagedLeavesItsTargetAndTheOthersGoIn) {
     SaveBatch batch;
-    EXPECT_TRUE(batch.add(dir.file("a"), "new a"));
-    EXPECT_THROW(batch.add(dir.file("no such folder/x"), "lost"), FileError);
-    EXPECT_THROW(batch.add(dir.file("other"), "lost"), FileError);  // a folder
+    EXPECT_TRUE(batch.add(dir.file("a"), "new a").value());
+    EXPECT_FALSE(batch.add(dir.file("no such folder/x"), "lost"));
+    EXPECT_FALSE(batch.add(dir.file("other"), "lost"));  // a folder
     EXPECT_EQ(batch.staged(), 1u);
     EXPECT_TRUE(batch.commit().empty());
     EXPECT_EQ(readBytes(dir.path() / "a"), "new a");
@@ -294,15 +291,17 @@ TEST_F(SavingABatch, ASaveRefusedWhenStagedLeavesItsTargetAndTheOthersGoIn) {
 // Devices and pipes take their bytes as they come, never through a temporary file.
 TEST_F(SavingABatch, ADeviceIsWrittenAtOnce) {
     SaveBatch batch;
-    EXPECT_FALSE(batch.add("/dev/null", "gone"));
+    EXPECT_FALSE(batch.add("/dev/null", "gone").value());
     EXPECT_EQ(batch.staged(), 0u);
-    EXPECT_THROW(batch.add("/dev/full", "no room"), FileError);
+    const Result<bool> full = batch.add("/dev/full", "no room");
+    ASSERT_FALSE(full);
+    EXPECT_EQ(full.problem().reason().rfind("/dev/full: ", 0), 0u) << full.problem().reason();
 }
 
 TEST(Saving, ANewFileGetsTheModeOfAnyNewFile) {
     TempDir dir;
     const mode_t mask = ::umask(027);
-    writeFileReplacing(dir.file("out"), "new");
+    EXPECT_TRUE(writeFileReplacing(dir.file("out"), "new"));
     ::umask(mask);
     EXPECT_EQ(statusOf(dir.path() / "out").st_mode & 07777, 0640u);
 }
@@ -317,24 +316,18 @@ class Pipe : public ::testing::Test {
 
 // A hang here would be the fault itself.
 TEST_F(Pipe, TheWindowsWayRefusesToReadOne) {
-    try {
-        loadTextFile(path, std::nullopt, "UTF-8", Blocking::Never);
-        ADD_FAILURE() << "a pipe was read";
-    } catch (const FileError& error) {
-        EXPECT_EQ(std::string(error.what()), path + ": not a regular file");
-    }
+    const Result<TextList> read = loadTextFile(path, std::nullopt, "UTF-8", Blocking::Never);
+    ASSERT_FALSE(read) << "a pipe was read";
+    EXPECT_EQ(read.problem().reason(), path + ": not a regular file");
 }
 
 TEST_F(Pipe, TheWindowsWaySavesToOneOnlyWhileSomeoneReads) {
-    try {
-        writeFileReplacing(path, "curves", Blocking::Never);
-        ADD_FAILURE() << "saved to a pipe nobody reads";
-    } catch (const FileError& error) {
-        EXPECT_EQ(std::string(error.what()), path + ": no program is reading from this pipe");
-    }
+    const Result<void> unread = writeFileReplacing(path, "curves", Blocking::Never);
+    ASSERT_FALSE(unread) << "saved to a pipe nobody reads";
+    EXPECT_EQ(unread.problem().reason(), path + ": no program is reading from this pipe");
     const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    writeFileReplacing(path, "curves", Blocking::Never);
+    EXPECT_TRUE(writeFileReplacing(path, "curves", Blocking::Never));
     char received[16] = {};
     EXPECT_EQ(::read(reader, received, sizeof received), 6);
     ::close(reader);
@@ -351,12 +344,9 @@ TEST(Loading, FilesThatCannotBeReadGiveTheSystemsReason) {
     };
     for (const auto& [path, reason] : kCases) {
         SCOPED_TRACE(path);
-        try {
-            loadTextFile(path, std::nullopt, "UTF-8");
-            ADD_FAILURE() << "read";
-        } catch (const FileError& error) {
-            EXPECT_EQ(std::string(error.what()), path + ": " + reason);
-        }
+        const Result<TextList> read = loadTextFile(path, std::nullopt, "UTF-8");
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.problem().reason(), path + ": " + reason);
         EXPECT_EQ(missingFileReason(path), path + ": " + reason);
     }
 }
@@ -368,12 +358,8 @@ TEST(LoadingAsAnotherUser, AFileTheCallerMayNotReadGivesTheSystemsReason) {
     writeBytes(path, "CGATS\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(test::runAsNobody([&] {
-                  try {
-                      loadTextFile(path, std::nullopt, "UTF-8");
-                      return 1;
-                  } catch (const FileError& error) {
-                      return std::string(error.what()) == path + ": Permission denied" ? 0 : 2;
-                  }
+                  const Result<TextList> read = loadTextFile(path, std::nullopt, "UTF-8");
+                  return read ? 1 : read.problem().reason() == path + ": Permission denied" ? 0 : 2;
               }),
               0);
 }

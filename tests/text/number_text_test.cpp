@@ -226,12 +226,13 @@ TEST(FormatReal, ReadsBackWithinHalfTheLastDigit) {
     }
 }
 
-TEST(FormatReal, RefusesOtherPatterns) {
+TEST(NumberPattern, OnlyAZeroAndZerosAfterTheSeparatorArePatterns) {
+    static_assert(isNumberPattern("0") && isNumberPattern("0.0") && isNumberPattern("0.000000"));
+    static_assert(patternDecimals("0") == 0 && patternDecimals("0.000") == 3);
     const char* kPatterns[] = {"",     "0.",     "#",      "#.000", "0.00#", "00.0",     "0,000",
                                ".000", "0.000 ", " 0.000", "0.0.0", "1.000", "0.000E+00"};
     for (const char* pattern : kPatterns) {
-        SCOPED_TRACE(pattern);
-        EXPECT_THROW(formatReal(pattern, 1.0, "."), std::invalid_argument);
+        EXPECT_FALSE(isNumberPattern(pattern)) << pattern;
     }
 }
 

@@ -81,7 +81,7 @@ TEST(DecodeText, WithoutAMarkTheChosenEncodingThenTheCharsetDecides) {
     };
     for (const Decoding& d : kCases) {
         SCOPED_TRACE(d.what);
-        const std::string text = decodeText(d.bytes, d.chosen, d.charset);
+        const std::string text = decodeText(d.bytes, d.chosen, d.charset).value();
         EXPECT_EQ(text, d.text);
         EXPECT_TRUE(isValidUtf8(text));
     }
@@ -206,17 +206,17 @@ TEST(DecodeText, Utf8ThatMustBeExactIsRefused) {
     for (const auto& [what, bytes] : kInvalid) {
         SCOPED_TRACE(what);
         // After a mark, and when chosen: both must be exact.
-        EXPECT_THROW(decodeText(kUtf8Mark + bytes, std::nullopt, "UTF-8"), TextDecodeError);
-        EXPECT_THROW(decodeText(bytes, TextEncoding::Utf8, "UTF-8"), TextDecodeError);
+        for (const Result<std::string>& exact :
+             {decodeText(kUtf8Mark + bytes, std::nullopt, "UTF-8"),
+              decodeText(bytes, TextEncoding::Utf8, "UTF-8")}) {
+            ASSERT_FALSE(exact);
+            EXPECT_EQ(exact.problem().first().style, BoxStyle::Unexpected);
+            EXPECT_EQ(exact.problem().reason(), "The file is not valid UTF-8 text");
+        }
         // Only the user's charset replaces.
-        EXPECT_NO_THROW(decodeText(bytes, std::nullopt, "UTF-8"));
+        EXPECT_TRUE(decodeText(bytes, std::nullopt, "UTF-8"));
     }
-    try {
-        decodeText(kUtf8Mark + "\xFF", std::nullopt, kCLocale);
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {  // what loading a file reports
-        EXPECT_NE(std::string(error.what()), "");
-    }
+    EXPECT_FALSE(decodeText(kUtf8Mark + "\xFF", std::nullopt, kCLocale));
 }
 
 // Little-endian UTF-16 code units; the big-endian form swaps each pair.
@@ -309,7 +309,7 @@ TEST(EncodeText, EveryMappedByteSurvivesDecodingAndEncoding) {
     for (const char* charset : {"ISO-8859-1", "CP1252", "CP1251", "ISO-8859-2"}) {
         for (int b = 0; b < 256; ++b) {
             const std::string byte(1, static_cast<char>(b));
-            const std::string text = decodeText(byte, std::nullopt, charset);
+            const std::string text = decodeText(byte, std::nullopt, charset).value();
             if (text == kReplacement) {
                 continue;  // undefined in this charset
             }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -38,12 +39,12 @@ TEST(WriteFilesTogether, TheFirstGetsItsOldContentsBackWhenTheSecondCannotBePutI
     fs::permissions(chartTemplate, fs::perms::owner_all | fs::perms::group_all |
                                        fs::perms::others_read | fs::perms::others_write);
     const int status = test::runAsNobody([&] {
-        try {
+        const Result<void> written =
             writeFilesTogether({chart, "new chart"}, {chartTemplate, "new template"});
+        if (written) {
             return 1;
-        } catch (const FileError& error) {
-            return std::string(error.what()) == chartTemplate + ": Operation not permitted" ? 0 : 2;
         }
+        return written.problem().reason() == chartTemplate + ": Operation not permitted" ? 0 : 2;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readBytes(chart), "old chart");
@@ -84,8 +85,10 @@ long generationIn(const fs::path& path, std::size_t size) {
     }
     for (long generation = writer * kGenerationsPerWriter;; ++generation) {
         const std::string firstBytes = firstBytesOf(generation);
-        writeFilesTogether({first.string(), firstBytes},
-                           {second.string(), std::to_string(generation) + "\n"});
+        if (!writeFilesTogether({first.string(), firstBytes},
+                                {second.string(), std::to_string(generation) + "\n"})) {
+            std::abort();  // not the signal sent: the test sees it
+        }
     }
 }
 
@@ -96,7 +99,7 @@ TEST(WriteFilesTogether, SurvivesAThousandKillsWhole) {
     TempDir dir;
     const fs::path first = dir.path() / "chart.pdf";
     const fs::path second = dir.path() / "chart.pdf.cgats";
-    writeFilesTogether({first.string(), firstBytesOf(0)}, {second.string(), "0\n"});
+    ASSERT_TRUE(writeFilesTogether({first.string(), firstBytesOf(0)}, {second.string(), "0\n"}));
     std::mt19937 random(37);
     std::uniform_int_distribution<int> microseconds(0, 3000);  // a few pairs long
     int parted = 0;
@@ -133,8 +136,9 @@ TEST(WriteFilesTogether, SurvivesAThousandKillsWhole) {
         }
         if (firstGeneration != secondGeneration) {
             // Mended, so that the next kill starts from a whole pair.
-            writeFilesTogether({first.string(), firstBytesOf(firstGeneration)},
-                               {second.string(), std::to_string(firstGeneration) + "\n"});
+            ASSERT_TRUE(
+                writeFilesTogether({first.string(), firstBytesOf(firstGeneration)},
+                                   {second.string(), std::to_string(firstGeneration) + "\n"}));
         }
     }
     RecordProperty("parted_by_sigkill", parted);

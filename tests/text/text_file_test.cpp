@@ -84,16 +84,13 @@ TEST(LoadTextFile, DecodesThenSplits) {
 
 void expectLoadFails(const std::string& path, std::optional<TextEncoding> chosen,
                      const std::string& wantedInMessage) {
-    try {
-        loadTextFile(path, chosen, kCLocale);
-        ADD_FAILURE() << "no error for " << path;
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(wantedInMessage), std::string::npos)
-            << error.what();
-    }
+    const Result<TextList> loaded = loadTextFile(path, chosen, kCLocale);
+    ASSERT_FALSE(loaded) << "no error for " << path;
+    EXPECT_NE(loaded.problem().reason().find(wantedInMessage), std::string::npos)
+        << loaded.problem().reason();
 }
 
-TEST(LoadTextFile, FailuresThrowWithAMessage) {
+TEST(LoadTextFile, FailuresSayWhy) {
     TempDir dir;
     expectLoadFails(dir.file("missing.den.txt"), std::nullopt, dir.file("missing.den.txt"));
     expectLoadFails(dir.path().string(), std::nullopt, dir.path().string());
@@ -101,9 +98,8 @@ TEST(LoadTextFile, FailuresThrowWithAMessage) {
     writeBytes(dir.file("bad.den.txt"),
                "\xEF\xBB\xBF"
                "caf\xE9");
-    EXPECT_THROW(loadTextFile(dir.file("bad.den.txt"), std::nullopt, kCLocale), TextDecodeError);
-    EXPECT_THROW(loadTextFile(dir.file("bad.den.txt"), TextEncoding::Utf8, kCLocale),
-                 TextDecodeError);
+    expectLoadFails(dir.file("bad.den.txt"), std::nullopt, "not valid UTF-8");
+    expectLoadFails(dir.file("bad.den.txt"), TextEncoding::Utf8, "not valid UTF-8");
 }
 
 // Paths are UTF-8 on Windows (the system's bytes elsewhere): a name beyond the ANSI code page
@@ -117,8 +113,8 @@ TEST(TextFile, NamesBeyondTheCodePageAreReadSavedAndNamed) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(fileExists(path));
         EXPECT_NE(missingFileReason(path).find(pathText(fs::path(name))), std::string::npos);
-        writeFileReplacing(path, "old");
-        writeFileReplacing(path, "cyan\r\n");
+        EXPECT_TRUE(writeFileReplacing(path, "old"));
+        EXPECT_TRUE(writeFileReplacing(path, "cyan\r\n"));
         EXPECT_TRUE(fileExists(path));
         EXPECT_EQ(readBytes(file), "cyan\r\n");  // under the name itself, not a look-alike
         EXPECT_EQ(loadTextFile(path, std::nullopt, kCLocale), TextList{"cyan"});
@@ -199,7 +195,7 @@ TEST(TextFileBytes, SavedLinesLoadBackUnchanged) {
 TEST(WriteFileReplacing, CreatesANewFileWithTheUsualPermissions) {
     TempDir dir;
     const std::string path = dir.file("out.txt");
-    writeFileReplacing(path, "new\r\n");
+    EXPECT_TRUE(writeFileReplacing(path, "new\r\n"));
     EXPECT_EQ(readBytes(path), "new\r\n");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out.txt"});
 
@@ -216,8 +212,8 @@ TEST(WriteFileReplacing, ReplacesAnExistingFile) {
     TempDir dir;
     const std::string path = dir.file("out.txt");
     writeBytes(path, "old contents that are longer than the new ones");
-    writeFileReplacing(path, "new");
-    writeFileReplacing(path, "newer");
+    EXPECT_TRUE(writeFileReplacing(path, "new"));
+    EXPECT_TRUE(writeFileReplacing(path, "newer"));
     EXPECT_EQ(readBytes(path), "newer");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out.txt"});
 }
@@ -226,7 +222,7 @@ TEST(WriteFileReplacing, SavesUnderTheLongestNameTheFolderAllows) {
     constexpr std::size_t kLongestWindowsName = 255;
     TempDir dir;
     const std::string path = dir.file(std::string(kLongestWindowsName, 'n'));
-    writeFileReplacing(path, "new");
+    EXPECT_TRUE(writeFileReplacing(path, "new"));
     EXPECT_EQ(readBytes(path), "new");
 }
 
@@ -240,8 +236,8 @@ TEST(WriteFileReplacing, TakesDriveLettersAndEitherSeparator) {
                                   folder + "\\sub/mixed.txt"};
     for (const std::string& path : kPaths) {
         SCOPED_TRACE(path);
-        writeFileReplacing(path, "old");
-        writeFileReplacing(path, "new");
+        EXPECT_TRUE(writeFileReplacing(path, "old"));
+        EXPECT_TRUE(writeFileReplacing(path, "new"));
         EXPECT_EQ(readBytes(path), "new");
         EXPECT_EQ(loadTextFile(path, std::nullopt, kCLocale), TextList{"new"});
     }
@@ -265,7 +261,7 @@ TEST(WriteFileReplacing, ReplacesAnExistingFileAndKeepsItsPermissions) {
         const std::string path = dir.file("out.txt");
         writeBytes(path, "old contents that are longer than the new ones");
         fs::permissions(path, mode);
-        writeFileReplacing(path, "new");
+        EXPECT_TRUE(writeFileReplacing(path, "new"));
         EXPECT_EQ(readBytes(path), "new");
         EXPECT_EQ(fs::status(path).permissions(), mode);
         EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out.txt"});
@@ -279,7 +275,7 @@ TEST(WriteFileReplacing, RefusesToReplaceAReadOnlyFile) {
     const std::string path = dir.file("out.txt");
     writeBytes(path, "protected");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_THROW(writeFileReplacing(path, "new"), std::runtime_error);
+    EXPECT_FALSE(writeFileReplacing(path, "new"));
     EXPECT_EQ(readBytes(path), "protected");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"out.txt"});
 }
@@ -287,7 +283,7 @@ TEST(WriteFileReplacing, RefusesToReplaceAReadOnlyFile) {
 TEST(WriteFileReplacing, WritesEmptyContents) {
     TempDir dir;
     writeBytes(dir.file("out.txt"), "old");
-    writeFileReplacing(dir.file("out.txt"), "");
+    EXPECT_TRUE(writeFileReplacing(dir.file("out.txt"), ""));
     EXPECT_EQ(readBytes(dir.file("out.txt")), "");
 }
 
@@ -299,7 +295,7 @@ TEST(WriteFileReplacing, SavesUnderTheLongestNameTheFolderAllows) {
     const long nameMax = pathconf(dir.path().c_str(), _PC_NAME_MAX);
     ASSERT_GT(nameMax, 0);
     const std::string path = dir.file(std::string(static_cast<std::size_t>(nameMax), 'n'));
-    writeFileReplacing(path, "new");
+    EXPECT_TRUE(writeFileReplacing(path, "new"));
     EXPECT_EQ(readBytes(path), "new");
 }
 
@@ -312,7 +308,7 @@ TEST(WriteFileReplacing, FollowsLinksAndKeepsThemLinks) {
     fs::create_symlink("target.txt", dir.path() / "b" / "second");
     fs::create_symlink("../b/second", dir.path() / "a" / "first");
 
-    writeFileReplacing((dir.path() / "a" / "first").string(), "new");
+    EXPECT_TRUE(writeFileReplacing((dir.path() / "a" / "first").string(), "new"));
 
     EXPECT_EQ(readBytes(dir.path() / "b" / "target.txt"), "new");
     EXPECT_TRUE(fs::is_symlink(dir.path() / "a" / "first"));
@@ -325,19 +321,19 @@ TEST(WriteFileReplacing, FollowsLinksAndKeepsThemLinks) {
 TEST(WriteFileReplacing, ALinkToNothingYetCreatesItsTarget) {
     TempDir dir;
     fs::create_symlink(dir.path() / "target.txt", dir.path() / "link");
-    writeFileReplacing(dir.file("link"), "new");
+    EXPECT_TRUE(writeFileReplacing(dir.file("link"), "new"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link"));
     EXPECT_EQ(readBytes(dir.path() / "target.txt"), "new");
 }
 
 TEST(WriteFileReplacing, TargetsThatAreNoRegularFileAreWrittenDirectly) {
-    writeFileReplacing("/dev/null", "discarded");
+    EXPECT_TRUE(writeFileReplacing("/dev/null", "discarded"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 
     // Through a link: the device is written, the link's folder gets no temporary file.
     TempDir dir;
     fs::create_symlink("/dev/null", dir.path() / "sink");
-    writeFileReplacing(dir.file("sink"), "discarded");
+    EXPECT_TRUE(writeFileReplacing(dir.file("sink"), "discarded"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "sink"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"sink"});
@@ -347,7 +343,7 @@ TEST(WriteFileReplacing, DescriptorLinksWriteTheOpenFile) {
     // A pipe, as behind "-o /dev/stdout | program": written into, not replaced.
     int pipeEnds[2] = {-1, -1};
     ASSERT_EQ(pipe(pipeEnds), 0);
-    writeFileReplacing("/dev/fd/" + std::to_string(pipeEnds[1]), "through the pipe");
+    EXPECT_TRUE(writeFileReplacing("/dev/fd/" + std::to_string(pipeEnds[1]), "through the pipe"));
     close(pipeEnds[1]);
     char received[64] = {};
     EXPECT_EQ(read(pipeEnds[0], received, sizeof received), 16);
@@ -362,7 +358,7 @@ TEST(WriteFileReplacing, DescriptorLinksWriteTheOpenFile) {
     ASSERT_NE(held, nullptr);
     const fs::path link = fs::path("/proc/self/fd") / std::to_string(fileno(held));
     fs::create_symlink(link, dir.path() / "descriptor");
-    writeFileReplacing(dir.file("descriptor"), "new");
+    EXPECT_TRUE(writeFileReplacing(dir.file("descriptor"), "new"));
     char seen[8] = {};
     EXPECT_EQ(std::fread(seen, 1, sizeof seen, held), 3u);
     std::fclose(held);
@@ -374,13 +370,10 @@ TEST(WriteFileReplacing, DescriptorLinksWriteTheOpenFile) {
 
 void expectWriteFails(const std::string& path, const std::string& wantedInMessage,
                       std::string_view bytes = "new") {
-    try {
-        writeFileReplacing(path, bytes);
-        ADD_FAILURE() << "no error for " << path;
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(wantedInMessage), std::string::npos)
-            << error.what();
-    }
+    const Result<void> written = writeFileReplacing(path, bytes);
+    ASSERT_FALSE(written) << "no error for " << path;
+    EXPECT_NE(written.problem().reason().find(wantedInMessage), std::string::npos)
+        << written.problem().reason();
 }
 
 TEST(WriteFileReplacing, FailuresThrowAndLeaveTheFolderAsItWas) {
@@ -451,10 +444,12 @@ TEST(WriteFileReplacing, AFailingDeviceIsReported) {
 
 TEST(WriteFilesTogether, WritesBothAndLeavesNothingElse) {
     TempDir dir;
-    writeFilesTogether({dir.file("chart.pdf"), "new chart"}, {dir.file("chart.pdf.cgats"), "t1"});
+    ASSERT_TRUE(writeFilesTogether({dir.file("chart.pdf"), "new chart"},
+                                   {dir.file("chart.pdf.cgats"), "t1"}));
     EXPECT_EQ(readBytes(dir.file("chart.pdf")), "new chart");
     EXPECT_EQ(readBytes(dir.file("chart.pdf.cgats")), "t1");
-    writeFilesTogether({dir.file("chart.pdf"), "newer"}, {dir.file("chart.pdf.cgats"), "t2"});
+    ASSERT_TRUE(
+        writeFilesTogether({dir.file("chart.pdf"), "newer"}, {dir.file("chart.pdf.cgats"), "t2"}));
     EXPECT_EQ(readBytes(dir.file("chart.pdf")), "newer");
     EXPECT_EQ(readBytes(dir.file("chart.pdf.cgats")), "t2");
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"chart.pdf", "chart.pdf.cgats"}));
@@ -490,12 +485,11 @@ TEST(WriteFilesTogether, ChecksAndWritesBothBeforePuttingEitherInPlace) {
         fs::permissions(dir.path() / "locked", fs::perms::owner_read);
 #endif
         const std::set<std::string> before = namesIn(dir.path());
-        try {
+        const Result<void> written =
             writeFilesTogether({dir.file("chart.pdf"), "new chart"}, {dir.file(c.second), "new"});
-            ADD_FAILURE() << "written";
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(c.wanted), std::string::npos) << error.what();
-        }
+        ASSERT_FALSE(written);
+        EXPECT_NE(written.problem().reason().find(c.wanted), std::string::npos)
+            << written.problem().reason();
         EXPECT_EQ(readBytes(dir.file("chart.pdf")), "old chart");
         EXPECT_EQ(namesIn(dir.path()), before);
 #ifndef _WIN32

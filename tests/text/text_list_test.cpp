@@ -194,9 +194,9 @@ static_assert(std::is_constructible_v<TextList, std::vector<std::string>::const_
                                       std::vector<std::string>::const_iterator>);
 
 TEST(TextList, MadeFromTextAndLineEnds) {
-    EXPECT_EQ(TextList::fromLineEnds("abcd", {1, 1, 4}), (TextList{"a", "", "bcd"}));
-    EXPECT_EQ(TextList::fromLineEnds("", {}), TextList{});
-    EXPECT_EQ(TextList::fromLineEnds("", {0}), TextList{""});
+    EXPECT_EQ(*TextList::fromLineEnds("abcd", {1, 1, 4}), (TextList{"a", "", "bcd"}));
+    EXPECT_EQ(*TextList::fromLineEnds("", {}), TextList{});
+    EXPECT_EQ(*TextList::fromLineEnds("", {0}), TextList{""});
     const struct {
         const char* what;
         std::string chars;
@@ -209,7 +209,9 @@ TEST(TextList, MadeFromTextAndLineEnds) {
     };
     for (const auto& m : kMisfits) {
         SCOPED_TRACE(m.what);
-        EXPECT_THROW(TextList::fromLineEnds(m.chars, m.ends), std::invalid_argument);
+        const Result<TextList> made = TextList::fromLineEnds(m.chars, m.ends);
+        ASSERT_FALSE(made);
+        EXPECT_EQ(made.problem().reason(), "the line ends do not fit the text");
     }
 }
 

@@ -135,7 +135,7 @@ ConversionOptions plainOptions() {
 }
 
 BuiltCurves coreCurves(const std::string& path) {
-    const Result<Conversion> converted = convert(readFileBytes(path), plainOptions());
+    const Result<Conversion> converted = convert(readFileBytes(path).value(), plainOptions());
     if (!converted) {
         throw std::runtime_error("the fixture does not convert");
     }
@@ -194,7 +194,7 @@ TEST(Win32CurvesWindow, CtrlKShowsTheBuiltRampsAsTheCoreLaysThemOutAndTheirRepor
     pressKeys(app.window(), {VK_CONTROL, 'K'});
     const HWND curves = shownCurvesWindow(app);
     ASSERT_NE(curves, nullptr);
-    EXPECT_EQ(textOf(curves), win32::kCurvesWindowCaption);
+    EXPECT_EQ(textOf(curves), wideFromUtf8(kCurvesWindowCaption));
     const BuiltCurves expected = coreCurves(input);
     const auto lines = drawnLines(GetDlgItem(curves, win32::kIdCurvesChart));
     for (const Ink ink : kCurvesFileInks) {
@@ -246,7 +246,8 @@ TEST(Win32CurvesWindow, ComparesWithAnEarlierFileAndClearsTheComparison) {
     const Result<EarlierRun> earlier = readEarlierRun(then, plainOptions(), Blocking::Never);
     ASSERT_TRUE(earlier);
 
-    clickIn(curves, win32::kIdCompareWith);
+    // The first button has the focus, and Enter presses it before Tab was ever pressed.
+    pressKeys(curves, {VK_RETURN});
     const HWND dialog = app.waitForDialog(L"Compare With an Earlier Run");
     ASSERT_NE(dialog, nullptr);
     // What a lab keeps of an earlier run first: density, curves and measurement files.
@@ -479,7 +480,7 @@ TEST(Win32CurvesWindow, ExportsThePageAsAPdfHoldingItAt300DpiAndAFailureKeepsThe
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(page); }));
     ASSERT_TRUE(app.handledWhatWasPosted());
     EXPECT_EQ(app.shownDialog(), nullptr);
-    const std::string written = readFileBytes(pathText(page));
+    const std::string written = readFileBytes(pathText(page)).value();
     EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
     EXPECT_NE(written.find("%%EOF", written.size() - 8), std::string::npos);
     const PdfPicture picture = pictureOf(written);
@@ -511,7 +512,7 @@ TEST(Win32CurvesWindow, ExportsThePageAsAPdfHoldingItAt300DpiAndAFailureKeepsThe
     ASSERT_NE(box, nullptr);
     EXPECT_NE(childWithText(box, L"could not be written"), nullptr);
     answer(app, box, IDOK);
-    EXPECT_EQ(readFileBytes(pathText(page)), "earlier");
+    EXPECT_EQ(readFileBytes(pathText(page)).value(), "earlier");
     EXPECT_EQ(filesIn(work.path()), withThePage);
     SetFileAttributesW(page.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -560,8 +561,9 @@ std::vector<std::string> convertersDensityText(const std::vector<std::string>& f
     args.insert(args.end(), files.begin(), files.end());
     const ConverterRun run = runConverter(args, work.path());
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;
-    return run.exitStatus == 0 ? linesOf(readFileBytes(pathText(work.path() / "made.den.txt")))
-                               : std::vector<std::string>{};
+    return run.exitStatus == 0
+               ? linesOf(readFileBytes(pathText(work.path() / "made.den.txt")).value())
+               : std::vector<std::string>{};
 }
 
 std::vector<std::string> shownLines(HWND memo) {
@@ -701,8 +703,8 @@ TEST(Win32CurvesWindow, TargetChartDialogTakesTheChoicesAndTheSaveDialogItsTypes
                      converted.path());
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     for (const char* name : {"chart.tif", "chart.tif.cgats"}) {
-        EXPECT_EQ(readFileBytes(pathText(work.path() / name)),
-                  readFileBytes(pathText(converted.path() / name)))
+        EXPECT_EQ(readFileBytes(pathText(work.path() / name)).value(),
+                  readFileBytes(pathText(converted.path() / name)).value())
             << name;
     }
     EXPECT_NE(
@@ -797,8 +799,8 @@ TEST(Win32CurvesWindow, SaveDensityFileFromTheContextMenuWritesWhatWasOpened) {
     const std::filesystem::path saved = work.path() / "copy.den.txt";
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(saved); }));
     ASSERT_TRUE(app.handledWhatWasPosted());
-    const Result<Conversion> original = convert(readFileBytes(input), plainOptions());
-    const Result<Conversion> copy = convert(readFileBytes(pathText(saved)), plainOptions());
+    const Result<Conversion> original = convert(readFileBytes(input).value(), plainOptions());
+    const Result<Conversion> copy = convert(readFileBytes(pathText(saved)).value(), plainOptions());
     ASSERT_TRUE(original);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->curvesText, original->curvesText);

@@ -1,4 +1,4 @@
-#include "input/content_problem.h"
+#include "text/content_problem.h"
 
 namespace quendal {
 
