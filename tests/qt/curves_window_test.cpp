@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMenu>
@@ -23,9 +24,14 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "chart/chart_requests.h"
+#include "chart/chart_template.h"
 #include "output/earlier_run.h"
 #include "qt/curves_window_size.h"
+#include "qt/import_actions.h"
 #include "qt/show_curves_action.h"
+#include "support/chart_measurements.h"
+#include "support/temp_dir.h"
 #include "window_driver.h"
 
 using quendal::qt::test::WindowDriver;
@@ -335,6 +341,42 @@ class CurvesWindowTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(driver.script.fileDialogs.mid(before),
                  QStringList({quendal::qt::kCompareDialogName}));
+    }
+
+    // Last month's strip reader file, named by patch only: "Compare With..." offers every kind
+    // of earlier run, and asks for the chart's template over the Curves window.
+    void comparesWithAMeasurementFileThroughItsChartsTemplate() {
+        const quendal::test::TempDir dir;
+        const quendal::chart::ChartLayout layout =
+            quendal::chart::layOutChart(quendal::chart::testRequest("strip-8mm", "A4", 17)).value();
+        quendal::test::writeBytes(
+            dir.file("last-month.txt"),
+            quendal::test::chartMeasurement(layout, quendal::test::ChartColumns::Location));
+        quendal::test::writeBytes(dir.file("chart.cgats"), quendal::chart::templateText(layout));
+        WindowDriver driver;
+        QWidget* curves = curvesWindowFor(driver, kExample);
+        QStringList filters;
+        driver.script.onEveryModal([&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog);
+                files != nullptr && files->objectName() == quendal::qt::kCompareDialogName) {
+                filters = files->nameFilters();
+            }
+        });
+        const auto before = driver.script.fileDialogs.size();
+        driver.script.choose(QString::fromStdString(dir.file("last-month.txt")));
+        driver.script.choose(QString::fromStdString(dir.file("chart.cgats")));
+        QTest::mouseClick(curves->findChild<QPushButton*>(quendal::qt::kCompareWithName),
+                          Qt::LeftButton);
+        QCOMPARE(
+            driver.script.fileDialogs.mid(before),
+            QStringList({quendal::qt::kCompareDialogName, quendal::qt::kChartTemplateDialogName}));
+        QVERIFY(driver.script.boxes.empty());
+        QVERIFY2(!filters.isEmpty() && filters.front().startsWith("Earlier runs ("),
+                 qPrintable(filters.join(';')));
+        QCOMPARE(filters.back(), QString("All files (*)"));
+        QVERIFY2(reportText(driver).contains("Compared with last-month.txt (a measurement file, "
+                                             "with the chart template chart.cgats)"),
+                 qPrintable(reportText(driver)));
     }
 
     void shiftF10OpensTheReportsMenu() {
