@@ -6,4 +6,5 @@ cd "$(dirname "$0")/.."
 
 # man-db's sandbox would refuse the shared memory libfaketime keeps the clock's offset in.
 export MAN_DISABLE_SECCOMP=1
-faketime -f '+365d' ctest --preset dev --parallel "$(nproc)"
+# A test that hangs under it fails after ten minutes rather than holding the run.
+faketime -f '+365d' ctest --preset dev --parallel "$(nproc)" --timeout 600

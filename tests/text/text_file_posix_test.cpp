@@ -96,6 +96,12 @@ long generationIn(const fs::path& path, std::size_t size) {
 // beside them. SIGKILL cannot wait: between the two renames it leaves the new first beside the
 // old second, never anything else, and may leave a file of its own beside them.
 TEST(WriteFilesTogether, SurvivesAThousandKillsWhole) {
+    // Under libfaketime (the suite's run a year ahead) every process shares one lock around the
+    // clock; a writer killed while it holds it would stop every other process of the run. The
+    // kills test no date: the plain run of the suite has them.
+    if (std::getenv("FAKETIME") != nullptr) {
+        GTEST_SKIP() << "killed at random moments, a process would leave libfaketime's lock held";
+    }
     TempDir dir;
     const fs::path first = dir.path() / "chart.pdf";
     const fs::path second = dir.path() / "chart.pdf.cgats";
