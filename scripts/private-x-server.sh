@@ -51,6 +51,19 @@ x_server_state() {
   echo "X server on display '$DISPLAY': $running, takes a client now: $answers"
 }
 
+# What a failure report says of a program it started: whether it still runs, and where each of
+# its threads waits (a window that never shows is busy or stuck somewhere).
+program_state() {  # PID
+  if ! kill -0 "$1" 2>/dev/null; then
+    echo "program (pid $1): ended"
+    return
+  fi
+  echo "program (pid $1): running; its threads wait in:"
+  for task in /proc/"$1"/task/*; do
+    echo "  $(cat "$task/comm" 2>/dev/null): $(cat "$task/wchan" 2>/dev/null)"
+  done
+}
+
 # Parts of the main window's client area at 96 DPI, from the window's control table.
 readonly help_button_rect='44x25+599+8' name_label_row_rect='440x13+151+14'
 

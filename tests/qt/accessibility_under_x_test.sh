@@ -32,7 +32,13 @@ if [ -z "${QUENDAL_PRIVATE_SESSION_BUS:-}" ]; then
 fi
 
 source "$here/../../scripts/private-x-server.sh"
-fail() { echo "FAILED: $*"; x_server_state; cat "$work"/*.log 2>/dev/null || true; exit 1; }
+fail() {
+  echo "FAILED: $*"
+  x_server_state
+  [ -n "${program_pid:-}" ] && program_state "$program_pid"
+  cat "$work"/*.log 2>/dev/null || true
+  exit 1
+}
 
 start_private_x_server 1024x768 "$wait_seconds"
 # The accessibility bus: the program and the walker find it through the session bus.

@@ -34,6 +34,7 @@ source "$(dirname "$0")/../../scripts/private-x-server.sh"
 fail() {
   echo "FAILED: $*"
   x_server_state
+  [ -n "${program_pid:-}" ] && program_state "$program_pid"
   for log in "$work"/xvfb.log "$work"/openbox.log "$work"/program.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
   done
