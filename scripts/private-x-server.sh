@@ -49,6 +49,11 @@ x_server_state() {
   kill -0 "${x_server_pid:-0}" 2>/dev/null && running=running
   xdpyinfo >/dev/null 2>&1 && answers=yes
   echo "X server on display '$DISPLAY': $running, takes a client now: $answers"
+  [ "$answers" = yes ] || return 0
+  echo "its named windows, and whether each is shown:"
+  xwininfo -root -tree 2>/dev/null | grep '"' | while read -r id rest; do
+    echo "  $id $rest: $(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p')"
+  done
 }
 
 # What a failure report says of a program it started: whether it still runs, and where each of
