@@ -57,12 +57,18 @@ EOF
 chmod +x "$work/browser"
 export BROWSER="$work/browser"
 
+find_shown() {  # TITLE_PATTERN: the first shown window so titled, in $found
+  # One search at a time, each bounded, so that one stuck search cannot use up the whole wait.
+  found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+  [ -n "$found" ]
+}
+
 start() {  # in the work folder, so the dialogs open there
   (cd "$work" && exec "$program" "$@") >"$work/program.log" 2>&1 &
   pids+=($!)
   program_pid=$!
-  window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$caption" | head -n1) ||
-    fail "the main window never appeared"
+  wait_for find_shown "$caption" || fail "the main window never appeared"
+  window=$found
 }
 
 stop() {
@@ -85,8 +91,8 @@ press_in_main_window() {  # KEYS, typed as on the keyboard once the main window 
 
 wait_for_dialog() {  # TITLE WHAT
   local dialog
-  dialog=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
-    fail "$2"
+  wait_for find_shown "^$1\$" || fail "$2"
+  dialog=$found
   # As a user looks before typing: the window manager has given the dialog the keyboard.
   wait_for is_active "$dialog" || fail "the $1 dialog never got the keyboard"
 }
@@ -120,6 +126,13 @@ type_and_accept() {  # NAME
   xdotool key Return
 }
 
+# The window drops input while it reads a file (a busy cursor shows): once the name label, empty
+# in a window started without a file, shows ink, the reading is done and a click counts.
+wait_until_read() {
+  wait_for shows_ink "$window" "$name_label_row_rect" "$work/labels-read.png" ||
+    fail "the window never drew the name of the file it read"
+}
+
 # 1. Typed names in both dialogs, then clicks on Build.
 cp "$density_file" "$work/ramps.den.txt"
 echo "to be replaced" >"$work/curves-out"
@@ -130,6 +143,7 @@ readonly open_title="Open Density File" save_title="Save Quendal Calibration Cur
 wait_for_dialog "$open_title" "the open dialog never appeared"
 type_and_accept ramps.den.txt
 wait_until_gone "$open_title"
+wait_until_read
 # shellcheck disable=SC2086
 click $build_button
 wait_for_dialog "$save_title" "a click on Build after the open dialog never reached it"
@@ -149,6 +163,7 @@ press_in_main_window ctrl+i
 wait_for_dialog "Import Measurements" "Ctrl+I never showed the import dialog"
 type_and_accept inkjet-ramps.txt
 wait_until_gone "Import Measurements"
+wait_until_read
 # shellcheck disable=SC2086
 click $build_button
 wait_for_dialog "$save_title" "a click on Build after the import dialog never reached it"
