@@ -16,7 +16,7 @@
 set -euo pipefail
 program=$1 density_file=$2 measurement_file=$3
 
-for tool in Xvfb openbox xdotool xprop import compare identify; do
+for tool in Xvfb openbox xdotool xwininfo import compare identify; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
     exit 77
@@ -34,6 +34,7 @@ source "$(dirname "$0")/../../scripts/private-x-server.sh"
 fail() {
   echo "FAILED: $*"
   x_server_state
+  kill -0 "${openbox_pid:-0}" 2>/dev/null || echo "openbox has ended"
   [ -n "${program_pid:-}" ] && program_state "$program_pid"
   for log in "$work"/xvfb.log "$work"/openbox.log "$work"/program.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
@@ -43,11 +44,12 @@ fail() {
 
 start_private_x_server 1024x768 "$wait_seconds"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# The window manager is up once it runs its start-up command: it names itself on the root window
+# early in its start-up, before it manages windows.
+openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
 pids+=($!)
-# The window manager is up once it has named itself on the root window.
-wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_named || fail "openbox never started"
+openbox_pid=$!
+wait_for test -e "$work/openbox-ready" || fail "openbox never started"
 
 # The help page goes to this "browser", which only notes the address it was given.
 cat >"$work/browser" <<EOF
