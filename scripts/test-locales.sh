@@ -23,8 +23,9 @@ for locale in "${locales[@]}"; do
     for program in "${programs[@]}"; do
         [ -x "$bin/$program" ] || continue
         log="$(mktemp)"
-        if env -u LANGUAGE LC_ALL="$locale" QT_QPA_PLATFORM=offscreen "$bin/$program" >"$log" 2>&1
-        then
+        # A program that hangs fails after twenty minutes rather than holding the run.
+        if timeout 1200 env -u LANGUAGE LC_ALL="$locale" QT_QPA_PLATFORM=offscreen "$bin/$program" \
+            >"$log" 2>&1; then
             echo "passed under $locale: $program"
         else
             cat "$log"

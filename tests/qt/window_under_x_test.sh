@@ -16,7 +16,7 @@
 set -euo pipefail
 program=$1 density_file=$2 measurement_file=$3
 
-for tool in Xvfb openbox xdotool xprop import compare identify; do
+for tool in Xvfb openbox xdotool xwininfo import compare identify; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (scripts/setup.sh installs it)"
     exit 77
@@ -34,6 +34,7 @@ source "$(dirname "$0")/../../scripts/private-x-server.sh"
 fail() {
   echo "FAILED: $*"
   x_server_state
+  kill -0 "${openbox_pid:-0}" 2>/dev/null || echo "openbox has ended"
   [ -n "${program_pid:-}" ] && program_state "$program_pid"
   for log in "$work"/xvfb.log "$work"/openbox.log "$work"/program.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
@@ -43,11 +44,12 @@ fail() {
 
 start_private_x_server 1024x768 "$wait_seconds"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# The window manager is up once it runs its start-up command: it names itself on the root window
+# early in its start-up, before it manages windows.
+openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
 pids+=($!)
-# The window manager is up once it has named itself on the root window.
-wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for wm_named || fail "openbox never started"
+openbox_pid=$!
+wait_for test -e "$work/openbox-ready" || fail "openbox never started"
 
 # The help page goes to this "browser", which only notes the address it was given.
 cat >"$work/browser" <<EOF
@@ -57,12 +59,18 @@ EOF
 chmod +x "$work/browser"
 export BROWSER="$work/browser"
 
+find_shown() {  # TITLE_PATTERN: the first shown window so titled, in $found
+  # One search at a time, each bounded, so that one stuck search cannot use up the whole wait.
+  found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+  [ -n "$found" ]
+}
+
 start() {  # in the work folder, so the dialogs open there
   (cd "$work" && exec "$program" "$@") >"$work/program.log" 2>&1 &
   pids+=($!)
   program_pid=$!
-  window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$caption" | head -n1) ||
-    fail "the main window never appeared"
+  wait_for find_shown "$caption" || fail "the main window never appeared"
+  window=$found
 }
 
 stop() {
@@ -85,8 +93,8 @@ press_in_main_window() {  # KEYS, typed as on the keyboard once the main window 
 
 wait_for_dialog() {  # TITLE WHAT
   local dialog
-  dialog=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) ||
-    fail "$2"
+  wait_for find_shown "^$1\$" || fail "$2"
+  dialog=$found
   # As a user looks before typing: the window manager has given the dialog the keyboard.
   wait_for is_active "$dialog" || fail "the $1 dialog never got the keyboard"
 }
@@ -120,6 +128,13 @@ type_and_accept() {  # NAME
   xdotool key Return
 }
 
+# The window drops input while it reads a file (a busy cursor shows): once the name label, empty
+# in a window started without a file, shows ink, the reading is done and a click counts.
+wait_until_read() {
+  wait_for shows_ink "$window" "$name_label_row_rect" "$work/labels-read.png" ||
+    fail "the window never drew the name of the file it read"
+}
+
 # 1. Typed names in both dialogs, then clicks on Build.
 cp "$density_file" "$work/ramps.den.txt"
 echo "to be replaced" >"$work/curves-out"
@@ -130,6 +145,7 @@ readonly open_title="Open Density File" save_title="Save Quendal Calibration Cur
 wait_for_dialog "$open_title" "the open dialog never appeared"
 type_and_accept ramps.den.txt
 wait_until_gone "$open_title"
+wait_until_read
 # shellcheck disable=SC2086
 click $build_button
 wait_for_dialog "$save_title" "a click on Build after the open dialog never reached it"
@@ -149,6 +165,7 @@ press_in_main_window ctrl+i
 wait_for_dialog "Import Measurements" "Ctrl+I never showed the import dialog"
 type_and_accept inkjet-ramps.txt
 wait_until_gone "Import Measurements"
+wait_until_read
 # shellcheck disable=SC2086
 click $build_button
 wait_for_dialog "$save_title" "a click on Build after the import dialog never reached it"

@@ -2,6 +2,7 @@
 // file in a shared folder, and signals that kill the writer at any moment.
 #ifndef _WIN32
 
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,11 +79,24 @@ long generationIn(const fs::path& path, std::size_t size) {
     return generation;
 }
 
-// Writes the pair again and again, each time a generation of its own, until killed.
+sigset_t catchableKills() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&set, signal);
+    }
+    return set;
+}
+
+// Writes the pair again and again, each time a generation of its own, until killed. Started
+// with the catchable kills held, so that one sent before their default comes back waits for it
+// (a shell's background job starts with SIGINT ignored).
 [[noreturn]] void writeUntilKilled(const fs::path& first, const fs::path& second, long writer) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(signal, SIG_DFL);
     }
+    const sigset_t kills = catchableKills();
+    ::pthread_sigmask(SIG_UNBLOCK, &kills, nullptr);
     for (long generation = writer * kGenerationsPerWriter;; ++generation) {
         const std::string firstBytes = firstBytesOf(generation);
         if (!writeFilesTogether({first.string(), firstBytes},
@@ -111,11 +125,15 @@ TEST(WriteFilesTogether, SurvivesAThousandKillsWhole) {
     int parted = 0;
     for (long kill = 1; kill <= 1000; ++kill) {
         const int signal = std::array{SIGINT, SIGTERM, SIGHUP, SIGKILL}[kill % 4];
+        const sigset_t kills = catchableKills();
+        sigset_t before;
+        ::pthread_sigmask(SIG_BLOCK, &kills, &before);
         const pid_t writer = ::fork();
-        ASSERT_GE(writer, 0);
         if (writer == 0) {
             writeUntilKilled(first, second, kill);
         }
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        ASSERT_GE(writer, 0);
         ::usleep(static_cast<useconds_t>(microseconds(random)));
         ::kill(writer, signal);
         int status = 0;
