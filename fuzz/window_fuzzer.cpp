@@ -159,7 +159,7 @@ void checkShownIsConverted(const TfCalibrationCurves& window, const test::FakePl
                            const Run& run, bool warned) {
     const WindowState& state = window.state();
     const ConversionOptions options{state.cbAutoCorrect, platform.locale(), state.Encoding,
-                                    state.importedLevels};
+                                    state.importedLevels, state.cbSmooth};
     const Result<Conversion> conversion =
         importsWhenDropped(run) ? buildCurves(state.MemoDensity, state.patchCount, options)
                                 : convert(run.bytes, options);

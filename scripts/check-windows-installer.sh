@@ -130,8 +130,9 @@ check_case() {
         fail "$name: winepath cannot name $folder (exit status $?)"
     unix_folder=${unix_folder%/}
     local files=(quendal-linearization.exe quendal-convert.exe uninstall.exe)
-    # The chart writer and its font, where the build has them.
+    # The chart writer and its font, where the build has them; the manual's pages.
     [ -f "$bin/quendal-chart-writer.dll" ] && files+=(quendal-chart-writer.dll DejaVuSans.ttf)
+    [ -f "$bin/manual/index.html" ] && files+=(manual/index.html manual/window.html manual/windows.html)
     for f in "${files[@]}"; do
         [ -f "$unix_folder/$f" ] || fail "$name: $f is missing"
     done

@@ -24,6 +24,7 @@ packages=(
   stress-ng  # busy cores for scripts/test-under-load.sh
   faketime  # the suite run with the clock a year ahead
   python3-numpy  # tools/fit_colorimetric_density.py fits the colorimetric density maps
+  python3-markdown  # the manual (docs/) made into the pages installed with the program
   locales
   "$@"
 )

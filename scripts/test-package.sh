@@ -41,6 +41,11 @@ for path in /usr/bin/quendal-linearization /usr/bin/quendal-convert \
             /usr/share/icons/hicolor/48x48/apps/$app_id.png /usr/share/mime/packages/$app_id.xml; do
   dpkg -S "$path" >/dev/null || fail "$path is not in the package"
 done
+# The manual's pages, which Help opens without a network.
+for page in index window converter; do
+  dpkg -S "/usr/share/quendal-linearization/manual/$page.html" >/dev/null ||
+    fail "the manual's $page.html is not in the package"
+done
 desktop-file-validate /usr/share/applications/$app_id.desktop
 packaging/check-metainfo.sh appstreamcli /usr/share/metainfo/$app_id.metainfo.xml
 # The desktop's own triggers ran on installation: density files have their type, and the
@@ -77,6 +82,11 @@ for path in $man1/quendal-convert.1.gz $man1/quendal-linearization.1.gz \
             /usr/share/bash-completion/completions/quendal-convert \
             $doc/copyright $doc/changelog.Debian.gz; do
   dpkg -S "$path" >/dev/null || fail "$path is not in the package"
+done
+# The manual's pages, which Help opens without a network.
+for page in index window converter; do
+  dpkg -S "/usr/share/quendal-linearization/manual/$page.html" >/dev/null ||
+    fail "the manual's $page.html is not in the package"
 done
 # man-db's trigger indexed the pages on installation.
 [ "$(man -w quendal-convert)" = "$man1/quendal-convert.1.gz" ] || fail "man does not find quendal-convert"

@@ -296,6 +296,13 @@ Section "${PRODUCT_NAME} window" SecWindow
         File "${CHART_WRITER_DLL}"
         File "${CHART_FONT}"
     !endif
+    ; The manual's pages, which Help opens without a network and F1 opens first.
+    !searchreplace MANUAL_DIR "${WINDOW_EXE}" "${WINDOW_NAME}" "manual"
+    !if /FileExists "${MANUAL_DIR}/index.html"
+        SetOutPath "$INSTDIR\manual"
+        File /r "${MANUAL_DIR}/*"
+        SetOutPath "$INSTDIR"
+    !endif
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortCut "$SMPROGRAMS\${PRODUCT_NAME}.lnk" "$INSTDIR\${WINDOW_NAME}"
@@ -468,6 +475,7 @@ Section "Uninstall"
     Delete "$INSTDIR\${CONVERTER_NAME}"
     Delete "$INSTDIR\quendal-chart-writer.dll"
     Delete "$INSTDIR\DejaVuSans.ttf"
+    RMDir /r "$INSTDIR\manual"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${PRODUCT_NAME}.lnk"

@@ -253,7 +253,7 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
         return;
     }
     ConversionOptions options{state_.cbAutoCorrect, platform_.locale(), state_.Encoding,
-                              state_.importedLevels};
+                              state_.importedLevels, state_.cbSmooth};
     Result<Conversion> conversion = buildCurves(state_.MemoDensity, state_.patchCount, options);
     if (!conversion) {
         showProblem(conversion.problem());
@@ -284,10 +284,38 @@ void TfCalibrationCurves::buttonBuildQuendalCalibrationClick() {
 }
 
 void TfCalibrationCurves::btnHelpClick() {
-    if (!platform_.openAddress(product::kHelpAddress)) {
-        platform_.errorBox(messages::helpPageNotOpenedText(product::kHelpAddress),
-                           product::kHelpAddress);
+    const std::optional<bool> answers = platform_.addressAnswers(product::kHelpAddress);
+    if (!answers) {
+        return;  // the window was closed meanwhile
     }
+    if (*answers && platform_.openAddress(product::kHelpAddress)) {
+        return;
+    }
+    // Offline, or no browser took the page: the manual beside the program needs no network.
+    const std::string manual = platform_.manualPage();
+    if (!manual.empty() && platform_.openLocalPage(manual)) {
+        return;
+    }
+    showHelpNotOpened(manual);
+}
+
+void TfCalibrationCurves::helpKeyPress() {
+    const std::string manual = platform_.manualPage();
+    if (!manual.empty() && platform_.openLocalPage(manual)) {
+        return;
+    }
+    if (platform_.openAddress(product::kHelpAddress)) {
+        return;
+    }
+    showHelpNotOpened(manual);
+}
+
+void TfCalibrationCurves::showHelpNotOpened(const std::string& manual) {
+    std::string reason = product::kHelpAddress;
+    if (!manual.empty()) {
+        reason += "\nThe manual installed with the program: " + manual;
+    }
+    platform_.errorBox(messages::helpPageNotOpenedText(product::kHelpAddress), reason);
 }
 
 void TfCalibrationCurves::showError(std::string_view firstLine, std::string_view reason) {

@@ -41,9 +41,12 @@ class TfCalibrationCurves {
     void FormCreate();
     void buttonCGATS_OpenClick();
     void buttonBuildQuendalCalibrationClick();
-    /// Opens the help page in the web browser; where no browser takes it, an error box gives
-    /// the address to copy.
+    /// Opens the help page in the web browser where its host answers, else the manual installed
+    /// with the program; where neither opens, an error box gives the address to copy.
     void btnHelpClick();
+    /// F1: the manual installed with the program, else the help page; the same box where
+    /// neither opens.
+    void helpKeyPress();
     /// Opens a file dropped on the window as "Open Density File" opens the file chosen in its
     /// dialog; measurement files (one, or several prints) are imported as "Import
     /// Measurements..." imports them. Other drops of several files, or a folder, are refused
@@ -83,6 +86,9 @@ class TfCalibrationCurves {
 
   private:
     void showError(std::string_view firstLine, std::string_view reason = {});
+    /// The box for help that nothing opened: the address to copy, and the manual's page where
+    /// it is installed.
+    void showHelpNotOpened(const std::string& manual);
     /// Shows the problem's boxes, naming the density file, and sets the build button as it says.
     void showProblem(const Problem& problem);
     void resetForOpen();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "curves/ramp_report.h"
 #include "text/number_text.h"
 
 namespace quendal {
@@ -138,6 +139,19 @@ CurvesChartModel curvesChartModel(const BuiltCurves& curves, const BuiltCurves* 
                 rampLine(ink, RampLineKind::Earlier, earlier->ladder, earlier->asBuilt[ink]));
         }
         model.legend.push_back({kEarlierLineKey, kLegendKeyRgb, RampLineKind::Earlier, false});
+    }
+    bool anyStop = false;
+    for (const Ink ink : kCurvesFileInks) {
+        const DensityList& ramp = curves.asBuilt[ink];
+        const std::optional<std::int32_t> step = stopStep(ramp, kInkStopShare);
+        const auto index = step ? static_cast<std::size_t>(*step - 1) : ramp.size();
+        if (index + 1 < ramp.size() && index < curves.ladder.size()) {
+            model.stops[ink] = ChartPoint{curves.ladder[index].hexPercent, ramp[index]};
+            anyStop = true;
+        }
+    }
+    if (anyStop) {
+        model.legend.push_back({kStopsKey, kLegendKeyRgb, RampLineKind::Built, false, true});
     }
     model.levelMarks = measuredLevelMarks(curves);
     bool anyMarks = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,7 @@ struct LegendEntry {
     Rgb colour;
     RampLineKind kind = RampLineKind::Built;
     bool levelMarks = false;  // drawn as a level mark, not a line
+    bool stopMarks = false;   // drawn as a stop's dotted line
 };
 
 /// Everything a chart of the ramps draws, whatever draws it: the lines per ink and kind, the
@@ -96,6 +98,10 @@ struct LegendEntry {
 struct CurvesChartModel {
     std::vector<RampLine> lines;
     PerInk<std::vector<LevelMark>> levelMarks;
+    /// Where each ink stops rising (as the ramp report finds it) on its ramp as written, drawn
+    /// as a dotted line down to the coverage axis: the limit a RIP would be given there. None for
+    /// an ink that rises to its last step, or not at all.
+    PerInk<std::optional<ChartPoint>> stops;
     AxisScale coverage;
     AxisScale density;
     std::vector<LegendEntry> legend;
@@ -106,6 +112,7 @@ inline constexpr char kDensityAxisTitle[] = "Density";
 inline constexpr char kMeasuredLineKey[] = "as measured";
 inline constexpr char kEarlierLineKey[] = "earlier";
 inline constexpr char kLevelMarksKey[] = "measured levels";
+inline constexpr char kStopsKey[] = "stops rising";
 
 /// The chart of `curves`, compared with `earlier` when given.
 CurvesChartModel curvesChartModel(const BuiltCurves& curves, const BuiltCurves* earlier);

@@ -7,9 +7,7 @@ namespace quendal {
 
 TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
                            const RealFormatter& formatReal) {
-    TextList lines = rampReportLines(
-        curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
-        formatReal);
+    TextList lines = rampReportLines(curves, formatReal);
     if (earlier != nullptr) {
         lines.emplace_back();
         const Result<RunComparison> comparison = compareWithEarlier(curves, *earlier);
@@ -19,7 +17,7 @@ TextList curvesReportLines(const BuiltCurves& curves, const EarlierRun* earlier,
                             comparison.problem().reason());
             return lines;
         }
-        const TextList table = comparisonLines(*comparison, earlier->name, formatReal);
+        const TextList table = comparisonLines(*comparison, earlierRunTitle(*earlier), formatReal);
         lines.insert(lines.end(), table.begin(), table.end());
     }
     return lines;
@@ -37,8 +35,13 @@ CurvesPage curvesPage(const std::string& inputName, const std::string& date,
                                "measured ramp it moved dashed beside them"
                              : "Auto-correction did not run: the ramps are drawn as measured",
     };
+    if (curves.smoothed) {
+        page.heading.push_back(
+            "Smoothed: first and last readings kept, the measured ramps dashed beside them");
+    }
     if (earlier != nullptr) {
-        page.heading.push_back("Compared with: " + earlier->name + " (its ramps dashed and paler)");
+        page.heading.push_back("Compared with: " + earlierRunTitle(*earlier) +
+                               ", its ramps dashed and paler");
         page.earlier = *earlier;
     }
     page.curves = curves;

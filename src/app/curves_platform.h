@@ -25,8 +25,9 @@ struct ExportChoice {
 struct CurvesPlatform {
     /// The page formats the front draws, in the order its export dialog lists them.
     std::span<const PageFormat> pageFormats;
-    /// "Compare With...": the open dialog's filters and encodings, captioned "Compare With an
-    /// Earlier Density File", starting as the DialogStart asks.
+    /// "Compare With...": the open dialog with its encodings, captioned "Compare With an Earlier
+    /// Run", its filters what a lab keeps of one (density, calibration curves and measurement
+    /// files) and all files, starting as the DialogStart asks.
     std::function<OpenDialogResult(const DialogStart&)> openEarlierRunDialog;
     /// "Export...": the export dialog, offering a path as a file of a type; nothing when
     /// cancelled.

@@ -115,9 +115,9 @@ void CurvesWindowHandlers::buttonCompareWithClick() {
     if (!choice.accepted) {
         return;
     }
-    std::optional<EarlierRun> earlier =
-        readEarlierRun(platform_, choice.path, encodingOfEntry(choice.encodingIndex),
-                       state_.builtCurves->autoCorrected);
+    // Built as the curves shown were (smoothed, auto-corrected), so that only the prints differ.
+    std::optional<EarlierRun> earlier = readEarlierRun(
+        platform_, choice.path, encodingOfEntry(choice.encodingIndex), *state_.builtCurves);
     if (earlier) {
         compareWith(std::move(*earlier));
     }

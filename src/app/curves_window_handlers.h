@@ -38,7 +38,7 @@ struct CurvesWindowState {
 };
 
 /// The Curves window's behaviour: it follows the main window's builds, compares them with an
-/// earlier density file, and exports or prints them as one page. It reaches dialogs, boxes and
+/// earlier run, and exports or prints them as one page. It reaches dialogs, boxes and
 /// drawing only through the platform and the front's port, so both desktop windows and the
 /// tests drive the same handlers. An exception that leaves a handler is the front's to show, as
 /// the application's default handler.
@@ -54,7 +54,9 @@ class CurvesWindowHandlers {
 
     /// What a click on `control` does; nothing for a control that is disabled or no button.
     void click(CurvesControl control);
-    /// "Compare With...": asks for an earlier density file and compares with it.
+    /// "Compare With...": asks for what a lab keeps of an earlier run (a density file, a
+    /// calibration curves file or a measurement file, with its chart's template where it needs
+    /// one) and compares with it.
     void buttonCompareWithClick();
     /// "Clear Comparison".
     void buttonClearComparisonClick();

@@ -7,6 +7,7 @@
 
 #include "app/background_read.h"
 #include "app/calibration_curves_window.h"
+#include "app/earlier_files.h"
 #include "app/messages.h"
 #include "chart/chart_making.h"
 #include "import/chart_template.h"
@@ -152,35 +153,8 @@ void TfCalibrationCurves::holdImport(ImportedMeasurements imported, const std::s
 
 std::optional<Result<ImportOptions>> TfCalibrationCurves::importOptionsFor(
     const std::vector<std::string_view>& bytes, const std::string& firstPath) {
-    ImportOptions options = state_.importOptions;
-    if (std::ranges::none_of(bytes, needsChartTemplate)) {
-        return Result<ImportOptions>(options);
-    }
-    // The template of the chart made last, else beside the file it is the template for.
-    const std::string& made = state_.chartTemplateWritten;
-    const DialogStart start = made.empty() ? DialogStart{fullPath(firstPath), {}}
-                                           : DialogStart{made, shownFileName(made)};
-    const OpenDialogResult choice = platform_.openChartTemplateDialog(start);
-    if (!choice.accepted) {
-        return std::nullopt;
-    }
-    // A chart chosen stands for the template written beside it.
-    const std::string path =
-        chart::chartFormatKnown(choice.path) ? chart::templatePathOf(choice.path) : choice.path;
-    const std::optional<Result<std::string>> templateBytes = readInBackground<Result<std::string>>(
-        platform_, [path] { return readMeasurementFile(path, Blocking::Never); });
-    if (!templateBytes) {
-        return std::nullopt;  // the window was closed meanwhile
-    }
-    if (!*templateBytes) {
-        return Result<ImportOptions>(templateBytes->problem());
-    }
-    Result<ChartTemplate> chart = readChartTemplate(**templateBytes, shownFileName(path));
-    if (!chart) {
-        return Result<ImportOptions>(chart.problem());
-    }
-    options.chartTemplate = std::move(*chart);
-    return Result<ImportOptions>(options);
+    return askedImportOptions(platform_, bytes, firstPath, state_.importOptions,
+                              state_.chartTemplateWritten);
 }
 
 std::optional<std::string> TfCalibrationCurves::firstNotMeasurements(

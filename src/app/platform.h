@@ -68,6 +68,18 @@ class Platform {
     virtual void errorBox(const std::string& message, const std::string& reason) = 0;
     /// Hands `address` to the desktop's web browser; false when none could take it.
     virtual bool openAddress(const std::string& address) = 0;
+    /// Whether the host of `address` answers, asked off the window's thread for a few seconds at
+    /// most: offline a browser would show only its own error page. None when the window was
+    /// closed meanwhile.
+    virtual std::optional<bool> addressAnswers(const std::string& address);
+    /// The first page of the manual installed with the program; empty where it is not.
+    virtual std::string manualPage();
+    /// Opens the local page at `path` (of the manual) in the desktop's browser; false when none
+    /// could take it. A front without a browser answers false.
+    virtual bool openLocalPage(const std::string& path) {
+        (void)path;
+        return false;
+    }
 
     /// The "Import Measurements..." dialog (measurement files: *.txt *.cgats *.it8 *.ti3, or
     /// all files), where several files may be chosen. A front without one answers "cancelled".

@@ -33,6 +33,7 @@ struct WindowState {
     bool buildEnabled = false;             // of buttonBuildQuendalCalibration
     bool makeChartEnabled = true;          // of btnMakeTargetChart: not where no charts are made
     bool cbAutoCorrect = false;            // the box stays hidden, so only a front option checks it
+    bool cbSmooth = false;                 // smooths every ramp before the build lays it out
     std::optional<TextEncoding> Encoding;  // of the last load; none is the ANSI character set
     std::optional<BuiltCurves> builtCurves;   // of the last build; none after an open or a failure
     std::uint32_t builtCurvesGeneration = 0;  // counts changes of builtCurves, so views redraw
@@ -43,5 +44,10 @@ struct WindowState {
     /// offers; empty before.
     std::string chartTemplateWritten;
 };
+
+/// "Save Density File..." is enabled while the window holds a density text, opened or imported.
+inline bool saveDensityEnabled(const WindowState& state) {
+    return !state.labelDensityFileName.empty();
+}
 
 }  // namespace quendal

@@ -26,8 +26,15 @@ DrawnFill fillOf(const PlacedPatch& placed) {
     return fill;
 }
 
-DrawnText textOf(const Rect& box, const std::string& text) {
-    return {box.x, box.y, box.width, box.height, text};
+DrawnText textOf(const Rect& box, const std::string& text, bool centred = false) {
+    return {box.x, box.y, box.width, box.height, text, centred};
+}
+
+// What the foot of a page tells the printer and the one who measures.
+void drawFoot(const PageFoot& foot, DrawnPage& page) {
+    page.texts.push_back(textOf(foot.key, foot.keyText));
+    page.texts.push_back(textOf(foot.instruction, kPrintInstruction));
+    page.texts.push_back(textOf(foot.details, foot.detailsText));
 }
 
 }  // namespace
@@ -46,11 +53,16 @@ ChartDrawing drawChart(const ChartLayout& layout) {
         }
     }
     for (const Strip& strip : layout.strips) {
-        drawing.pages[static_cast<std::size_t>(strip.page)].texts.push_back(
-            textOf(strip.label, strip.letter));
+        DrawnPage& page = drawing.pages[static_cast<std::size_t>(strip.page)];
+        page.texts.push_back(textOf(strip.label, strip.letter));
+        page.marks.push_back({strip.start.x, strip.start.y, strip.start.width, strip.start.height});
+    }
+    for (const ColumnNumber& number : layout.columnNumbers) {
+        drawing.pages[static_cast<std::size_t>(number.page)].texts.push_back(
+            textOf(number.box, number.text, true));
     }
     for (std::size_t page = 0; page < drawing.pages.size(); ++page) {
-        drawing.pages[page].texts.push_back(textOf(layout.titleBoxes[page], layout.titles[page]));
+        drawFoot(layout.feet[page], drawing.pages[page]);
     }
     return drawing;
 }

@@ -20,18 +20,30 @@ struct DrawnFill {
     double black = 0.0;
 };
 
-/// A line of black text, as large as fits its box, left aligned and never outside it.
+/// A line of black text, as large as fits its box, left aligned (or centred) and never outside
+/// it.
 struct DrawnText {
     double x = 0.0;
     double y = 0.0;
     double width = 0.0;
     double height = 0.0;
     std::string text;  // ASCII
+    bool centred = false;
+};
+
+/// A black triangle filling its box, pointing right: where a strip starts and which way it is
+/// read.
+struct DrawnMark {
+    double x = 0.0;
+    double y = 0.0;
+    double width = 0.0;
+    double height = 0.0;
 };
 
 struct DrawnPage {
     std::vector<DrawnFill> fills;
     std::vector<DrawnText> texts;
+    std::vector<DrawnMark> marks;
 };
 
 struct ChartDrawing {

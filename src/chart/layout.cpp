@@ -6,11 +6,22 @@
 namespace quendal::chart {
 namespace {
 
-constexpr double kLabelWidthMm = 9.0;   // room for two letters
-constexpr double kLabelHeightMm = 5.0;  // at most; less across narrow strips
-constexpr double kLabelGapMm = 2.0;     // between a label and its strip's lead-in
+constexpr double kLabelWidthMm = 9.0;     // room for two letters and the start mark
+constexpr double kLabelHeightMm = 5.0;    // at most; less across narrow strips
+constexpr double kLabelGapMm = 2.0;       // between a label and its strip's lead-in
+constexpr double kLettersWidthMm = 5.5;   // of the label, the letters'
+constexpr double kStartMarkLeftMm = 6.0;  // from the label's left, the start mark's
+constexpr double kStartMarkWidthMm = 2.5;
+constexpr double kStartMarkHeightShare = 0.8;  // of the label's height
 constexpr double kTitleHeightMm = 5.0;
 constexpr double kTitleGapMm = 3.0;  // between the last strip and the title
+// Column numbers stand in the gap under a page's last strip, touching neither it nor the foot.
+constexpr double kColumnNumberGapMm = 0.4;
+constexpr double kColumnNumberHeightMm = 2.2;
+// The foot: the steps and seed at its full height on the left, two lines beside them.
+constexpr double kFootKeyShare = 0.42;
+constexpr double kFootGapMm = 3.0;
+constexpr double kFootLineMm = 2.4;
 
 // How many patches fit in a strip and how many strips on a page.
 struct Capacity {
@@ -76,9 +87,58 @@ Strip placeStrip(const ChartLayout& layout, int index, int length) {
                     instrument.leadInMm + length * instrument.patchLengthMm + instrument.runOutMm,
                     instrument.stripWidthMm};
     const double labelHeight = std::min(kLabelHeightMm, instrument.stripWidthMm);
-    strip.label = {printable.x, top + (instrument.stripWidthMm - labelHeight) / 2, kLabelWidthMm,
-                   labelHeight};
+    const double labelTop = top + (instrument.stripWidthMm - labelHeight) / 2;
+    strip.label = {printable.x, labelTop, kLettersWidthMm, labelHeight};
+    const double markHeight = labelHeight * kStartMarkHeightShare;
+    strip.start = {printable.x + kStartMarkLeftMm, labelTop + (labelHeight - markHeight) / 2,
+                   kStartMarkWidthMm, markHeight};
     return strip;
+}
+
+std::string keyOf(const ChartRequest& request) {
+    return std::to_string(request.steps) + " steps per ink - seed " + std::to_string(request.seed);
+}
+
+std::string detailsOf(const ChartRequest& request, int page, int pages) {
+    return request.product + " target chart - " + std::string(request.instrument.name) + " - " +
+           std::string(request.paper.name) + " - " + request.date + " - page " +
+           std::to_string(page + 1) + " of " + std::to_string(pages);
+}
+
+PageFoot footOf(const ChartRequest& request, const Rect& box, int page, int pages) {
+    const double keyWidth = box.width * kFootKeyShare;
+    const double rest = box.width - keyWidth - kFootGapMm;
+    const double restLeft = box.x + keyWidth + kFootGapMm;
+    return {{box.x, box.y, keyWidth, box.height},
+            keyOf(request),
+            {restLeft, box.y, rest, kFootLineMm},
+            {restLeft, box.bottom() - kFootLineMm, rest, kFootLineMm},
+            detailsOf(request, page, pages)};
+}
+
+// A number over every column under the last strip of each page: strips start together and their
+// patches are of one length, so the columns line up from strip to strip.
+void numberColumns(ChartLayout& layout) {
+    for (int page = 0; page < layout.pages; ++page) {
+        const Strip* last = nullptr;
+        for (const Strip& strip : layout.strips) {
+            if (strip.page == page) {
+                last = &strip;
+            }
+        }
+        if (last == nullptr) {
+            continue;
+        }
+        const Instrument& instrument = layout.request.instrument;
+        for (int column = 0; column < layout.patchesPerStrip; ++column) {
+            const double left =
+                last->travel.x + instrument.leadInMm + column * instrument.patchLengthMm;
+            layout.columnNumbers.push_back({page,
+                                            {left, last->travel.bottom() + kColumnNumberGapMm,
+                                             instrument.patchLengthMm, kColumnNumberHeightMm},
+                                            std::to_string(column + 1)});
+        }
+    }
 }
 
 }  // namespace
@@ -138,7 +198,9 @@ Result<ChartLayout> layOutChart(const ChartRequest& request) {
         layout.titles.push_back(titleOf(request, page, layout.pages));
         layout.titleBoxes.push_back(
             {printable.x, printable.bottom() - kTitleHeightMm, printable.width, kTitleHeightMm});
+        layout.feet.push_back(footOf(request, layout.titleBoxes.back(), page, layout.pages));
     }
+    numberColumns(layout);
     return layout;
 }
 

@@ -43,13 +43,37 @@ struct PlacedPatch {
     Rect box;
 };
 
-/// One strip: its letter, its label and the length a reader travels (lead-in to run-out).
+/// One strip: its letter, its label, its start mark (a triangle pointing the way it is read)
+/// and the length a reader travels (lead-in to run-out).
 struct Strip {
     std::string letter;
     int page = 0;
     Rect label;
+    Rect start;
     Rect travel;
 };
+
+/// A number over a column of patches, as the template counts them along each strip: with the
+/// strip's letter it names a patch ("C5").
+struct ColumnNumber {
+    int page = 0;
+    Rect box;
+    std::string text;
+};
+
+/// What each page's foot tells the one who prints and measures it.
+struct PageFoot {
+    Rect key;  // the steps and the seed, large: they tie the print to its template
+    std::string keyText;
+    Rect instruction;  // how to print it
+    Rect details;      // product, instrument, paper, date and page
+    std::string detailsText;
+};
+
+/// How the chart must be printed for its readings to mean anything.
+inline constexpr char kPrintInstruction[] =
+    "Print at 100 % size without colour management and without linearization "
+    "(no ICC profile, no RIP curves)";
 
 struct ChartLayout {
     ChartRequest request;
@@ -58,8 +82,10 @@ struct ChartLayout {
     int pages = 0;
     std::vector<PlacedPatch> patches;  // in reading order: page, strip, then along the strip
     std::vector<Strip> strips;
-    std::vector<std::string> titles;  // one a page
-    std::vector<Rect> titleBoxes;     // one a page
+    std::vector<std::string> titles;          // one a page: the document's name, all its facts
+    std::vector<Rect> titleBoxes;             // one a page: the foot, below the strips
+    std::vector<PageFoot> feet;               // one a page, inside its title box
+    std::vector<ColumnNumber> columnNumbers;  // under each page's last strip
     /// The area a printer prints on: the paper less its unprinted edges.
     [[nodiscard]] Rect printable() const;
 };

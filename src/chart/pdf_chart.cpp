@@ -80,22 +80,37 @@ void fill(HPDF_Page page, const DrawnFill& fill, double pageHeightMm) {
     HPDF_Page_Fill(page);
 }
 
+void mark(HPDF_Page page, const DrawnMark& mark, double pageHeightMm) {
+    const float left = points(mark.x);
+    const float top = points(pageHeightMm - mark.y);
+    const float bottom = points(pageHeightMm - mark.y - mark.height);
+    HPDF_Page_SetCMYKFill(page, 0, 0, 0, 1);
+    HPDF_Page_MoveTo(page, left, top);
+    HPDF_Page_LineTo(page, points(mark.x + mark.width), (top + bottom) / 2);
+    HPDF_Page_LineTo(page, left, bottom);
+    HPDF_Page_ClosePath(page);
+    HPDF_Page_Fill(page);
+}
+
 void write(HPDF_Page page, HPDF_Font font, const DrawnText& text, double pageHeightMm) {
     const float boxWidth = points(text.width);
     const float boxHeight = points(text.height);
     float size = static_cast<float>(boxHeight / (kAscent + kDescent));
     HPDF_Page_SetFontAndSize(page, font, size);
-    if (const float width = HPDF_Page_TextWidth(page, text.text.c_str()); width > boxWidth) {
+    float width = HPDF_Page_TextWidth(page, text.text.c_str());
+    if (width > boxWidth) {
         size *= boxWidth / width;
         HPDF_Page_SetFontAndSize(page, font, size);
+        width = HPDF_Page_TextWidth(page, text.text.c_str());
     }
+    const float left = points(text.x) + (text.centred ? std::max(0.0F, boxWidth - width) / 2 : 0);
     const float bottom = points(pageHeightMm - text.y - text.height);
     const float baseline = bottom +
                            (boxHeight - size * static_cast<float>(kAscent + kDescent)) / 2 +
                            size * static_cast<float>(kDescent);
     HPDF_Page_SetCMYKFill(page, 0, 0, 0, 1);
     HPDF_Page_BeginText(page);
-    HPDF_Page_TextOut(page, points(text.x), baseline, text.text.c_str());
+    HPDF_Page_TextOut(page, left, baseline, text.text.c_str());
     HPDF_Page_EndText(page);
 }
 
@@ -164,6 +179,9 @@ Result<std::string> pdfChartBytes(const ChartDrawing& drawing, bool compressed) 
         HPDF_Page_SetHeight(page, points(drawing.heightMm));
         for (const DrawnFill& patch : drawn.fills) {
             fill(page, patch, drawing.heightMm);
+        }
+        for (const DrawnMark& drawnMark : drawn.marks) {
+            mark(page, drawnMark, drawing.heightMm);
         }
         for (const DrawnText& text : drawn.texts) {
             write(page, font, text, drawing.heightMm);

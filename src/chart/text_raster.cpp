@@ -153,17 +153,19 @@ Result<void> TextRaster::draw(const DrawnText& text, double pixelsPerMm, CmykRas
     if (!font_->setHeight(size)) {
         return failureOf("the chart's font cannot be scaled");
     }
-    if (const long width = font_->advance(text.text); width > boxWidth) {
+    long width = font_->advance(text.text);
+    if (width > boxWidth) {
         size = static_cast<int>(size * static_cast<double>(boxWidth) / static_cast<double>(width));
         if (!font_->setHeight(size)) {
             return failureOf("the chart's font cannot be scaled");
         }
+        width = font_->advance(text.text);
     }
     FT_Face face = font_->face;
     const long ascent = face->size->metrics.ascender >> 6;
     const long descent = -(face->size->metrics.descender >> 6);
     const long baseline = box.top + (boxHeight - (ascent + descent)) / 2 + ascent;
-    long penX = box.left;
+    long penX = box.left + (text.centred ? std::max(0L, boxWidth - width) / 2 : 0);
     for (const char c : text.text) {
         if (FT_Load_Char(face, static_cast<unsigned char>(c), FT_LOAD_RENDER) != 0) {
             continue;

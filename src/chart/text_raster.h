@@ -26,9 +26,9 @@ class TextRaster {
     TextRaster(TextRaster&&) noexcept;
     TextRaster& operator=(TextRaster&&) noexcept;
 
-    /// Draws `text` as large as fits its box, left aligned and centred across, every pixel inside
-    /// the box; `pixelsPerMm` scales the drawing's millimetres. A problem when the font cannot
-    /// be scaled.
+    /// Draws `text` as large as fits its box, left aligned (or centred along, where it asks) and
+    /// centred across, every pixel inside the box; `pixelsPerMm` scales the drawing's millimetres.
+    /// A problem when the font cannot be scaled.
     Result<void> draw(const DrawnText& text, double pixelsPerMm, CmykRaster& raster);
 
   private:

@@ -89,6 +89,29 @@ void fillRect(const DrawnFill& fill, double pixelsPerMm, CmykRaster& raster) {
     }
 }
 
+// A black triangle pointing right, filling its box: each row as long as the triangle is wide
+// there.
+void markRaster(const DrawnMark& mark, double pixelsPerMm, CmykRaster& raster) {
+    const auto pixel = [pixelsPerMm](double mm) {
+        return static_cast<int>(std::lround(mm * pixelsPerMm));
+    };
+    const int left = pixel(mark.x);
+    const int top = pixel(mark.y);
+    const int bottom = pixel(mark.y + mark.height);
+    const double width = mark.width * pixelsPerMm;
+    const double middle = (top + bottom) / 2.0;
+    const double half = (bottom - top) / 2.0;
+    for (int y = std::max(top, 0); y < std::min(bottom, raster.height); ++y) {
+        const double across = 1.0 - std::abs(y + 0.5 - middle) / half;
+        const int right =
+            std::min(left + static_cast<int>(std::lround(width * across)), raster.width);
+        std::uint8_t* row = raster.pixels.data() + static_cast<std::size_t>(y) * raster.width * 4;
+        for (int x = std::max(left, 0); x < right; ++x) {
+            row[static_cast<std::size_t>(x) * 4 + 3] = 255;
+        }
+    }
+}
+
 Result<CmykRaster> rasterOf(const ChartDrawing& drawing, const DrawnPage& page,
                             double pixelsPerInch, TextRaster& text) {
     const double pixelsPerMm = pixelsPerInch / kMmPerInch;
@@ -98,6 +121,9 @@ Result<CmykRaster> rasterOf(const ChartDrawing& drawing, const DrawnPage& page,
     raster.pixels.assign(static_cast<std::size_t>(raster.width) * raster.height * 4, 0);
     for (const DrawnFill& fill : page.fills) {
         fillRect(fill, pixelsPerMm, raster);
+    }
+    for (const DrawnMark& mark : page.marks) {
+        markRaster(mark, pixelsPerMm, raster);
     }
     for (const DrawnText& line : page.texts) {
         if (Result<void> drawn = text.draw(line, pixelsPerMm, raster); !drawn) {

@@ -193,17 +193,28 @@ CLI::Validator nonNegativeNumber() {
 void describe(CLI::App& app, Options& options, CLI::Option*& output, CLI::Option*& directory) {
     app.add_flag("--auto-correct", options.autoCorrect,
                  "Force every ink ramp to rise before writing (the window's Auto Correct box)");
+    app.add_flag("--smooth", options.smooth,
+                 "Smooth every ink ramp into one that never falls before writing, keeping its "
+                 "first and last readings (before --auto-correct, when both are given); "
+                 "--report lists the change at every step");
     app.add_flag("--report", options.report,
                  "Also print each input's ramp report to standard output: lowest and highest "
-                 "density, range, and the steps that do not rise");
+                 "density, range, where each ink stops rising with the limit suggested there, "
+                 "and the steps that do not rise, named by their patch where the chart is known");
     CLI::Option* compare =
         app.add_option("--compare", options.compare,
                        "After converting a single DENSITY_FILE, print to standard output how far "
-                       "each ink's densities moved since the EARLIER density file: the difference "
-                       "at every step (current minus "
-                       "earlier; an earlier file of another step count is resampled), the "
-                       "largest and the mean absolute difference and the step of the largest");
+                       "each ink's densities moved since EARLIER, a density file, a calibration "
+                       "curves file or a measurement file: the difference at every step "
+                       "(current minus earlier; an earlier file of another step count is "
+                       "resampled), the largest and the mean absolute difference and the step of "
+                       "the largest");
     compare->option_text("EARLIER");
+    app.add_option("--compare-template", options.compareTemplate,
+                   "With --compare: the template (.cgats) of the chart an EARLIER measurement "
+                   "file measured, where it names its patches without their device values")
+        ->option_text("FILE")
+        ->needs(compare);
     app.add_option("--tolerance", options.tolerance,
                    "With --compare: exit with status 3 when any step differs by more than D")
         ->option_text("D")

@@ -14,8 +14,11 @@ namespace quendal::cli {
 /// What the command line of quendal-convert asks for.
 struct Options {
     bool autoCorrect = false;
+    bool smooth = false;  // --smooth: every ramp smoothed before writing
     bool report = false;
-    std::string compare;              // an earlier density file to compare with, or empty
+    std::string compare;              // an earlier density, curves or measurement file, or empty
+    std::string compareTemplate;      // --compare-template: the earlier measurement's template
+    ImportOptions compareImport;      // the earlier measurement file's import, template read
     std::optional<double> tolerance;  // the largest difference --compare lets pass
     std::string plot;                 // where to write the curves page, or empty
     std::string output = std::string(kDefaultCalibrationFileName);

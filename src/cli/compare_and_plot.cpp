@@ -4,9 +4,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/earlier_files.h"
 #include "app/messages.h"
 #include "cli/console_report.h"
 #include "cli/converter_app.h"
+#include "input/density_file.h"
 #include "output/earlier_run.h"
 #include "text/native_path.h"
 #include "text/number_text.h"
@@ -19,11 +21,23 @@ constexpr char kComparisonNotPrinted[] = "The comparison could not be written to
 constexpr char kNotCompared[] = "The runs could not be compared.";
 constexpr char kPageNotWritten[] = "The curves page could not be written.";
 
+// The converter waits on pipes and devices, as cat does.
+Result<EarlierRun> earlierRunOf(const std::string& path, const ConversionOptions& options,
+                                const ImportOptions& importOptions) {
+    const Result<std::string> bytes = readDensityFileBytes(path, Blocking::Allowed);
+    if (!bytes) {
+        return bytes.problem();
+    }
+    return earlierRunOfFile(*bytes, pathText(nativePath(path).filename()), options, importOptions);
+}
+
 std::optional<EarlierRun> readEarlier(const std::string& input, const Options& options,
                                       const LocaleSettings& locale) {
-    const ConversionOptions conversion{options.autoCorrect, locale, std::nullopt, std::nullopt};
+    const ConversionOptions conversion{options.autoCorrect, locale, std::nullopt, std::nullopt,
+                                       options.smooth};
     try {
-        Result<EarlierRun> earlier = readEarlierRun(options.compare, conversion, Blocking::Allowed);
+        Result<EarlierRun> earlier =
+            earlierRunOf(options.compare, conversion, options.compareImport);
         if (earlier) {
             return std::move(*earlier);
         }
@@ -50,10 +64,10 @@ int printComparison(const std::string& input, const Options& options, const Buil
         report(input, kNotCompared, comparison.problem().reason());
         return kExitSomeFailed;
     }
-    if (!printUnderInput(
-            input,
-            comparisonLines(*comparison, earlier.name, realFormatter(locale.decimalSeparator)),
-            locale)) {
+    if (!printUnderInput(input,
+                         comparisonLines(*comparison, earlierRunTitle(earlier),
+                                         realFormatter(locale.decimalSeparator)),
+                         locale)) {
         report(input, kComparisonNotPrinted);
         return kExitSomeFailed;
     }

@@ -104,9 +104,7 @@ std::optional<OpenedInput> openInput(const ConversionRequest& request,
 
 bool printRampReport(const ConversionRequest& request, const BuiltCurves& curves,
                      const OpenedInput& opened, const LocaleSettings& locale) {
-    TextList lines = rampReportLines(
-        curves.asBuilt, curves.autoCorrected ? RampSource::AutoCorrected : RampSource::Measured,
-        realFormatter(locale.decimalSeparator));
+    TextList lines = rampReportLines(curves, realFormatter(locale.decimalSeparator));
     if (!opened.densityNote.empty()) {
         lines.insert(lines.begin(), opened.densityNote);
     }
@@ -132,7 +130,7 @@ void convertOpened(const ConversionRequest& request, OpenedInput opened,
         outputs.save(request.input, request.densityText, opened.densityText,
                      messages::kDensityFileSaveError);
     const ConversionOptions options{request.autoCorrect, locale, std::nullopt,
-                                    std::move(opened.measuredLevels)};
+                                    std::move(opened.measuredLevels), request.smooth};
     Result<Conversion> conversion = buildCurves(opened.densityText, *patchCount, options);
     if (!conversion) {
         reportProblem(request.input, conversion.problem(), name);

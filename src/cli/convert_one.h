@@ -21,6 +21,7 @@ struct ConversionRequest {
     /// With --average: the measurement files of the prints imported as one (`input` is the
     /// first); empty otherwise.
     std::vector<std::string> prints;
+    bool smooth = false;  // every ramp smoothed before any auto-correction
 };
 
 struct ConversionOutcome {

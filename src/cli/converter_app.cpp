@@ -79,7 +79,7 @@ std::optional<int> refuseChart(const Options& options) {
     if (!options.inputs.empty()) {
         return refuseUsage("--make-chart takes no DENSITY_FILE");
     }
-    if (options.autoCorrect || options.report || !options.compare.empty() ||
+    if (options.autoCorrect || options.smooth || options.report || !options.compare.empty() ||
         !options.plot.empty() || options.outputGiven || options.directoryGiven || options.import ||
         !options.densityText.empty()) {
         return refuseUsage(
@@ -135,7 +135,8 @@ ConversionOutcome convertInput(const Options& options, const std::string& input,
                        options.report,
                        options.import ? std::optional(options.importOptions) : std::nullopt,
                        options.densityText,
-                       {}},
+                       {},
+                       options.smooth},
                       locale, outputs);
 }
 
@@ -148,7 +149,8 @@ int convertAveraged(const Options& options, const LocaleSettings& locale, PageWr
                               options.report,
                               options.importOptions,
                               options.densityText,
-                              options.inputs};
+                              options.inputs,
+                              options.smooth};
     OutputBatch outputs(locale);
     const ConversionOutcome outcome = convertOne(request, locale, outputs);
     const bool committed = outputs.commit();
@@ -203,24 +205,23 @@ int convertAll(const Options& options, const LocaleSettings& locale, PageWriter*
     return outputs.commit() ? status : kExitSomeFailed;
 }
 
-// --template's file, read once for every input; false, said under its name, when it is none.
-bool readTemplate(Options& options) {
-    if (options.chartTemplate.empty()) {
+// A template's file, read once; false, said under its name, when it is none.
+bool readTemplate(const std::string& path, ImportOptions& into) {
+    if (path.empty()) {
         return true;
     }
-    const Result<std::string> bytes = readMeasurementFile(options.chartTemplate, Blocking::Allowed);
+    const Result<std::string> bytes = readMeasurementFile(path, Blocking::Allowed);
     if (!bytes) {
-        reportProblem(options.chartTemplate, bytes.problem(), inputName(options.chartTemplate));
+        reportProblem(path, bytes.problem(), inputName(path));
         return false;
     }
-    Result<ChartTemplate> chart = readChartTemplate(*bytes, inputName(options.chartTemplate));
+    Result<ChartTemplate> chart = readChartTemplate(*bytes, inputName(path));
     if (!chart) {
         // The reason names the template itself.
-        report(options.chartTemplate, messages::kMeasurementFileError,
-               chart.problem().first().where.what);
+        report(path, messages::kMeasurementFileError, chart.problem().first().where.what);
         return false;
     }
-    options.importOptions.chartTemplate = std::move(*chart);
+    into.chartTemplate = std::move(*chart);
     return true;
 }
 
@@ -243,7 +244,8 @@ int runConverterThrowing(int argc, char** argv, PageWriter* pageWriter) {
     if (!options.chart.path.empty()) {
         return makeChart(options.chart);
     }
-    if (!readTemplate(options)) {
+    if (!readTemplate(options.chartTemplate, options.importOptions) ||
+        !readTemplate(options.compareTemplate, options.compareImport)) {
         return kExitSomeFailed;
     }
     return convertAll(options, locale, pageWriter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "input/ink.h"
@@ -17,6 +18,7 @@ using InkDensities = PerInk<DensityList>;
 struct MeasuredLevel {
     double coverage = 0.0;
     double density = 0.0;
+    std::string patches;     // where it was printed on the chart ("C5", "A3, F9"); empty: unnamed
 };
 
 /// Each ink's measured levels, where a density text was made from measurements.

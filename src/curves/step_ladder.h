@@ -8,6 +8,11 @@ namespace quendal {
 inline constexpr std::int32_t kTopDeviceValue = 255;
 inline constexpr std::int32_t kDeviceLevels = 256;
 
+/// How far, as a coverage fraction, a measured level may lie from a step's coverage and still be
+/// that step: half an 8-bit level and the rounding of two decimals of percent (0.21 %), less than
+/// the 0.39 % steps lie apart at least.
+inline constexpr double kStepSlack = 0.0021;
+
 /// One step of an ink ramp on the device scale.
 struct LadderStep {
     std::int32_t hexSets = 0;  // device value, 255 at the first step down to 0 at the last

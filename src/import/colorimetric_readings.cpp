@@ -278,9 +278,11 @@ Result<Readings> ColorimetricReadings::readingsOf(const RampPatch& patch) const 
         const std::string level =
             patch.ink ? std::string(inkWord(*patch.ink)) + " " + percentText(patch.percent)
                       : std::string("paper");
+        // Named where it lies on the printed chart too, for the lab to measure it again.
+        const std::string place = patch.place.empty() ? std::string() : " (" + patch.place + ")";
         return table_->problemAt(
             patch.row, fields_[0],
-            "the " + level + " patch lies beyond the colours the " +
+            "the " + level + " patch" + place + " lies beyond the colours the " +
                 (family_ == MapFamily::Press ? "press" : "inkjet") + " maps were fitted on: its " +
                 std::string(kBands[*estimate.outside]) +
                 " reflectance would be none, so its densities cannot be estimated; measure its "

@@ -186,13 +186,27 @@ class ReadingSource {
     std::optional<ColorimetricReadings> colorimetry_;
 };
 
+// Where a row's patch lies on the chart, as the file names it: its SAMPLE_LOC ("C5"), else
+// its SAMPLE_ID or SAMPLE_NAME; empty when it has none of them.
+std::string placeOfRow(const CgatsTable& table, int row) {
+    for (const char* field : {"SAMPLE_LOC", "SAMPLE_ID", "SAMPLE_NAME"}) {
+        if (const std::optional<std::size_t> index = table.findField(field)) {
+            if (const std::optional<std::string_view> text = table.value(row, *index);
+                text && !text->empty()) {
+                return std::string(*text);
+            }
+        }
+    }
+    return {};
+}
+
 // Patches with exactly one nonzero device value of black, cyan, magenta or yellow, and paper;
 // overprints and patches of other inks are left out.
 Result<std::vector<RampPatch>> rampPatches(const CgatsTable& table,
                                            const std::vector<DeviceChannel>& channels) {
     std::vector<RampPatch> patches;
     for (int row = 0; row < table.rowCount(); ++row) {
-        RampPatch patch{row, std::nullopt, 0.0};
+        RampPatch patch{row, std::nullopt, 0.0, placeOfRow(table, row)};
         std::size_t inked = 0;
         bool otherInk = false;
         for (const DeviceChannel& channel : channels) {
@@ -438,7 +452,7 @@ Result<MeasuredPrint> measurePrint(std::string_view bytes, const ImportOptions& 
         if (!readings) {
             return readings.problem();
         }
-        ramps.add(patch.ink, patch.percent, *readings);
+        ramps.add(patch.ink, patch.percent, *readings, patch.place);
     }
     print.instrument = instrumentOf(*table);
     print.densitySource = source->description();
@@ -482,7 +496,7 @@ Result<ImportedMeasurements> importedFrom(const MeasuredPrint& print,
         }
         for (const RampLevel& level : levels) {
             result.measuredLevels[ink].push_back(
-                {level.percent / kFullCoverage, meanOf(level.readings)});
+                {level.percent / kFullCoverage, meanOf(level.readings), placesOf(level)});
         }
     }
     result.densityText =
@@ -518,6 +532,14 @@ Result<ImportedMeasurements> importMeasurements(std::string_view bytes,
 std::string readableText(const std::string& text) {
     // Read as Latin-1 whatever its first bytes look like: a byte-order mark means nothing here.
     return isValidUtf8(text) ? text : charsetToUtf8(text, "ISO-8859-1");
+}
+
+std::string placesOf(const RampLevel& level) {
+    std::string text;
+    for (const std::string& place : level.patches) {
+        text += (text.empty() ? "" : ", ") + place;
+    }
+    return text;
 }
 
 std::string percentText(double percent) {

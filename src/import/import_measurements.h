@@ -21,7 +21,9 @@ struct PrintSpread {
     double percent = 0.0;
     double spread = 0.0;
     std::string file;
+    std::string patches;  // where the level lies on the chart ("C5"), empty when unnamed
 };
+
 
 /// What an import says about itself, for the summary the window shows.
 struct ImportSummary {

@@ -9,17 +9,21 @@ bool InkRamps::addTo(Sum& sum, const Readings& readings) {
     return ++sum.count > 1;
 }
 
-void InkRamps::add(std::optional<Ink> ink, double percent, const Readings& readings) {
+void InkRamps::add(std::optional<Ink> ink, double percent, const Readings& readings,
+                   std::string_view patch) {
     Sum& sum = ink ? inks_[*ink][percent] : paper_;
     if (addTo(sum, readings)) {
         ++repeats_;
+    }
+    if (!patch.empty()) {
+        sum.patches.emplace_back(patch);
     }
 }
 
 std::vector<RampLevel> InkRamps::levels(Ink ink) const {
     std::vector<RampLevel> result;
     const auto average = [](double percent, const Sum& sum) {
-        RampLevel level{percent, {}};
+        RampLevel level{percent, {}, sum.patches};
         for (std::size_t i = 0; i < level.readings.size(); ++i) {
             level.readings[i] = sum.readings[i] / static_cast<double>(sum.count);
         }

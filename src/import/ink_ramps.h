@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/ink.h"
@@ -22,14 +24,18 @@ inline double meanOf(const Readings& readings) {
 struct RampLevel {
     double percent = 0.0;
     Readings readings{};
+    /// Where the patches of this level lie on the printed chart ("C5"), as the template or the
+    /// file names them, in the file's order; empty where nothing names them.
+    std::vector<std::string> patches;
 };
 
 /// Collects patches into the four ramps: a patch of one ink at a coverage, or paper, the 0% level
 /// of every ramp. Repeated levels are averaged.
 class InkRamps {
   public:
-    /// `ink` is none for paper.
-    void add(std::optional<Ink> ink, double percent, const Readings& readings);
+    /// `ink` is none for paper; `patch` names where the patch lies on the chart (may be empty).
+    void add(std::optional<Ink> ink, double percent, const Readings& readings,
+             std::string_view patch = {});
 
     /// The levels of one ink from the lowest coverage up.
     std::vector<RampLevel> levels(Ink ink) const;
@@ -41,6 +47,7 @@ class InkRamps {
     struct Sum {
         Readings readings{};
         std::size_t count = 0;
+        std::vector<std::string> patches;
     };
     bool addTo(Sum& sum, const Readings& readings);
 

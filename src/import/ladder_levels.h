@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "curves/step_ladder.h"
 #include "import/ink_ramps.h"
 
 namespace quendal {
@@ -14,7 +15,7 @@ namespace quendal {
 /// decimals) is off by half a level, 0.196 %, and the rounding of the decimals, 0.005 %, at most.
 /// Steps lie 100 / 256 = 0.39 % apart at least; the nearest level is the step's, and no level is
 /// two steps'.
-inline constexpr double kLadderSlack = 0.21;
+inline constexpr double kLadderSlack = kStepSlack * 100.0;
 
 /// The coverages in percent of the steps of the ladder of `steps` patches, as the curves file
 /// pairs them with its device values.

@@ -37,6 +37,10 @@ Result<MeasuredPrint> measuredRamps(const InkRamps& ramps, MeasuredPrint print,
 /// written in as often.
 std::string readableText(const std::string& text);
 
+/// Where a level's patches lie on the chart as a line names them: "C5", or "A3, F9" for a level
+/// printed twice; empty when the file names no patches.
+std::string placesOf(const RampLevel& level);
+
 /// A coverage in percent as messages write it: 40, 6.25.
 std::string percentText(double percent);
 

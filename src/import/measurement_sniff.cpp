@@ -1,6 +1,8 @@
 #include "import/measurement_sniff.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <optional>
 #include <regex>
 #include <string>
@@ -44,6 +46,17 @@ bool needsChartTemplate(std::string_view bytes) {
                sameLetters(field, "SAMPLE_NAME");
     });
     return named && std::ranges::none_of(*fields, isDeviceField);
+}
+
+bool looksLikePatchNamedMeasurements(std::string_view bytes) {
+    static constexpr std::array<std::string_view, 6> kDensityColumns = {
+        "SAMPLE_ID", "SAMPLE_NAME", "D_RED", "D_GREEN", "D_BLUE", "D_VIS"};
+    const std::optional<std::vector<std::string>> fields = formatFields(bytes);
+    return fields && needsChartTemplate(bytes) &&
+           !std::ranges::equal(*fields, kDensityColumns,
+                               [](const std::string& a, std::string_view b) {
+                                   return sameLetters(a, b);
+                               });
 }
 
 }  // namespace quendal

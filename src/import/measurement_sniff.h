@@ -14,4 +14,9 @@ bool looksLikeMeasurementFile(std::string_view bytes);
 /// no device values, so that only the chart's template tells what each patch printed.
 bool needsChartTemplate(std::string_view bytes);
 
+/// Whether `bytes` look like a measurement file that names its patches but gives no device
+/// values: needsChartTemplate, with fields other than a density file's own six columns, which
+/// it may share.
+bool looksLikePatchNamedMeasurements(std::string_view bytes);
+
 }  // namespace quendal

@@ -53,7 +53,8 @@ std::optional<std::pair<std::size_t, Problem>> differentLevels(
 RampLevel medianLevel(const std::vector<MeasuredPrint>& measuredPrints,
                       const std::vector<PrintFile>& prints, Ink ink, std::size_t index,
                       std::vector<PrintSpread>& spreads) {
-    RampLevel level{measuredPrints.front().levels[ink][index].percent, {}};
+    const RampLevel& first = measuredPrints.front().levels[ink][index];
+    RampLevel level{first.percent, {}, first.patches};
     std::vector<double> values(measuredPrints.size());
     for (std::size_t reading = 0; reading < level.readings.size(); ++reading) {
         std::ranges::transform(measuredPrints, values.begin(), [&](const MeasuredPrint& m) {
@@ -70,7 +71,8 @@ RampLevel medianLevel(const std::vector<MeasuredPrint>& measuredPrints,
         const auto farthest =
             std::ranges::max_element(values, {}, [&](double v) { return std::abs(v - middle); });
         spreads.push_back({ink, level.percent, high - low,
-                           prints[static_cast<std::size_t>(farthest - values.begin())].name});
+                           prints[static_cast<std::size_t>(farthest - values.begin())].name,
+                           placesOf(level)});
     }
     return level;
 }

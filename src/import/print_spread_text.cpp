@@ -38,8 +38,9 @@ TextList printSpreadLines(const ImportSummary& summary) {
     }
     lines.push_back("Patches that spread more than " + limit + " D between prints:");
     for (const PrintSpread& s : summary.spreads) {
-        lines.push_back("  " + std::string(inkWord(s.ink)) + " " + shortest(s.percent) +
-                        "%: " + fixed(s.spread, 3) + " D, farthest: " + s.file);
+        const std::string where = s.patches.empty() ? "" : " (patch " + s.patches + ")";
+        lines.push_back("  " + std::string(inkWord(s.ink)) + " " + shortest(s.percent) + "%" +
+                        where + ": " + fixed(s.spread, 3) + " D, farthest: " + s.file);
     }
     return lines;
 }

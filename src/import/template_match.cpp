@@ -182,7 +182,8 @@ Result<std::optional<std::vector<RampPatch>>> templatePatches(const CgatsTable& 
             return std::move(*problem);
         }
         measured.insert(*patch);
-        patches.push_back({row, (*patch)->ink, (*patch)->percent});
+        patches.push_back({row, (*patch)->ink, (*patch)->percent,
+                           (*patch)->location.empty() ? (*patch)->id : (*patch)->location});
     }
     if (std::optional<Problem> problem = matcher.checkEveryLevelMeasured(measured)) {
         return std::move(*problem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct RampPatch {
     int row = 0;
     std::optional<Ink> ink;  // none for paper
     double percent = 0.0;
+    std::string place;  // where it lies on the printed chart ("C5"); empty when unnamed
 };
 
 /// Where a measurement file's device values may stray from the template's coverages: written as

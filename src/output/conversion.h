@@ -25,6 +25,13 @@ struct BuiltCurves {
     /// Where the density text was made from measurements: each ink's measured levels, for views
     /// that mark them on the ramps.
     std::optional<MeasuredLevels> measuredLevels;
+    /// Where smoothing was chosen: each ramp as smoothed, before any auto-correction, and
+    /// whether it was left as measured for want of a rise from its first to its last reading.
+    std::optional<InkDensities> smoothed;
+    PerInk<bool> leftUnsmoothed{};
+    /// Where each step was measured on the printed chart ("C5"), per ink, as the measured
+    /// levels name their patches; empty where nothing names them.
+    PerInk<std::vector<std::string>> stepPatches;
 };
 
 /// One conversion's result: the curves file's lines and what was laid out to make them.
@@ -48,6 +55,7 @@ struct ConversionOptions {
     LocaleSettings locale;                 // the charset of files without a mark, the separator
     std::optional<TextEncoding> encoding;  // of a file without a mark; none: the locale's
     std::optional<MeasuredLevels> measuredLevels;  // carried into the curves, for the views
+    bool smooth = false;                           // smooths every ramp before any auto-correction
 };
 
 /// The build of a density text whose patch count was detected when it was opened: finds the

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "curves/ink_densities.h"
+#include "curves/step_ladder.h"
 #include "text/number_text.h"
+#include "text/problem.h"
 #include "text/text_list.h"
 
 namespace quendal {
@@ -19,5 +22,25 @@ static_assert(isNumberPattern(kFractionPattern) && isNumberPattern(kDensityPatte
 /// values.
 TextList buildCurveSections(const InkDensities& inks, std::int32_t iSets,
                             std::string_view decimalSeparator);
+
+namespace messages {
+inline constexpr std::string_view kCalibrationFileReadError =
+    "Quendal Calibration (input) file error.";
+}  // namespace messages
+
+/// What a calibration curves file read back holds: its steps and each ink's densities.
+struct CurveSections {
+    std::vector<LadderStep> ladder;
+    InkDensities densities;
+};
+
+/// Whether `lines` begin as a calibration curves file does: a first line that is not empty
+/// holding an ink's name and a step count ("cyan 33").
+bool looksLikeCurveSections(const TextList& lines);
+
+/// Reads the lines of a calibration curves file, as this program writes it or a lab keeps it:
+/// the four sections in any order, each the same steps, numbers under `decimalSeparator` or a
+/// full stop. A problem names the line and what is wrong there.
+Result<CurveSections> readCurveSections(const TextList& lines, std::string_view decimalSeparator);
 
 }  // namespace quendal

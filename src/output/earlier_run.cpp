@@ -1,18 +1,55 @@
 #include "output/earlier_run.h"
 
 #include "input/density_file.h"
+#include "output/curves_file.h"
 #include "text/native_path.h"
 
 namespace quendal {
 
+std::string earlierRunTitle(const EarlierRun& earlier) {
+    switch (earlier.kind) {
+        case EarlierKind::CurvesFile:
+            return earlier.name + " (a calibration curves file)";
+        case EarlierKind::MeasurementFile:
+            return earlier.name + " (a measurement file" +
+                   (earlier.chartTemplate.empty()
+                        ? std::string()
+                        : ", with the chart template " + earlier.chartTemplate) +
+                   ")";
+        case EarlierKind::DensityFile:
+            break;
+    }
+    return earlier.name + " (a density file)";
+}
+
 Result<EarlierRun> readEarlierRun(const std::string& path, const ConversionOptions& options,
                                   Blocking blocking) {
-    const Result<TextList> densityText =
-        readDensityFile(path, options.encoding, options.locale.charset, blocking);
-    if (!densityText) {
-        return densityText.problem();
+    const Result<std::string> bytes = readDensityFileBytes(path, blocking);
+    if (!bytes) {
+        return bytes.problem();
     }
-    return earlierRunOfText(*densityText, pathText(nativePath(path).filename()), options);
+    return earlierRunOfBytes(*bytes, pathText(nativePath(path).filename()), options);
+}
+
+Result<EarlierRun> earlierRunOfBytes(std::string_view bytes, const std::string& name,
+                                     const ConversionOptions& options) {
+    const Result<TextList> text = readDensityText(bytes, options.encoding, options.locale.charset);
+    if (!text) {
+        return text.problem();
+    }
+    if (!looksLikeCurveSections(*text)) {
+        return earlierRunOfText(*text, name, options);
+    }
+    // Written as it was built: nothing to smooth or correct again.
+    Result<CurveSections> sections = readCurveSections(*text, options.locale.decimalSeparator);
+    if (!sections) {
+        return sections.problem();
+    }
+    BuiltCurves curves;
+    curves.ladder = std::move(sections->ladder);
+    curves.measured = sections->densities;
+    curves.asBuilt = std::move(sections->densities);
+    return EarlierRun{name, std::move(curves), EarlierKind::CurvesFile, {}};
 }
 
 Result<EarlierRun> earlierRunOfText(const TextList& densityText, const std::string& name,
@@ -21,7 +58,7 @@ Result<EarlierRun> earlierRunOfText(const TextList& densityText, const std::stri
     if (!conversion) {
         return conversion.problem();
     }
-    return EarlierRun{name, std::move(conversion->curves)};
+    return EarlierRun{name, std::move(conversion->curves), EarlierKind::DensityFile, {}};
 }
 
 std::string earlierRunReason(const ProblemBox& box, std::string_view name) {

@@ -65,6 +65,7 @@ TfCalibrationCurves::TfCalibrationCurves(LocaleSettings locale, ModalSeams seams
     connectEvents();
     offerCurves();
     offerImport();
+    pressActionsWithButtons();
     offerKeys();
     describeForScreenReaders(controls_);
     handle(&quendal::TfCalibrationCurves::FormCreate);
@@ -82,6 +83,18 @@ void TfCalibrationCurves::connectEvents() {
     // The box is hidden, but should it ever be shown the handlers must see what it shows.
     connect(controls_.cbAutoCorrect, &QCheckBox::toggled, this,
             [this](bool checked) { handlers_.state().cbAutoCorrect = checked; });
+    connect(controls_.cbSmooth, &QCheckBox::toggled, this,
+            [this](bool checked) { handlers_.state().cbSmooth = checked; });
+}
+
+void TfCalibrationCurves::pressActionsWithButtons() {
+    // The buttons and the keys and menus reach the same actions.
+    for (const auto& [button, action] :
+         {std::pair{controls_.btnImportMeasurements, importMeasurementsAction_},
+          std::pair{controls_.btnSaveDensityFile, saveDensityFileAction_},
+          std::pair{controls_.btnShowCurves, showCurvesAction_}}) {
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    }
 }
 
 void TfCalibrationCurves::showFocusFromTheStart() {
@@ -123,7 +136,10 @@ void TfCalibrationCurves::offerImport() {
 void TfCalibrationCurves::offerKeys() {
     pressOnKeys(*controls_.buttonCGATS_Open, QKeySequence(Qt::CTRL | Qt::Key_O));
     pressOnKeys(*controls_.buttonBuildQuendalCalibration, QKeySequence(Qt::CTRL | Qt::Key_B));
-    pressOnKeys(*controls_.btnHelp, QKeySequence(Qt::Key_F1));
+    // F1 is the manual installed with the program first, the help page after it; the Help
+    // button the other way round.
+    runOnKeys(*this, QKeySequence(Qt::Key_F1), "btnHelpKeys",
+              [this] { handle(&quendal::TfCalibrationCurves::helpKeyPress); });
     for (QAbstractScrollArea* memo : memos()) {
         openContextMenuOnShiftF10(*memo);
     }
@@ -166,6 +182,8 @@ void TfCalibrationCurves::unexpectedErrorBox(const std::string& message) {
 
 void TfCalibrationCurves::showState() {
     showWindowState(controls_, handlers_.state());
+    // Its keys do nothing while its button is disabled, as a click could not.
+    saveDensityFileAction_->setEnabled(saveDensityEnabled(handlers_.state()));
     if (curvesWindow_ != nullptr) {
         curvesWindow_->showCurves(handlers_.state());
     }

@@ -66,6 +66,9 @@ class TfCalibrationCurves : public QWidget, private WindowFront {
     void connectEvents();
     void offerCurves();
     void offerImport();
+    /// The buttons of the import, the density text's saving and the Curves window trigger the
+    /// actions their keys and the text areas' menus trigger.
+    void pressActionsWithButtons();
     /// Ctrl+O, Ctrl+B and F1 press their buttons; Shift+F10 opens a text area's menu.
     void offerKeys();
     void showFocusFromTheStart();

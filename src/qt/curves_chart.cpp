@@ -166,12 +166,34 @@ void drawModelLines(const CurvesChart& chart, const CurvesChartModel& model) {
     }
 }
 
+// Where each ink stops rising: a dotted line from its ramp down to the coverage axis, in the
+// ink's colour, with one legend key for all.
+void drawStops(const CurvesChart& chart, const CurvesChartModel& model) {
+    bool any = false;
+    for (const Ink ink : kCurvesFileInks) {
+        if (const std::optional<ChartPoint>& stop = model.stops[ink]) {
+            auto* series = new QLineSeries;
+            series->setName(fromUtf8(inkWord(ink)) + QStringLiteral(" stops"));
+            series->append(stop->coverage, 0.0);
+            series->append(stop->coverage, stop->density);
+            series->setPen(QPen(inkColour(inkWord(ink)), kLineWidth, Qt::DotLine));
+            addChartSeries(chart, series, false);
+            any = true;
+        }
+    }
+    if (any) {
+        addChartSeries(chart, rampSeries(fromUtf8(kStopsKey), {}, {}, keyPen(Qt::DotLine), false),
+                       true);
+    }
+}
+
 }  // namespace
 
 void drawRamps(const CurvesChart& chart, const BuiltCurves& curves, const BuiltCurves* earlier) {
     clearRamps(chart);
     const CurvesChartModel model = curvesChartModel(curves, earlier);
     drawModelLines(chart, model);
+    drawStops(chart, model);
     addMeasuredLevelMarks(chart, curves, inkColour);
     applyAxisScale(*chart.density, model.density);
 }

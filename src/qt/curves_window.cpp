@@ -18,6 +18,7 @@
 #include "qt/accessibility.h"
 #include "qt/curves_window_size.h"
 #include "qt/file_dialogs.h"
+#include "qt/import_actions.h"
 #include "qt/qt_text.h"
 #include "qt/window_keys.h"
 #include "qt/window_look.h"
@@ -37,12 +38,9 @@ QPushButton* createButton(QWidget& parent, CurvesControl control) {
     return made;
 }
 
-// The open dialog's filters and encodings, for the earlier run.
+// The open dialog's encodings, with the filters of what a lab keeps of an earlier run.
 QFileDialog* createCompareDialog(QWidget& owner) {
-    QFileDialog* dialog = createOpenDensityFileDialog(owner);
-    dialog->setObjectName(kCompareDialogName);
-    dialog->setWindowTitle(QStringLiteral("Compare With an Earlier Density File"));
-    return dialog;
+    return createCompareWithDialog(owner, kCompareDialogName);
 }
 
 int reportHeight(const QPlainTextEdit& report) {
@@ -61,8 +59,10 @@ CurvesWindow::CurvesWindow(QWidget& owner, LocaleSettings locale, ModalSeams sea
       report_(new QPlainTextEdit(this)),
       exportDialog_(*this, createExportDialog),
       seams_(seams),
-      platform_(std::move(locale), *this, {createCompareDialog, {}, {}, {}, {}, {}},
-                std::move(seams), [] {}),
+      // The template is asked for over this window when an earlier measurement file needs it.
+      platform_(std::move(locale), *this,
+                {createCompareDialog, {}, {}, {}, createChartTemplateDialog, {}}, std::move(seams),
+                [] {}),
       handlers_(platform_, curvesPlatform()) {
     reportWindowsAsFrames();
     setObjectName(kCurvesWindowName);

@@ -19,8 +19,9 @@ namespace {
 constexpr char kEncodingSelectorName[] = "comboEncoding";
 constexpr char kEncodingLabelName[] = "labelEncoding";
 constexpr char kEncodingLabelText[] = "Encoding:";
-constexpr char kDensityFilesFilter[] = "*.den.txt";
-constexpr char kAllFilesFilter[] = "*";
+// The patterns "*.den.txt" and "*", each named for what it shows.
+constexpr char kDensityFilesFilter[] = "Density files (*.den.txt)";
+constexpr char kAllFilesFilter[] = "All files (*)";
 
 // The file name's completion list is a window of its own: left open when Enter accepts a typed
 // name, it would stay over the main window and swallow the next click.
@@ -81,6 +82,18 @@ QFileDialog* createOpenDensityFileDialog(QWidget& owner) {
         createFileDialog(owner, {.name = kOpenDialogName.data(),
                                  .title = kOpenDensityFileTitle,
                                  .filters = QStringList{kDensityFilesFilter, kAllFilesFilter}});
+    addEncodingSelector(*dialog);
+    return dialog;
+}
+
+QFileDialog* createCompareWithDialog(QWidget& owner, const char* name) {
+    QFileDialog* dialog = createFileDialog(
+        owner, {.name = name,
+                .title = kCompareWithTitle,
+                .filters = QStringList{
+                    "Earlier runs (*.den.txt *calibrationCurves *.txt *.cgats *.it8 *.ti3)",
+                    kDensityFilesFilter, "Calibration curves files (*calibrationCurves)",
+                    "Measurement files (*.txt *.cgats *.it8 *.ti3)", kAllFilesFilter}});
     addEncodingSelector(*dialog);
     return dialog;
 }

@@ -29,9 +29,17 @@ struct FileDialogJob {
 /// carry the encoding selector and behaves the same on every desktop.
 QFileDialog* createFileDialog(QWidget& owner, const FileDialogJob& job);
 
-/// The open dialog: "*.den.txt" and "*" filters, an "Encoding:" selector, and no demand that
-/// the chosen file exists (the open handler checks that itself). Owned by `owner`.
+/// The open dialog: "Density files (*.den.txt)" and "All files (*)" filters, an "Encoding:"
+/// selector, and no demand that the chosen file exists (the open handler checks that itself). Owned
+/// by `owner`.
 QFileDialog* createOpenDensityFileDialog(QWidget& owner);
+
+inline constexpr char kCompareWithTitle[] = "Compare With an Earlier Run";
+
+/// The "Compare With..." dialog, named `name`: everything a lab keeps of an earlier run first
+/// (density, calibration curves and measurement files), then each kind, then all files; the
+/// "Encoding:" selector for files without a byte-order mark. Owned by `owner`.
+QFileDialog* createCompareWithDialog(QWidget& owner, const char* name);
 
 /// The save dialog: offers "densitometry_calibrationCurves", adds no extension and replaces an
 /// existing file without asking. Owned by `owner`.

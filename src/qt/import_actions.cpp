@@ -32,7 +32,9 @@ QAction* createImportMeasurementsAction(QWidget& window) {
 }
 
 QAction* createSaveDensityFileAction(QWidget& window) {
-    return createWindowAction(window, kSaveDensityFileText, kSaveDensityFileName);
+    QAction* action = createWindowAction(window, kSaveDensityFileText, kSaveDensityFileName);
+    action->setShortcut(QKeySequence(fromUtf8(kSaveDensityFileShortcut)));
+    return action;
 }
 
 QFileDialog* createImportMeasurementsDialog(QWidget& owner) {

@@ -15,6 +15,7 @@ inline constexpr char kImportMeasurementsName[] = "actionImportMeasurements";
 inline constexpr char kImportMeasurementsShortcut[] = "Ctrl+I";
 inline constexpr char kSaveDensityFileText[] = "Save Density File...";
 inline constexpr char kSaveDensityFileName[] = "actionSaveDensityFile";
+inline constexpr char kSaveDensityFileShortcut[] = "Ctrl+S";
 inline constexpr char kImportDialogName[] = "dlgImportMeasurements";
 inline constexpr char kImportMeasurementsTitle[] = "Import Measurements";
 inline constexpr char kSaveDensityFileTitle[] = "Save Density File";
@@ -26,8 +27,9 @@ inline constexpr char kChartTemplateDialogName[] = "dlgOpenChartTemplate";
 inline constexpr char kChartTemplateTitle[] = "Open the Template of the Chart Measured";
 inline constexpr char kChartTemplatesFilter[] = "Chart templates (*.cgats)";
 
-/// "Import Measurements..." with Ctrl+I live anywhere in `window`, and "Save Density File...":
-/// window actions, reached from the text areas' context menus and the keyboard.
+/// "Import Measurements..." with Ctrl+I live anywhere in `window`, and "Save Density File..."
+/// with Ctrl+S: window actions, reached from their buttons, the text areas' context menus and
+/// the keyboard.
 QAction* createImportMeasurementsAction(QWidget& window);
 QAction* createSaveDensityFileAction(QWidget& window);
 

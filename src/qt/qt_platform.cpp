@@ -1,9 +1,12 @@
 #include "qt/qt_platform.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <filesystem>
 
@@ -15,6 +18,38 @@
 #include "text/native_path.h"
 
 namespace quendal::qt {
+
+bool openOnDesktop(const QUrl& url) {
+    if (QDesktopServices::openUrl(url)) {
+        return true;
+    }
+    if (!url.isLocalFile()) {
+        return false;
+    }
+    // $BROWSER lists commands apart by colons, each taking the address for %s or after it.
+    const QString named = qEnvironmentVariable("BROWSER").split(QLatin1Char(':')).value(0);
+    QStringList words = QProcess::splitCommand(named);
+    if (words.isEmpty()) {
+        const QString sensible = QStandardPaths::findExecutable(QStringLiteral("sensible-browser"));
+        if (sensible.isEmpty()) {
+            return false;
+        }
+        words = {sensible};
+    }
+    const QString address = url.toString(QUrl::FullyEncoded);
+    bool placed = false;
+    for (QString& word : words) {
+        if (word.contains(QLatin1String("%s"))) {
+            word.replace(QLatin1String("%s"), address);
+            placed = true;
+        }
+    }
+    if (!placed) {
+        words.append(address);
+    }
+    const QString program = words.takeFirst();
+    return QProcess::startDetached(program, words);
+}
 
 QtPlatform::QtPlatform(LocaleSettings locale, QWidget& owner, const FileDialogMakers& dialogs,
                        ModalSeams seams, std::function<void()> beforeModal)
@@ -173,6 +208,17 @@ bool QtPlatform::runInBackground(std::function<void()> work) {
 
 bool QtPlatform::openAddress(const std::string& address) {
     return seams_.openUrl(QUrl(fromUtf8(address)));
+}
+
+std::optional<bool> QtPlatform::addressAnswers(const std::string& address) {
+    if (seams_.hostAnswers) {
+        return seams_.hostAnswers(address);
+    }
+    return Platform::addressAnswers(address);
+}
+
+bool QtPlatform::openLocalPage(const std::string& path) {
+    return seams_.openUrl(QUrl::fromLocalFile(fromFileName(path)));
 }
 
 }  // namespace quendal::qt

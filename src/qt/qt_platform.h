@@ -38,6 +38,8 @@ class QtPlatform : public Platform {
     SaveDialogResult saveCalibrationCurvesDialog(const DialogStart& start) override;
     void errorBox(const std::string& message, const std::string& reason) override;
     bool openAddress(const std::string& address) override;
+    std::optional<bool> addressAnswers(const std::string& address) override;
+    bool openLocalPage(const std::string& path) override;
     OpenDialogResult openMeasurementFileDialog(const DialogStart& start) override;
     SaveDialogResult saveDensityFileDialog(const DialogStart& start) override;
     OpenDialogResult openChartTemplateDialog(const DialogStart& start) override;

@@ -1,14 +1,18 @@
 #include "qt/target_chart_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStringList>
+#include <algorithm>
 
 #include "app/chart_file_types.h"
 #include "chart/instruments.h"
@@ -52,6 +56,17 @@ void fillInstruments(QComboBox& box, const std::string& offered) {
                     fromUtf8(instrument.name));
     }
     selectData(box, fromUtf8(offered));
+    // Each instrument shows whole with its description, in the box and in its list.
+    box.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const QFontMetrics metrics(box.view()->font());
+    int widest = 0;
+    for (int i = 0; i < box.count(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(box.itemText(i)));
+    }
+    // The list's frame, its items' margins and a scroll bar, should it ever need one.
+    box.view()->setMinimumWidth(widest + 4 * box.view()->frameWidth() +
+                                2 * metrics.averageCharWidth() +
+                                box.view()->verticalScrollBar()->sizeHint().width());
 }
 
 void fillPapers(QComboBox& box, const std::string& offered) {

@@ -70,9 +70,15 @@ Widget* placeControl(QWidget& window, WindowControls& controls, Control control)
 template <typename Button>
 Button* createButton(QWidget& window, WindowControls& controls, const ControlLook& look,
                      Control control) {
+    const ControlRow& entry = rowOf(control);
     auto* button = placeControl<Button>(window, controls, control);
-    button->setText(fromUtf8(rowOf(control).text));
-    button->setFont(rowOf(control).bold ? look.button : look.control);
+    button->setText(fromUtf8(entry.text));
+    button->setFont(entry.bold ? look.button : look.control);
+    if (!entry.keys.empty()) {
+        // Screen readers say the name, then the keys; the caption shows both.
+        button->setAccessibleName(fromUtf8(captionWithoutKeys(entry)));
+        button->setAccessibleDescription(fromUtf8(entry.keys));
+    }
     return button;
 }
 
@@ -93,7 +99,8 @@ QLabel* createLabel(QWidget& window, WindowControls& controls, const ControlLook
     label->setContentsMargins(look.labelMargins);
     label->adjustSize();
     if (rowOf(control).blue) {
-        makeBlue(*label);
+        // The window is drawn in the button face colour (applyWindowLook).
+        makeBlue(*label, window.palette().color(QPalette::Button));
     }
     return label;
 }
@@ -144,8 +151,14 @@ void createButtons(QWidget& window, WindowControls& controls, const ControlLook&
     controls.btnHelp = createPushButton(window, controls, look, Control::btnHelp);
     controls.btnMakeTargetChart =
         createPushButton(window, controls, look, Control::btnMakeTargetChart);
+    controls.btnImportMeasurements =
+        createPushButton(window, controls, look, Control::btnImportMeasurements);
+    controls.btnSaveDensityFile =
+        createPushButton(window, controls, look, Control::btnSaveDensityFile);
+    controls.btnShowCurves = createPushButton(window, controls, look, Control::btnShowCurves);
     controls.cbAutoCorrect =
         createButton<QCheckBox>(window, controls, look, Control::cbAutoCorrect);
+    controls.cbSmooth = createButton<QCheckBox>(window, controls, look, Control::cbSmooth);
 }
 
 void createLabels(QWidget& window, WindowControls& controls, const ControlLook& look) {
@@ -167,8 +180,7 @@ void createMemos(QWidget& window, WindowControls& controls, const ControlLook& l
 // Labels size themselves to their caption and may run under a button; the button stays on top,
 // drawn whole and taking every click.
 void keepButtonsAboveLabels(const WindowControls& controls) {
-    for (QPushButton* button : {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration,
-                                controls.btnHelp, controls.btnMakeTargetChart}) {
+    for (QPushButton* button : controls.buttons()) {
         button->setAutoFillBackground(true);
         button->raise();
     }
@@ -208,9 +220,7 @@ void showCaption(QLabel& label, const QString& caption) {
 // covers the rest (the buttons stay above the labels).
 int visibleRightOf(const QLabel& label, const WindowControls& controls) {
     int right = label.parentWidget()->width();
-    for (const QPushButton* button :
-         {controls.buttonCGATS_Open, controls.buttonBuildQuendalCalibration, controls.btnHelp,
-          controls.btnMakeTargetChart}) {
+    for (const QPushButton* button : controls.buttons()) {
         const QRect place = button->geometry();
         const bool beside = place.top() <= label.geometry().bottom() &&
                             place.bottom() >= label.geometry().top() && place.left() > label.x();
@@ -239,6 +249,12 @@ void showCutCaptions(const WindowControls& controls) {
 }
 
 }  // namespace
+
+std::vector<QPushButton*> WindowControls::buttons() const {
+    return {buttonCGATS_Open,   buttonBuildQuendalCalibration, btnHelp,
+            btnMakeTargetChart, btnImportMeasurements,         btnSaveDensityFile,
+            btnShowCurves};
+}
 
 WindowControls createWindowControls(QWidget& window) {
     WindowControls controls;
@@ -276,7 +292,9 @@ void showWindowState(const WindowControls& controls, const WindowState& state) {
     controls.labelErrors->setVisible(state.labelErrorsVisible);
     controls.buttonBuildQuendalCalibration->setEnabled(state.buildEnabled);
     controls.btnMakeTargetChart->setEnabled(state.makeChartEnabled);
+    controls.btnSaveDensityFile->setEnabled(saveDensityEnabled(state));
     controls.cbAutoCorrect->setChecked(state.cbAutoCorrect);
+    controls.cbSmooth->setChecked(state.cbSmooth);
     showCutCaptions(controls);
 }
 

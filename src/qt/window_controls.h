@@ -24,7 +24,11 @@ struct WindowControls {
     QPushButton* buttonBuildQuendalCalibration = nullptr;
     QPushButton* btnHelp = nullptr;
     QPushButton* btnMakeTargetChart = nullptr;
+    QPushButton* btnImportMeasurements = nullptr;
+    QPushButton* btnSaveDensityFile = nullptr;
+    QPushButton* btnShowCurves = nullptr;
     QCheckBox* cbAutoCorrect = nullptr;
+    QCheckBox* cbSmooth = nullptr;
     QLabel* labelDensityFileName = nullptr;
     QLabel* labelCalibrationFilename = nullptr;
     QLabel* LabelNumberOFPatches = nullptr;
@@ -35,6 +39,9 @@ struct WindowControls {
 
     /// Every placed control with its design place, for re-anchoring on resize.
     std::vector<std::pair<QWidget*, const ControlRow*>> placed;
+
+    /// The push buttons, in the table's order.
+    std::vector<QPushButton*> buttons() const;
 };
 
 /// Creates the placed components inside `window` at their design places, with their texts,

@@ -51,6 +51,16 @@ void openContextMenuOnShiftF10(QAbstractScrollArea& area) {
     area.installEventFilter(new ShiftF10Filter(area));
 }
 
+void runOnKeys(QWidget& window, const QKeySequence& keys, const char* name,
+               std::function<void()> whenPressed) {
+    auto* action = new QAction(&window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window, std::move(whenPressed));
+    window.addAction(action);
+}
+
 void pressOnKeys(QAbstractButton& button, const QKeySequence& keys) {
     // A window action, not the button's own shortcut: that one would also move the focus to
     // the button, and press it only a moment later.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <functional>
 
 class QAbstractButton;
 class QAbstractScrollArea;
@@ -21,5 +22,9 @@ void openContextMenuOnShiftF10(QAbstractScrollArea& area);
 /// disabled, and the focus stays where it is. The button's caption and tooltip stay as they
 /// are; its description for screen readers names the keys.
 void pressOnKeys(QAbstractButton& button, const QKeySequence& keys);
+
+/// `keys` anywhere in `window` run `whenPressed`; its name is `name` (for tests to find it).
+void runOnKeys(QWidget& window, const QKeySequence& keys, const char* name,
+               std::function<void()> whenPressed);
 
 }  // namespace quendal::qt

@@ -93,9 +93,12 @@ void applyWindowLook(QWidget& window) {
     window.setFont(controlFont());
 }
 
-void makeBlue(QLabel& label) {
+void makeBlue(QLabel& label, const QColor& background) {
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(kCaptionBlue)));
+    const int blue =
+        captionColourOn(static_cast<int>(background.rgb() & 0xFFFFFF),
+                        static_cast<int>(palette.color(QPalette::WindowText).rgb() & 0xFFFFFF));
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(blue)));
     label.setPalette(palette);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QMargins>
 
@@ -25,8 +26,9 @@ QMargins windowsTextMargins(const QFont& font);
 
 /// Gives the window the button-face colour as its background and the control font.
 void applyWindowLook(QWidget& window);
-/// Draws a label's caption in blue.
-void makeBlue(QLabel& label);
+/// Draws a label's caption in blue, as readable on `background`: the design's blue on a light
+/// one, a light blue on a dark one.
+void makeBlue(QLabel& label, const QColor& background);
 /// Draws a highlighted frame round a text area while it has the focus: the style draws none on
 /// a text view's frame, and a caret alone is easily missed.
 void showFocusOnFrame(QAbstractScrollArea& area);

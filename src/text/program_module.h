@@ -36,4 +36,9 @@ Result<std::unique_ptr<Object>> loadModuleObject(const std::string& relativePath
     return std::unique_ptr<Object>(reinterpret_cast<Make>(*entry)());
 }
 
+/// The path of `relativePath` (forward slashes) from the running program's folder, where the
+/// program keeps what it ships beside itself (its modules, its manual); a problem when the
+/// program's own file cannot be found.
+Result<std::string> besideProgram(const std::string& relativePath);
+
 }  // namespace quendal

@@ -22,16 +22,23 @@ std::string dlReason() {
 
 }  // namespace
 
-Result<ModuleFunction> loadModuleFunction(const std::string& relativePath, const char* symbol,
-                                          const std::string& what) {
+Result<std::string> besideProgram(const std::string& relativePath) {
     // The program's own file, whatever folder it was started from or by what name.
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {
-        return cannotLoad(what, "/proc/self/exe: " + ec.message());
+        return failureOf("/proc/self/exe: " + ec.message());
     }
-    const std::string path = (program.parent_path() / relativePath).string();
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    return (program.parent_path() / relativePath).lexically_normal().string();
+}
+
+Result<ModuleFunction> loadModuleFunction(const std::string& relativePath, const char* symbol,
+                                          const std::string& what) {
+    const Result<std::string> path = besideProgram(relativePath);
+    if (!path) {
+        return cannotLoad(what, path.problem().reason());
+    }
+    void* module = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         return cannotLoad(what, dlReason());
     }

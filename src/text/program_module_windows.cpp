@@ -39,22 +39,36 @@ Result<std::filesystem::path> programFile() {
     }
 }
 
+Result<std::filesystem::path> pathBesideProgram(const std::string& relativePath) {
+    const Result<std::filesystem::path> program = programFile();
+    if (!program) {
+        return program.problem();
+    }
+    return (program->parent_path() / nativePath(relativePath)).lexically_normal();
+}
+
 }  // namespace
+
+Result<std::string> besideProgram(const std::string& relativePath) {
+    const Result<std::filesystem::path> path = pathBesideProgram(relativePath);
+    if (!path) {
+        return path.problem();
+    }
+    return pathText(*path);
+}
 
 Result<ModuleFunction> loadModuleFunction(const std::string& relativePath, const char* symbol,
                                           const std::string& what) {
-    const Result<std::filesystem::path> program = programFile();
-    if (!program) {
-        return cannotLoad(what, program.problem().reason());
+    const Result<std::filesystem::path> path = pathBesideProgram(relativePath);
+    if (!path) {
+        return cannotLoad(what, path.problem().reason());
     }
-    const std::filesystem::path path =
-        (program->parent_path() / nativePath(relativePath)).lexically_normal();
     // By its full name, and the libraries it needs only from its own folder and the system's,
     // never from the current folder or PATH.
     HMODULE module = LoadLibraryExW(
-        path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+        path->c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (module == nullptr) {
-        return cannotLoad(what, lastErrorReason(pathText(path)));
+        return cannotLoad(what, lastErrorReason(pathText(*path)));
     }
     const FARPROC function = GetProcAddress(module, symbol);
     if (function == nullptr) {

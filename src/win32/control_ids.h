@@ -24,6 +24,10 @@ inline constexpr int kIdErrors = controlId(Control::labelErrors);
 inline constexpr int kIdRealFileName = controlId(Control::labelRealFileName);
 inline constexpr int kIdMemoDensity = controlId(Control::MemoDensity);
 inline constexpr int kIdMemoCalibration = controlId(Control::MemoCalibration);
+inline constexpr int kIdImportMeasurements = controlId(Control::btnImportMeasurements);
+inline constexpr int kIdSaveDensityFile = controlId(Control::btnSaveDensityFile);
+inline constexpr int kIdShowCurves = controlId(Control::btnShowCurves);
+inline constexpr int kIdSmooth = controlId(Control::cbSmooth);
 
 // The hidden labels that name the two text areas for screen readers, which take a control's
 // name from the label created right before it.

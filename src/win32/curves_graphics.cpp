@@ -70,10 +70,10 @@ SIZE extentOf(HDC dc, const std::wstring& text) {
     return extent;
 }
 
-HPEN linePen(COLORREF colour, double width, bool dashed) {
+HPEN linePen(COLORREF colour, double width, bool dashed, DWORD style = PS_DASH) {
     LOGBRUSH brush{BS_SOLID, colour, 0};
     return ExtCreatePen(
-        PS_GEOMETRIC | (dashed ? PS_DASH : PS_SOLID) | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+        PS_GEOMETRIC | (dashed ? style : PS_SOLID) | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
         static_cast<DWORD>(std::max(1L, std::lround(width))), &brush, 0, nullptr);
 }
 
@@ -132,6 +132,16 @@ void drawLine(HDC dc, const PlotMapping& map, const RampLine& line, double unit)
     DeleteObject(pen);
 }
 
+// Where an ink stops rising: a dotted line from its ramp down to the coverage axis.
+void drawStop(HDC dc, const PlotMapping& map, const Rgb& rgb, const ChartPoint& stop, double unit) {
+    const HPEN pen = linePen(colourOf(rgb), kLineWidth * unit, true, PS_DOT);
+    const HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, map.column(stop.coverage), map.row(0.0), nullptr);
+    LineTo(dc, map.column(stop.coverage), map.row(stop.density));
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
 void drawLevelMarks(HDC dc, const PlotMapping& map, const Rgb& rgb,
                     const std::vector<LevelMark>& marks, double unit) {
     const HPEN outline = CreatePen(PS_SOLID, px(1.0, unit), darker(rgb));
@@ -163,7 +173,9 @@ void drawLegend(HDC dc, const RECT& area, const std::vector<LegendEntry>& legend
         } else {
             const COLORREF colour =
                 entry.kind == RampLineKind::Earlier ? paler(entry.colour) : colourOf(entry.colour);
-            const HPEN pen = linePen(colour, kLineWidth * unit, entry.kind != RampLineKind::Built);
+            const HPEN pen = linePen(colour, kLineWidth * unit,
+                                     entry.kind != RampLineKind::Built || entry.stopMarks,
+                                     entry.stopMarks ? PS_DOT : PS_DASH);
             const HGDIOBJ old = SelectObject(dc, pen);
             MoveToEx(dc, swatchLeft, middle, nullptr);
             LineTo(dc, swatchRight, middle);
@@ -275,6 +287,9 @@ void paintCurvesChart(HDC dc, const RECT& area, const CurvesChartModel& model, d
         }
     }
     for (const Ink ink : kCurvesFileInks) {
+        if (model.stops[ink]) {
+            drawStop(dc, map, inkRgb(ink), *model.stops[ink], unit);
+        }
         drawLevelMarks(dc, map, inkRgb(ink), model.levelMarks[ink], unit);
     }
     RestoreDC(dc, beforeClip);
@@ -305,6 +320,13 @@ std::wstring chartDescription(const CurvesChartModel& model) {
             add(point.coverage, point.density);
         }
         text += "\n";
+    }
+    for (const Ink ink : kCurvesFileInks) {
+        if (model.stops[ink]) {
+            text += std::string(inkWord(ink)) + " stops:";
+            add(model.stops[ink]->coverage, model.stops[ink]->density);
+            text += "\n";
+        }
     }
     for (const Ink ink : kCurvesFileInks) {
         if (model.levelMarks[ink].empty()) {

@@ -333,7 +333,7 @@ CurvesPlatform CurvesWindow::curvesPlatform() {
     static constexpr std::array kFormats{PageFormat::Png, PageFormat::Pdf};
     return {kFormats,
             [this](const DialogStart& /*start*/) {
-                return platform_.openDensityFileDialog(L"Compare With an Earlier Density File");
+                return platform_.openDensityFileDialog(L"Compare With an Earlier Run", true);
             },
             [this](const std::string& offered, PageFormat type) {
                 return platform_.exportPageDialog(offered, type, kFormats);

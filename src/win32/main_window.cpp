@@ -169,8 +169,13 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             // An accelerator names no control; a label's double click (STN_DBLCLK) sends the
             // same code with its handle.
-            if (HIWORD(wParam) == BN_CLICKED ||
-                (HIWORD(wParam) == kFromAccelerator && lParam == 0)) {
+            // F1 opens the manual installed with the program first; the Help button the help
+            // page first.
+            if (HIWORD(wParam) == kFromAccelerator && lParam == 0 &&
+                LOWORD(wParam) == controlId(Control::btnHelp)) {
+                runHandler(*this, [this] { handlers_.helpKeyPress(); });
+            } else if (HIWORD(wParam) == BN_CLICKED ||
+                       (HIWORD(wParam) == kFromAccelerator && lParam == 0)) {
                 onCommand(LOWORD(wParam));
             }
             return 0;
@@ -377,9 +382,12 @@ void MainWindow::layOut(int clientWidth, int clientHeight) {
             continue;  // labels are all held top-left, and sized by their caption
         }
         const Anchors& a = entry.anchors;
-        int left = scaled(entry.left) + (a.right && !a.left ? dx : 0);
-        const int top = scaled(entry.top) + (a.bottom && !a.top ? dy : 0);
-        int width = scaled(entry.width) + (a.left && a.right ? dx : 0);
+        const AnchoredSpan x = anchoredSpan(scaled(entry.left), scaled(entry.width), a.left,
+                                            a.right, a.widthShare, dx);
+        const AnchoredSpan y = anchoredSpan(scaled(entry.top), scaled(entry.height), a.top,
+                                            a.bottom, a.top && a.bottom ? 1.0 : 0.0, dy);
+        int left = x.start;
+        int width = x.length;
         if (entry.kind == ControlKind::Button) {
             // Fonts do not scale in step with the DPI: a caption wider than its button widens
             // it, away from the edge it is held by.
@@ -387,9 +395,8 @@ void MainWindow::layOut(int clientWidth, int clientHeight) {
             left -= a.right && !a.left ? fitted - width : 0;
             width = fitted;
         }
-        const int height = scaled(entry.height) + (a.top && a.bottom ? dy : 0);
-        SetWindowPos(control(entry.control), nullptr, left, top, std::max(width, 0),
-                     std::max(height, 0), SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(control(entry.control), nullptr, left, y.start, std::max(width, 0),
+                     std::max(y.length, 0), SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // The room a label has ends where the buttons beside it now start. Its place changes only
     // with the DPI.
@@ -453,7 +460,14 @@ LRESULT MainWindow::labelColours(HDC dc, HWND label) {
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     }
     const bool blue = shown && rowOf(*shown).blue;
-    SetTextColor(dc, blue ? colourRef(kCaptionBlue) : GetSysColor(COLOR_BTNTEXT));
+    // Blue where the button face is light, a light blue where a dark scheme makes it dark.
+    const auto rgbOf = [](COLORREF c) {
+        return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    };
+    const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+    SetTextColor(
+        dc,
+        blue ? colourRef(captionColourOn(rgbOf(GetSysColor(COLOR_BTNFACE)), rgbOf(text))) : text);
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
@@ -480,6 +494,19 @@ void MainWindow::onCommand(int id) {
             break;
         case Control::btnMakeTargetChart:
             runHandler(*this, [this] { handlers_.makeTargetChartClick(); });
+            break;
+        case Control::btnImportMeasurements:
+            extras_.importMeasurements();
+            break;
+        case Control::btnSaveDensityFile:
+            extras_.saveDensityFile();
+            break;
+        case Control::btnShowCurves:
+            extras_.showCurves();
+            break;
+        case Control::cbSmooth:
+            handlers_.state().cbSmooth =
+                SendMessageW(control(Control::cbSmooth), BM_GETCHECK, 0, 0) == BST_CHECKED;
             break;
         default:
             break;
@@ -577,8 +604,11 @@ void MainWindow::showState() {
     EnableWindow(control(Control::buttonBuildQuendalCalibration), state.buildEnabled);
     // Disabled where the build writes no charts (chart::chartFilesAvailable).
     EnableWindow(control(Control::btnMakeTargetChart), state.makeChartEnabled);
+    EnableWindow(control(Control::btnSaveDensityFile), saveDensityEnabled(state));
     SendMessageW(control(Control::cbAutoCorrect), BM_SETCHECK,
                  state.cbAutoCorrect ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(control(Control::cbSmooth), BM_SETCHECK,
+                 state.cbSmooth ? BST_CHECKED : BST_UNCHECKED, 0);
     extras_.showState(state);
 }
 

@@ -115,6 +115,29 @@ void addEntry(HWND box, const std::string& text) {
     SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideFromUtf8(text).c_str()));
 }
 
+// The list of `box` as wide as its widest entry, whatever the box's own width.
+void fitDroppedList(HWND box) {
+    const HDC dc = GetDC(box);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::wstring text(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1,
+                          L'\0');
+        SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(wcslen(text.c_str())), &extent);
+        widest = std::max(widest, extent.cx);
+    }
+    SelectObject(dc, previous);
+    ReleaseDC(box, dc);
+    SendMessageW(box, CB_SETDROPPEDWIDTH,
+                 static_cast<WPARAM>(widest + 2 * GetSystemMetrics(SM_CXEDGE) +
+                                     GetSystemMetrics(SM_CXVSCROLL)),
+                 0);
+}
+
 struct ChartDialogData {
     chart::ChartChoices offered;
     chart::ChartChoices chosen;
@@ -142,6 +165,7 @@ void initChartDialog(HWND dialog, const chart::ChartChoices& offered) {
         }
     }
     SendMessageW(instrument, CB_SETCURSEL, selected, 0);
+    fitDroppedList(instrument);
     const HWND paper = GetDlgItem(dialog, IDC_CHART_PAPER);
     selected = 0;
     for (std::size_t i = 0; i < std::size(chart::kPaperNames); ++i) {

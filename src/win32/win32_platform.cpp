@@ -19,8 +19,15 @@ namespace {
 // Room for the longest path Windows can name, \\?\ prefix and all.
 constexpr DWORD kPathChars = 32768;
 constexpr wchar_t kErrorCaption[] = L"Error";
-// "*.den.txt|*.den.txt|*|*": the title, then the pattern, of each entry.
-constexpr wchar_t kOpenFilter[] = L"*.den.txt\0*.den.txt\0*\0*\0";
+// The patterns "*.den.txt" and "*", each titled: the title, then the pattern, of each entry.
+constexpr wchar_t kOpenFilter[] = L"Density files (*.den.txt)\0*.den.txt\0All files (*)\0*\0";
+constexpr wchar_t kEarlierRunFilter[] =
+    L"Earlier runs (*.den.txt *calibrationCurves *.txt *.cgats *.it8 *.ti3)\0"
+    L"*.den.txt;*calibrationCurves;*.txt;*.cgats;*.it8;*.ti3\0"
+    L"Density files (*.den.txt)\0*.den.txt\0"
+    L"Calibration curves files (*calibrationCurves)\0*calibrationCurves\0"
+    L"Measurement files (*.txt *.cgats *.it8 *.ti3)\0*.txt;*.cgats;*.it8;*.ti3\0"
+    L"All files (*)\0*\0";
 
 std::vector<wchar_t> pathBuffer(const std::wstring& initial) {
     std::vector<wchar_t> buffer(kPathChars, L'\0');
@@ -86,14 +93,14 @@ OpenDialogResult Win32Platform::openDensityFileDialog(const DialogStart& /*start
     return openDensityFileDialog(nullptr);
 }
 
-OpenDialogResult Win32Platform::openDensityFileDialog(const wchar_t* title) {
+OpenDialogResult Win32Platform::openDensityFileDialog(const wchar_t* title, bool earlierRuns) {
     std::vector<wchar_t> file = pathBuffer(openPath_);
     OPENFILENAMEW options{};
     options.lStructSize = sizeof options;
     options.hwndOwner = owner_;
     options.lpstrTitle = title;
     options.hInstance = GetModuleHandleW(nullptr);
-    options.lpstrFilter = kOpenFilter;
+    options.lpstrFilter = earlierRuns ? kEarlierRunFilter : kOpenFilter;
     options.nFilterIndex = 1;
     options.lpstrFile = file.data();
     options.nMaxFile = kPathChars;
@@ -141,6 +148,11 @@ void Win32Platform::unexpectedErrorBox(const std::string& message) {
 
 bool Win32Platform::runInBackground(std::function<void()> work) {
     return win32::runInBackground(std::move(work));
+}
+
+bool Win32Platform::openLocalPage(const std::string& path) {
+    // The page's own program opens it: the browser that takes .html files.
+    return openAddress(path);
 }
 
 bool Win32Platform::openAddress(const std::string& address) {

@@ -23,10 +23,13 @@ class Win32Platform : public Platform {
 
     OpenDialogResult openDensityFileDialog(const DialogStart& start) override;
     /// The same dialog under a caption of its own (empty: the system's).
-    OpenDialogResult openDensityFileDialog(const wchar_t* title);
+    /// With `earlierRuns`, "Compare With...": what a lab keeps of an earlier run first (density,
+    /// calibration curves and measurement files), then each kind, then all files.
+    OpenDialogResult openDensityFileDialog(const wchar_t* title, bool earlierRuns = false);
     SaveDialogResult saveCalibrationCurvesDialog(const DialogStart& start) override;
     void errorBox(const std::string& message, const std::string& reason) override;
     bool openAddress(const std::string& address) override;
+    bool openLocalPage(const std::string& path) override;
     bool runInBackground(std::function<void()> work) override;
 
     // win32_dialogs.cpp

@@ -65,6 +65,12 @@ bool WindowExtras::translate(MSG& message) {
         case 'I':
             importMeasurements();
             return true;
+        case 'S':
+            // Nothing while no density text is held, as its button could not be pressed.
+            if (saveDensityEnabled(handlers_.state())) {
+                saveDensityFile();
+            }
+            return true;
         default:
             return false;
     }
@@ -99,7 +105,7 @@ void WindowExtras::contextMenu(HWND memo, LPARAM at) {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kMenuImport, L"Import Measurements...\tCtrl+I");
     if (memo == memoDensity_) {
-        AppendMenuW(menu, MF_STRING, kMenuSaveDensity, L"Save Density File...");
+        AppendMenuW(menu, MF_STRING, kMenuSaveDensity, L"Save Density File...\tCtrl+S");
     }
     AppendMenuW(menu, MF_STRING, kMenuShowCurves, L"Show Curves\tCtrl+K");
     const UINT chosen =

@@ -9,9 +9,9 @@
 
 namespace quendal::win32 {
 
-/// What the main window offers beyond its controls, as the Qt window offers it: the Curves
-/// window (Ctrl+K), "Import Measurements..." (Ctrl+I) and "Save Density File...", all also in
-/// the text areas' context menus after Copy and Select All.
+/// What the main window's buttons for the Curves window (Ctrl+K), "Import Measurements..."
+/// (Ctrl+I) and "Save Density File..." (Ctrl+S) do, as the Qt window does it: also from their
+/// keys and the text areas' context menus after Copy and Select All.
 class WindowExtras {
   public:
     WindowExtras(HINSTANCE instance, Win32Platform& platform, TfCalibrationCurves& handlers,
@@ -26,13 +26,13 @@ class WindowExtras {
     bool translate(MSG& message);
 
     void showCurves();
+    void importMeasurements();
+    void saveDensityFile();
 
   private:
     static LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR id, DWORD_PTR data);
     void contextMenu(HWND memo, LPARAM at);
-    void importMeasurements();
-    void saveDensityFile();
 
     Win32Platform& platform_;
     TfCalibrationCurves& handlers_;

@@ -41,7 +41,7 @@ const ReadPath kReadPaths[] = {
      }},
     {"comparison",
      [](FakePlatform& platform, TfCalibrationCurves&, const std::string& path) {
-         return readEarlierRun(platform, path, std::nullopt, false).has_value();
+         return readEarlierRun(platform, path, std::nullopt, BuiltCurves{}).has_value();
      }},
 };
 

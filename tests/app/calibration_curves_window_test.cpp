@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/messages.h"
@@ -17,6 +18,7 @@
 #include "support/fake_platform.h"
 #include "support/locale_expectations.h"
 #include "support/temp_dir.h"
+#include "text/text_file.h"
 
 namespace quendal {
 namespace {
@@ -36,6 +38,14 @@ class CalibrationCurvesWindow : public ::testing::Test {
         const std::string path = dir.file(name);
         test::writeBytes(path, test::joinLines(lines, "\r\n"));
         return path;
+    }
+
+    // Ramps of 17 steps but for cyan's sixth, read at 0.9 where its neighbours read 0.26 and 0.28.
+    static TextList withACyanSpike() {
+        TextList text = test::densityText(68);
+        const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
+        text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));
+        return text;
     }
 
     void open(const std::string& path, int encodingIndex = 0) {
@@ -186,6 +196,54 @@ TEST_F(CalibrationCurvesWindow, HelpWithoutABrowserGivesTheAddress) {
     EXPECT_EQ(platform.errorBoxes[0], messages::helpPageNotOpenedText(platform.openedAddresses[0]));
     EXPECT_NE(platform.errorBoxes[0].find(platform.openedAddresses[0]), std::string::npos);
     EXPECT_EQ(platform.errorBoxes[0].find("Help Button"), std::string::npos);
+}
+
+// Help without a network: the Help button opens the help page where its host answers, else the
+// manual installed with the program; F1 the manual first. The box is for when neither opens.
+TEST_F(CalibrationCurvesWindow, HelpTurnsToTheInstalledManualWhereThePageCannotBeReached) {
+    const std::string manual = "/usr/share/quendal-linearization/manual/index.html";
+    const struct {
+        const char* what;
+        bool key;  // F1, else the Help button
+        bool answers;
+        bool opens;
+        std::string manual;
+        std::size_t addresses;
+        std::vector<std::string> pages;
+        bool box;
+    } cases[] = {
+        {"online", false, true, true, manual, 1, {}, false},
+        {"offline", false, false, true, manual, 0, {manual}, false},
+        {"offline, no manual installed", false, false, true, "", 0, {}, true},
+        {"no browser", false, true, false, manual, 1, {manual}, true},
+        {"F1", true, true, true, manual, 0, {manual}, false},
+        {"F1, no manual installed", true, true, true, "", 1, {}, false},
+        {"F1, no browser", true, true, false, manual, 1, {manual}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform fresh;
+        fresh.addressesAnswer = c.answers;
+        fresh.addressesOpen = c.opens;
+        fresh.manual = c.manual;
+        TfCalibrationCurves helped(fresh);
+        helped.FormCreate();
+        if (c.key) {
+            helped.helpKeyPress();
+        } else {
+            helped.btnHelpClick();
+        }
+        EXPECT_EQ(fresh.openedAddresses.size(), c.addresses);
+        EXPECT_EQ(fresh.openedPages, c.pages);
+        // F1 sends nobody to the network to find out first.
+        EXPECT_EQ(fresh.askedAddresses.size(), c.key ? 0u : 1u);
+        ASSERT_EQ(fresh.errorBoxes.size(), c.box ? 1u : 0u);
+        if (c.box) {
+            EXPECT_EQ(messages::firstLineOf(fresh.errorBoxes[0]), messages::kHelpPageNotOpened);
+            EXPECT_EQ(fresh.errorReasons[0].rfind(product::kHelpAddress, 0), 0u);
+            EXPECT_EQ(fresh.errorReasons[0].find(manual) != std::string::npos, !c.manual.empty());
+        }
+    }
 }
 
 TEST_F(CalibrationCurvesWindow, TheChosenEncodingReadsAFileWithoutAMark) {
@@ -431,10 +489,7 @@ TEST_F(CalibrationCurvesWindow, WarnsOfFallingRampsBeforeTheSaveDialog) {
 }
 
 TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
-    TextList text = test::densityText(68);
-    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));  // a cyan spike
-    const std::string path = densityFile(text);
+    const std::string path = densityFile(withACyanSpike());
 
     open(path);
     platform.willSave(dir.file("as-measured"));
@@ -452,6 +507,36 @@ TEST_F(CalibrationCurvesWindow, AutoCorrectOnlyWhenChecked) {
 
     open(path);
     EXPECT_FALSE(state().labelErrorsVisible);
+}
+
+// Smoothing, the window's choice: the cyan spike is pooled away, what the file saves is what is
+// shown, and the ends of every ramp are as measured.
+TEST_F(CalibrationCurvesWindow, SmoothRampsWhenChecked) {
+    window.state().cbSmooth = true;
+    open(densityFile(withACyanSpike()));
+    const std::string saved = dir.file("smoothed");
+    platform.willSave(saved);
+    window.buttonBuildQuendalCalibrationClick();
+    ASSERT_TRUE(state().builtCurves.has_value());
+    const BuiltCurves& curves = *state().builtCurves;
+    ASSERT_TRUE(curves.smoothed);
+    EXPECT_LT(curves.asBuilt[Ink::Cyan][5], 0.9);
+    EXPECT_TRUE(std::is_sorted(curves.asBuilt[Ink::Cyan].begin(), curves.asBuilt[Ink::Cyan].end()));
+    for (const Ink ink : kCurvesFileInks) {
+        EXPECT_EQ(curves.asBuilt[ink].front(), curves.measured[ink].front());
+        EXPECT_EQ(curves.asBuilt[ink].back(), curves.measured[ink].back());
+    }
+    EXPECT_EQ(test::readBytes(saved), textFileBytes(state().MemoCalibration, platform.locale()));
+    EXPECT_FALSE(state().labelErrorsVisible);  // smoothing is no correction of errors
+}
+
+TEST_F(CalibrationCurvesWindow, SavingTheDensityTextIsOfferedWhileOneIsHeld) {
+    EXPECT_FALSE(saveDensityEnabled(state()));
+    open(densityFile(test::densityText(68)));
+    EXPECT_TRUE(saveDensityEnabled(state()));
+    platform.willCancelOpen();
+    window.buttonCGATS_OpenClick();
+    EXPECT_FALSE(saveDensityEnabled(state()));
 }
 
 TEST_F(CalibrationCurvesWindow, AutoCorrectReportsARampLeftAsMeasured) {
@@ -546,11 +631,8 @@ TEST_F(CalibrationCurvesWindow, ABuildKeepsItsCurvesOnTheFilesLadder) {
 }
 
 TEST_F(CalibrationCurvesWindow, AutoCorrectedCurvesKeepTheMeasuredBesideThem) {
-    TextList text = test::densityText(68);
-    const std::size_t firstRow = test::lineIndex(text, "BEGIN_DATA") + 1;
-    text.replace(firstRow + 17 + 5, test::dataRow(23, "C5", 0.9, 0.9, 0.9, 0.9));  // a cyan spike
     window.state().cbAutoCorrect = true;
-    open(densityFile(text));
+    open(densityFile(withACyanSpike()));
     platform.willCancelSave();
     window.buttonBuildQuendalCalibrationClick();
     ASSERT_TRUE(state().builtCurves.has_value());
@@ -590,6 +672,19 @@ TEST_F(CalibrationCurvesWindow, CurvesGoWithAFailedBuildAndANewOpenButNotARefuse
     ASSERT_TRUE(built());
     EXPECT_TRUE(window.FormDropFiles({densityFile(test::densityText(68), "dropped.den.txt")}));
     EXPECT_FALSE(state().builtCurves.has_value());
+}
+
+// The real platform's answer: in the build tree, as where it is installed, the manual lies at
+// the same path from the program's folder.
+TEST_F(CalibrationCurvesWindow, TheManualIsFoundBesideTheProgram) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows build's tests run from a folder of their own, not the program's";
+#else
+    const std::string page = platform.Platform::manualPage();
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(page.ends_with("/manual/index.html")) << page;
+    EXPECT_NE(test::readBytes(page).find("<title>"), std::string::npos);
+#endif
 }
 
 TEST_F(CalibrationCurvesWindow, HelpOpensTheHelpPage) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "curves/ramp_report.h"
 #include "output/earlier_run.h"
 #include "support/density_text.h"
 
@@ -76,7 +77,7 @@ TEST(CurvesChartModel, MeasuredLevelsOfAnImportAreMarkedWithOneLegendEntry) {
     BuiltCurves curves = curvesOf(17);
     EXPECT_EQ(curvesChartModel(curves, nullptr).legend.size(), 4u);  // opened: no marks
     curves.measuredLevels = MeasuredLevels{};
-    (*curves.measuredLevels)[Ink::Yellow] = {{0.0, 0.1}, {0.5, 0.4}};
+    (*curves.measuredLevels)[Ink::Yellow] = {{0.0, 0.1, {}}, {0.5, 0.4, {}}};
     const CurvesChartModel model = curvesChartModel(curves, nullptr);
     ASSERT_EQ(model.levelMarks[Ink::Yellow].size(), 2u);
     EXPECT_EQ(model.levelMarks[Ink::Yellow][1].position,
@@ -143,6 +144,30 @@ TEST(CurvesChartModel, TheDensityAxisCoversEveryDensityDrawnOnARoundTick) {
     EXPECT_DOUBLE_EQ(densityAxisScale(nullptr, nullptr).top, 0.5);
     EXPECT_EQ(tickValues(coverageAxisScale()).size(), 11u);
     EXPECT_EQ(tickDecimals(coverageAxisScale()), 1);
+}
+
+// Where an ink stops rising, a mark on its ramp; one legend key for all; none for a ramp that
+// rises to its last step or not at all.
+TEST(CurvesChartModel, EachInkThatStopsRisingIsMarkedWhereItStops) {
+    BuiltCurves curves = curvesOf(17);
+    DensityList& black = curves.asBuilt[Ink::Black];
+    // Rising by 0.1 a step to 1.2 at step 12, then by 0.001: less than 2 % of its range.
+    for (std::size_t p = 0; p < black.size(); ++p) {
+        black[p] = p < 12 ? 0.1 + 0.1 * static_cast<double>(p)
+                          : 1.2 + 0.001 * static_cast<double>(p - 11);
+    }
+    std::fill(curves.asBuilt[Ink::Yellow].begin(), curves.asBuilt[Ink::Yellow].end(), 0.3);
+    const CurvesChartModel model = curvesChartModel(curves, nullptr);
+    ASSERT_TRUE(model.stops[Ink::Black]);
+    EXPECT_EQ(model.stops[Ink::Black]->coverage, curves.ladder[11].hexPercent);
+    EXPECT_EQ(model.stops[Ink::Black]->density, black[11]);
+    EXPECT_FALSE(model.stops[Ink::Yellow]);  // flat: it never rises
+    const std::vector<std::string> texts = legendTexts(model);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), kStopsKey), 1);
+    for (const Ink ink : {Ink::Cyan, Ink::Magenta}) {
+        const bool toTheEnd = stopStep(curves.asBuilt[ink], kInkStopShare) == 17;
+        EXPECT_EQ(model.stops[ink].has_value(), !toTheEnd) << inkWord(ink);
+    }
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ TEST(CurvesPage, TheHeadingNamesProductVersionFileDateAndAutoCorrection) {
     EXPECT_EQ(page.heading[2], "Date: 2026-12-14");
     EXPECT_EQ(page.heading[3].rfind("Auto-correction did not run", 0), 0u);
     EXPECT_FALSE(page.earlier);
-    EXPECT_EQ(page.report,
-              rampReportLines(run.curves.asBuilt, RampSource::Measured, dotFormatter()));
+    EXPECT_EQ(page.report, rampReportLines(run.curves, dotFormatter()));
 
     const EarlierRun corrected = runOf(17, "now.den.txt", true);
     EXPECT_EQ(curvesPage("now.den.txt", "d", corrected.curves, nullptr, ".")
@@ -48,15 +47,16 @@ TEST(CurvesPage, AComparisonFollowsTheReportAndIsNamedInTheHeading) {
     const EarlierRun now = runOf(17, "now.den.txt");
     const EarlierRun then = runOf(33, "then.den.txt");
     const CurvesPage page = curvesPage("now.den.txt", "d", now.curves, &then, ".");
-    EXPECT_EQ(page.heading.back(), "Compared with: then.den.txt (its ramps dashed and paler)");
+    EXPECT_EQ(page.heading.back(),
+              "Compared with: then.den.txt (a density file), its ramps dashed and paler");
     ASSERT_TRUE(page.earlier);
     EXPECT_EQ(page.earlier->name, "then.den.txt");
-    const TextList report =
-        rampReportLines(now.curves.asBuilt, RampSource::Measured, dotFormatter());
+    const TextList report = rampReportLines(now.curves, dotFormatter());
     ASSERT_GT(page.report.size(), report.size() + 1);
     EXPECT_TRUE(std::equal(report.begin(), report.end(), page.report.begin()));
     EXPECT_EQ(page.report[report.size()], "");
-    EXPECT_EQ(page.report[report.size() + 1].rfind("Compared with then.den.txt", 0), 0u);
+    EXPECT_EQ(
+        page.report[report.size() + 1].rfind("Compared with then.den.txt (a density file)", 0), 0u);
 }
 
 }  // namespace

@@ -88,10 +88,10 @@ class CurvesWindowTest : public ::testing::Test {
     }
 
     // What the main window holds after a build of `path` (none: a failed build or a new open).
-    void follow(const std::string& path) {
+    void follow(const std::string& path, const ConversionOptions& options = {}) {
         main.builtCurves.reset();
         if (!path.empty()) {
-            main.builtCurves = readEarlierRun(path, {}, Blocking::Never)->curves;
+            main.builtCurves = readEarlierRun(path, options, Blocking::Never)->curves;
             main.labelRealFileName = path;
             main.labelDensityFileName = std::filesystem::path(path).filename().string();
         }
@@ -218,6 +218,28 @@ TEST_F(CurvesWindowTest, ComparesWithAnEarlierFileUntilCleared) {
     window.click(C::buttonClearComparison);
     EXPECT_FALSE(state().earlier);
     EXPECT_EQ(state().curvesChart->lines.size(), 4u);
+    EXPECT_TRUE(platform.errorBoxes.empty());
+}
+
+// The earlier file is built as the curves shown were, smoothed when they were: the comparison
+// tells two prints apart, not two settings.
+TEST_F(CurvesWindowTest, BuildsTheEarlierFileAsTheShownCurvesWere) {
+    const std::string then = std::string(QUENDAL_FIXTURES_DIR) + "/measured-black-falls.den.txt";
+    ConversionOptions smooths;
+    smooths.smooth = true;
+    const Result<EarlierRun> smoothed = readEarlierRun(then, smooths, Blocking::Never);
+    const Result<EarlierRun> asRead = readEarlierRun(then, {}, Blocking::Never);
+    ASSERT_TRUE(smoothed && asRead);
+    ASSERT_NE(smoothed->curves.asBuilt, asRead->curves.asBuilt);  // its ramps want smoothing
+
+    for (const bool smoothing : {true, false}) {
+        SCOPED_TRACE(smoothing);
+        follow(densityFile(17, "now.den.txt"), smoothing ? smooths : ConversionOptions{});
+        chooseEarlier(then);
+        window.click(C::buttonCompareWith);
+        ASSERT_TRUE(state().earlier);
+        EXPECT_EQ(state().earlier->curves.asBuilt, (smoothing ? smoothed : asRead)->curves.asBuilt);
+    }
     EXPECT_TRUE(platform.errorBoxes.empty());
 }
 

@@ -45,7 +45,7 @@ TEST_F(EarlierRunTest, FailuresNameTheEarlierFileInTheReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FakePlatform fresh;
-        EXPECT_FALSE(readEarlierRun(fresh, c.path, std::nullopt, false));
+        EXPECT_FALSE(readEarlierRun(fresh, c.path, std::nullopt, BuiltCurves{}));
         EXPECT_EQ(fresh.errorFirstLines(), c.firstLines);
         const std::string name = std::filesystem::path(c.path).filename().string();
         for (const std::string& reason : fresh.errorReasons) {

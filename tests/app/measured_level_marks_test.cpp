@@ -9,8 +9,8 @@ TEST(MeasuredLevelMarks, LevelsSitOnTheStepsTheyWereMadeAt) {
     BuiltCurves curves;
     curves.ladder = buildLadder(17);  // steps at 1/256, 17/256, ... 1
     curves.measuredLevels = MeasuredLevels{};
-    (*curves.measuredLevels)[Ink::Black] = {{0.0, 0.1}, {0.25, 0.5}, {1.0, 1.6}};
-    (*curves.measuredLevels)[Ink::Cyan] = {{0.0, 0.1}, {0.03125, 0.2}};
+    (*curves.measuredLevels)[Ink::Black] = {{0.0, 0.1, {}}, {0.25, 0.5, {}}, {1.0, 1.6, {}}};
+    (*curves.measuredLevels)[Ink::Cyan] = {{0.0, 0.1, {}}, {0.03125, 0.2, {}}};
     const auto marks = measuredLevelMarks(curves);
     ASSERT_EQ(marks[Ink::Black].size(), 3u);
     EXPECT_DOUBLE_EQ(marks[Ink::Black][0].position, curves.ladder[0].hexPercent);

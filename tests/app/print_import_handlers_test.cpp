@@ -26,8 +26,11 @@ std::string print(double offset, double odd) {
     return test::rampStripFile(strip);
 }
 
-bool holds(const TextList& lines, std::string_view line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
+std::string lineStartingWith(const TextList& lines, std::string_view start) {
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](std::string_view line) {
+        return line.substr(0, start.size()) == start;
+    });
+    return found == lines.end() ? std::string() : std::string(*found);
 }
 
 class PrintImport : public ::testing::Test {
@@ -59,7 +62,9 @@ TEST_F(PrintImport, SeveralFilesChosenAreAveragedAndTheSpreadPatchesListed) {
     EXPECT_EQ(state().labelDensityFileName, "a.txt, b.txt, c.txt");
     EXPECT_TRUE(state().buildEnabled);
     EXPECT_EQ(state().MemoCalibration[0], "Imported measurements: a.txt, b.txt, c.txt");
-    EXPECT_TRUE(holds(state().MemoCalibration, "  yellow 25%: 0.100 D, farthest: c.txt"));
+    // Named by where the strip reader found it, so that the lab knows which patch to measure.
+    EXPECT_EQ(lineStartingWith(state().MemoCalibration, "  yellow 25%"),
+              "  yellow 25% (patch 14): 0.100 D, farthest: c.txt");
 }
 
 TEST_F(PrintImport, PrintsOfOtherLevelsAreRefusedNamingTheFileAndTheLevel) {

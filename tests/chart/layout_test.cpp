@@ -57,7 +57,65 @@ TEST(ChartLayout, EverythingLiesInThePrintableAreaAndNoStripIsLongerThanTheInstr
         for (const Rect& title : layout.titleBoxes) {
             EXPECT_TRUE(inside(title, printable));
         }
+        for (const Strip& strip : layout.strips) {
+            EXPECT_TRUE(inside(strip.start, printable)) << strip.letter;
+        }
+        for (const ColumnNumber& number : layout.columnNumbers) {
+            EXPECT_TRUE(inside(number.box, printable)) << number.text;
+        }
+        for (std::size_t page = 0; page < layout.feet.size(); ++page) {
+            const PageFoot& foot = layout.feet[page];
+            for (const Rect& part : {foot.key, foot.instruction, foot.details}) {
+                EXPECT_TRUE(inside(part, layout.titleBoxes[page]));
+            }
+            EXPECT_FALSE(touches(foot.key, foot.instruction) || touches(foot.key, foot.details) ||
+                         touches(foot.instruction, foot.details));
+        }
     });
+}
+
+// What the printer and the one who measures read on each page: where each strip starts and
+// which way it is read, the number over each column (with the letter, the template's "C5"),
+// how to print it, and the steps and seed in the foot's largest type.
+TEST(ChartLayout, EachPageTellsItsReaderWhatToDo) {
+    forEveryChart([](const ChartLayout& layout) {
+        ASSERT_EQ(layout.feet.size(), static_cast<std::size_t>(layout.pages));
+        std::map<int, std::vector<std::string>> numbers;
+        for (const ColumnNumber& number : layout.columnNumbers) {
+            numbers[number.page].push_back(number.text);
+        }
+        for (int page = 0; page < layout.pages; ++page) {
+            ASSERT_EQ(numbers[page].size(), static_cast<std::size_t>(layout.patchesPerStrip));
+            EXPECT_EQ(numbers[page].front(), "1");
+            EXPECT_EQ(numbers[page].back(), std::to_string(layout.patchesPerStrip));
+            const PageFoot& foot = layout.feet[static_cast<std::size_t>(page)];
+            EXPECT_EQ(foot.keyText, std::to_string(layout.request.steps) +
+                                        " steps per ink - seed " +
+                                        std::to_string(layout.request.seed));
+            EXPECT_EQ(foot.key.height, layout.titleBoxes[static_cast<std::size_t>(page)].height);
+            EXPECT_NE(foot.detailsText.find("page " + std::to_string(page + 1) + " of "),
+                      std::string::npos);
+        }
+        // Each patch's template location names its strip's letter and its column's number.
+        for (const PlacedPatch& placed : layout.patches) {
+            const std::string letter = letterOf(placed.location);
+            const auto strip = std::find_if(layout.strips.begin(), layout.strips.end(),
+                                            [&](const Strip& s) { return s.letter == letter; });
+            ASSERT_NE(strip, layout.strips.end());
+            const auto column =
+                std::find_if(layout.columnNumbers.begin(), layout.columnNumbers.end(),
+                             [&](const ColumnNumber& n) {
+                                 return n.page == placed.page && n.box.x == placed.box.x;
+                             });
+            ASSERT_NE(column, layout.columnNumbers.end()) << placed.location;
+            EXPECT_EQ(letter + column->text, placed.location);
+            // The start mark points at the strip's patches, left of its lead-in.
+            EXPECT_LT(strip->start.right(), strip->travel.x);
+            EXPECT_GT(strip->start.x, strip->label.right());
+        }
+    });
+    EXPECT_NE(std::string(kPrintInstruction).find("without colour management"), std::string::npos);
+    EXPECT_NE(std::string(kPrintInstruction).find("without linearization"), std::string::npos);
 }
 
 TEST(ChartLayout, LabelsAndTitlesTouchNoStrip) {
@@ -69,6 +127,8 @@ TEST(ChartLayout, LabelsAndTitlesTouchNoStrip) {
                 }
                 EXPECT_FALSE(touches(labelled.label, strip.travel))
                     << labelled.letter << " and " << strip.letter;
+                EXPECT_FALSE(touches(labelled.start, strip.travel))
+                    << labelled.letter << " and " << strip.letter;
                 EXPECT_FALSE(
                     touches(layout.titleBoxes[static_cast<std::size_t>(strip.page)], strip.travel))
                     << strip.letter;
@@ -76,6 +136,15 @@ TEST(ChartLayout, LabelsAndTitlesTouchNoStrip) {
                     EXPECT_FALSE(touches(labelled.label, strip.label))
                         << labelled.letter << " and " << strip.letter;
                 }
+            }
+        }
+        for (const ColumnNumber& number : layout.columnNumbers) {
+            EXPECT_FALSE(
+                touches(number.box, layout.titleBoxes[static_cast<std::size_t>(number.page)]))
+                << number.text;
+            for (const Strip& strip : layout.strips) {
+                EXPECT_FALSE(strip.page == number.page && touches(number.box, strip.travel))
+                    << number.text << " and " << strip.letter;
             }
         }
     });

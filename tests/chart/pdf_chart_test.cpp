@@ -52,8 +52,9 @@ TEST(PdfChart, PatchesAreDeviceCmykFillsOfTheTemplatesValuesOnePageAPage) {
     const std::string pdf = pdfChartBytes(drawChart(layout), false).value();
     EXPECT_EQ(count(pdf, "/Type /Page\n") + count(pdf, "/Type /Page\r"),
               static_cast<std::size_t>(layout.pages));
-    // Patches first on each page, then the labels' and the title's black: printed patches in
-    // reading order, paper left bare.
+    // Patches first on each page, then the black of the start marks, the strips' letters, the
+    // column numbers and the foot's three lines: printed patches in reading order, paper left
+    // bare.
     std::vector<std::array<double, 4>> expected;
     for (int page = 0; page < layout.pages; ++page) {
         for (const PlacedPatch& placed : layout.patches) {
@@ -64,7 +65,10 @@ TEST(PdfChart, PatchesAreDeviceCmykFillsOfTheTemplatesValuesOnePageAPage) {
         const auto labels = static_cast<std::size_t>(
             std::count_if(layout.strips.begin(), layout.strips.end(),
                           [page](const Strip& strip) { return strip.page == page; }));
-        expected.insert(expected.end(), labels + 1, {0.0, 0.0, 0.0, 100.0});
+        const auto columns = static_cast<std::size_t>(
+            std::count_if(layout.columnNumbers.begin(), layout.columnNumbers.end(),
+                          [page](const ColumnNumber& number) { return number.page == page; }));
+        expected.insert(expected.end(), 2 * labels + columns + 3, {0.0, 0.0, 0.0, 100.0});
     }
     const std::vector<std::array<double, 4>> fills = cmykFills(pdf);
     ASSERT_EQ(fills.size(), expected.size());

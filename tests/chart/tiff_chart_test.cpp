@@ -102,17 +102,31 @@ TEST(TiffChart, LabelsAreDrawnInBlackInsideTheirBoxesAndOffThePatches) {
         folder.write("chart.tif", tiffChartBytes(drawChart(layout), kPixelsPerInch).value()));
     ASSERT_FALSE(pages.empty());
     const Page& page = pages.front();
-    // Black ink in each label's box, and none beside it between the label and its strip.
-    for (const Strip& strip : layout.strips) {
+    const auto inkedIn = [&page](const Rect& box) {
         int inked = 0;
-        for (double x = strip.label.x; x < strip.label.right(); x += 0.25) {
-            for (double y = strip.label.y; y < strip.label.bottom(); y += 0.25) {
+        for (double x = box.x; x < box.right(); x += 0.25) {
+            for (double y = box.y; y < box.bottom(); y += 0.25) {
                 inked += page.at(x, y)[3] > 0 ? 1 : 0;
             }
         }
-        EXPECT_GT(inked, 0) << strip.letter;
+        return inked;
+    };
+    // Black ink in each label's box and its start mark, and none between the mark and its strip.
+    for (const Strip& strip : layout.strips) {
+        EXPECT_GT(inkedIn(strip.label), 0) << strip.letter;
+        // The mark points along the strip: solid at its base, narrowing to its tip.
+        const Rect& mark = strip.start;
+        EXPECT_EQ(page.at(mark.x + 0.2, mark.y + mark.height / 2)[3], 255) << strip.letter;
+        EXPECT_EQ(page.at(mark.x + 0.2, mark.y + mark.height / 4)[3], 255) << strip.letter;
+        EXPECT_EQ(page.at(mark.right() - 0.3, mark.y + 0.1)[3], 0) << strip.letter;
         for (double y = strip.travel.y; y < strip.travel.bottom(); y += 0.25) {
-            EXPECT_EQ(page.at(strip.label.right() + 1.0, y)[3], 0) << strip.letter;
+            EXPECT_EQ(page.at(mark.right() + 1.0, y)[3], 0) << strip.letter;
+        }
+    }
+    // Every column's number under the last strip, inked and off the patches.
+    for (const ColumnNumber& number : layout.columnNumbers) {
+        if (number.page == 0) {
+            EXPECT_GT(inkedIn(number.box), 0) << number.text;
         }
     }
 }

@@ -54,7 +54,7 @@ TEST_F(ConverterAverage, ThreePrintsMakeTheCurvesOfTheirMedianAndReportTheOutlie
     const Lines report = linesOf(averaged.standardOutput);
     for (const char* line : {"Prints averaged (median per patch): 3: a.txt, b.txt, c.txt",
                              "Patches that spread more than 0.05 D between prints:",
-                             "  magenta 75%: 0.200 D, farthest: c.txt"}) {
+                             "  magenta 75% (patch 12): 0.200 D, farthest: c.txt"}) {
         EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
     }
 }
@@ -73,8 +73,10 @@ TEST_F(ConverterAverage, AveragedPrintsAreOneInputForCompare) {
     const Lines shown = linesOf(run.standardOutput);
     ASSERT_GE(shown.size(), 2U);
     EXPECT_EQ(shown[0], "a.txt");
-    EXPECT_EQ(shown[1],
-              "Compared with median.den.txt: current minus earlier density, 17 steps each");
+    EXPECT_EQ(
+        shown[1],
+        "Compared with median.den.txt (a density file): current minus earlier density, 17 steps "
+        "each");
 }
 
 TEST_F(ConverterAverage, APrintOfOtherLevelsIsRefusedNamingItAndTheLevel) {

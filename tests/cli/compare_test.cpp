@@ -44,16 +44,17 @@ TEST_F(Compare, PrintsTheDifferencesUnderTheInputAfterWritingItsCurves) {
         }
         return expected;
     };
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 10),
-              here(Lines{kNow,
-                         "Compared with compare-then-33.den.txt: current minus earlier density, 17 "
-                         "steps each (the earlier 33 steps resampled to these)",
-                         "Largest and mean absolute difference per ink:",
-                         "ink      largest  at step   mean", "cyan       0.020        5  0.002",
-                         "magenta    0.031       17  0.002", "yellow     0.000        1  0.000",
-                         "black      0.044        9  0.004",
-                         "Difference at every step (step 1 is the lowest coverage):",
-                         "step  coverage    cyan  magenta  yellow   black"}));
+    EXPECT_EQ(
+        Lines(lines.begin(), lines.begin() + 10),
+        here(Lines{
+            kNow,
+            "Compared with compare-then-33.den.txt (a density file): current minus earlier "
+            "density, 17 steps each (the earlier 33 steps resampled to these)",
+            "Largest and mean absolute difference per ink:", "ink      largest  at step   mean",
+            "cyan       0.020        5  0.002", "magenta    0.031       17  0.002",
+            "yellow     0.000        1  0.000", "black      0.044        9  0.004",
+            "Difference at every step (step 1 is the lowest coverage):",
+            "step  coverage    cyan  magenta  yellow   black"}));
     EXPECT_EQ(lines[10], inUserSeparator("1     0.003906   0.000    0.000   0.000   0.005"));
     EXPECT_EQ(lines[14], inUserSeparator("5     0.253906   0.020    0.000   0.000   0.000"));
     EXPECT_EQ(lines[18], inUserSeparator("9     0.503906   0.000    0.000   0.000   0.044"));
@@ -61,6 +62,21 @@ TEST_F(Compare, PrintsTheDifferencesUnderTheInputAfterWritingItsCurves) {
     EXPECT_EQ(lines[22], inUserSeparator("13    0.753906   0.000    0.000   0.000  -0.017"));
     EXPECT_EQ(lines[26], inUserSeparator("17    1.000000   0.000   -0.031   0.000   0.000"));
     EXPECT_EQ(lines[27], "");
+}
+
+TEST_F(Compare, TakesLastMonthsCurvesFileAndSaysSo) {
+    ASSERT_EQ(runConverter({"-o", "then_calibrationCurves", kThen}, work.path()).exitStatus, 0);
+    const ConverterRun run =
+        runConverter({"--compare", "then_calibrationCurves", kNow}, work.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const Lines lines = linesOf(run.standardOutput);
+    ASSERT_EQ(lines.size(), 1u + 8u + 18u + 1u);
+    EXPECT_EQ(lines[1],
+              "Compared with then_calibrationCurves (a calibration curves file): current minus "
+              "earlier density, 17 steps each (the earlier 33 steps resampled to these)");
+    // As the density file it was built from, to the curves file's three decimals.
+    EXPECT_EQ(lines[4], inUserSeparator("cyan       0.020        5  0.002"));
+    EXPECT_EQ(lines[7], inUserSeparator("black      0.044        9  0.004"));
 }
 
 TEST_F(Compare, ToleranceExitsWithThreeOnlyWhenAStepMovedFurther) {

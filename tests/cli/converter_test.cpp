@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <filesystem>
@@ -273,6 +274,36 @@ TEST_F(Converter, AutoCorrectMakesTheMeasuredRampsRiseAndSaysSo) {
               Lines{"quendal-convert: " + input + ": Errors corrected: 1"});
     EXPECT_EQ(corrected.standardOutput, expected("measured-black-falls-corrected"));
     EXPECT_NE(corrected.standardOutput, plain.standardOutput);
+}
+
+// Smoothing keeps paper and solid as read and takes out the black ramp's fall at its end.
+TEST_F(Converter, SmoothKeepsTheEndsAndReportsTheChangeAtEveryStep) {
+    const std::string input = kFixtures + "/measured-black-falls.den.txt";
+    const ConverterRun plain = runConverter({"-o", "-", input}, work.path());
+    const ConverterRun smoothed = runConverter({"--smooth", "-o", "-", input}, work.path());
+    EXPECT_EQ(smoothed.exitStatus, 0);
+    EXPECT_EQ(smoothed.standardError, "");
+    const Lines before = linesOf(plain.standardOutput);
+    const Lines after = linesOf(smoothed.standardOutput);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after, before);
+    for (const std::size_t ends : {1u, 17u, 19u, 35u, 37u, 53u, 55u, 71u}) {
+        EXPECT_EQ(after[ends], before[ends]) << "line " << ends + 1;
+    }
+
+    const ConverterRun reported = runConverter({"--smooth", "--report", input}, work.path());
+    const Lines report = linesOf(reported.standardOutput);
+    ASSERT_GT(report.size(), 2u);
+    EXPECT_EQ(report[1], "Ramps as smoothed, 17 steps each");
+    EXPECT_NE(std::ranges::find(report, "Every step rises above the one before."), report.end());
+    const auto changes = std::ranges::find(
+        report, std::string("Smoothed, first and last readings kept; change at every step "
+                            "(smoothed minus measured):"));
+    ASSERT_NE(changes, report.end()) << reported.standardOutput;
+    ASSERT_GE(report.end() - changes, 1 + 1 + 17);
+    EXPECT_EQ(changes[2], inUserSeparator("1      0.000    0.000   0.000   0.000"));
+    EXPECT_EQ(changes[18].rfind("17 ", 0), 0u);
+    EXPECT_TRUE(changes[18].ends_with(inUserSeparator(" 0.000"))) << changes[18];
 }
 
 // A wrong curves file never leaves quietly: ramps of another length are resampled and said so,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "chart/chart_requests.h"
@@ -140,6 +141,74 @@ TEST_F(ConverterImport, TemplateFindsThePatchesOfAFileOfSampleIds) {
     EXPECT_FALSE(fs::exists(work.path() / "other") || fs::exists(work.path() / "none"));
 }
 
+// The printed chart's places, as the template gives them, name what the lab must measure again.
+class ConverterChartPlaces : public ConverterImport {
+  protected:
+    ConverterChartPlaces()
+        : layout(chart::layOutChart(chart::testRequest("strip-8mm", "A4", 17)).value()) {
+        writeBytes(work.path() / "chart.cgats", chart::templateText(layout));
+    }
+
+    // The chart measured by its patches' locations, with cyan's step 9 (50.390625 %) misread.
+    std::string misreadCyan() {
+        std::string measured = chartMeasurement(layout, ChartColumns::Location);
+        for (const chart::PlacedPatch& placed : layout.patches) {
+            if (placed.patch.ink == chart::PatchInk::Cyan && placed.patch.percent == 50.390625) {
+                misread = placed.location;
+            }
+        }
+        const std::size_t row = measured.find("\n" + misread + "\t") + 1;
+        const std::size_t end = measured.find('\n', row);
+        measured.replace(row, end - row, misread + "\t0.1000\t0.1000\t0.1000\t0.1000");
+        return measured;
+    }
+
+    chart::ChartLayout layout;
+    std::string misread;
+};
+
+TEST_F(ConverterChartPlaces, TheReportNamesAStepThatDoesNotRiseByItsPatch) {
+    writeBytes(work.path() / "locations.txt", misreadCyan());
+    const ConverterRun run = runConverter(
+        {"--import", "--template", "chart.cgats", "--report", "-o", "curves", "locations.txt"},
+        work.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const Lines lines = linesOf(run.standardOutput);
+    const auto title = std::ranges::find(
+        lines, std::string("Steps that do not rise (step 1 is the lowest coverage):"));
+    ASSERT_GT(lines.end() - title, 2) << run.standardOutput;
+    EXPECT_EQ(title[1], "ink   step  patch  density  before");
+    EXPECT_EQ(title[2], inUserSeparator("cyan     9     " + misread + "    0.100   1.046"));
+}
+
+TEST_F(ConverterChartPlaces, ComparesWithAMeasurementFileThroughItsTemplate) {
+    writeBytes(work.path() / "ids.txt", chartMeasurement(layout, ChartColumns::Id));
+    const ConverterRun now = runConverter({"--import", "--template", "chart.cgats",
+                                           "--density-text", "now.den.txt", "-o", "now", "ids.txt"},
+                                          work.path());
+    ASSERT_EQ(now.exitStatus, 0) << now.standardError;
+    const ConverterRun compared = runConverter(
+        {"--compare", "ids.txt", "--compare-template", "chart.cgats", "-o", "again", "now.den.txt"},
+        work.path());
+    EXPECT_EQ(compared.exitStatus, 0) << compared.standardError;
+    const Lines lines = linesOf(compared.standardOutput);
+    ASSERT_GT(lines.size(), 8u);
+    EXPECT_EQ(lines[1].rfind("Compared with ids.txt (a measurement file, with the chart template "
+                             "chart.cgats): current minus earlier density, 17 steps each",
+                             0),
+              0u);
+    EXPECT_EQ(lines[4], inUserSeparator("cyan       0.000        1  0.000"));
+
+    // Named only by number, it cannot be read without the template.
+    const ConverterRun alone =
+        runConverter({"--compare", "ids.txt", "-o", "alone", "now.den.txt"}, work.path());
+    EXPECT_EQ(alone.exitStatus, 1);
+    EXPECT_NE(alone.standardError.find("now.den.txt: Measurement file error. (comparing with "
+                                       "ids.txt: "),
+              std::string::npos)
+        << alone.standardError;
+}
+
 TEST_F(ConverterImport, UsageErrorsExitWithTwo) {
     const std::vector<Lines> cases = {
         {"--status", "T", "chart.txt"},
@@ -151,6 +220,7 @@ TEST_F(ConverterImport, UsageErrorsExitWithTwo) {
         {"--import", "--density-text", "-", "-o", "-", "chart.txt"},
         {"--average", "chart.txt", "chart.txt"},
         {"--template", "chart.cgats", "chart.txt"},
+        {"--compare-template", "chart.cgats", "chart.txt"},
     };
     for (const auto& args : cases) {
         const ConverterRun run = runConverter(args, work.path());

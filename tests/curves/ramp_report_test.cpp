@@ -62,5 +62,36 @@ TEST(ReportRamp, AnEmptyRampReportsZeros) {
     EXPECT_TRUE(report.nonRising.empty());
 }
 
+TEST(StopStep, FirstStepBeyondWhichTheInkRisesByLessThanTheShare) {
+    const struct {
+        const char* what;
+        DensityList ramp;
+        std::optional<std::int32_t> stop;
+    } cases[] = {
+        // Range 1.0, so 0.02 is the least rise that counts.
+        {"rises to its end", {0.0, 0.3, 0.6, 0.9, 1.0}, 5},
+        {"levels off: 0.99 and 1.00 differ by less", {0.0, 0.5, 0.9, 0.99, 1.0}, 4},
+        {"a rise of exactly the share still counts", {0.0, 0.5, 0.98, 1.0}, 4},
+        {"falls at its end: stops where it peaked", {0.0, 0.6, 1.0, 0.95, 0.9}, 3},
+        {"a plateau below a later rise is no stop", {0.0, 0.5, 0.505, 0.51, 1.0}, 5},
+        {"noise within the share above the stop", {0.0, 0.7, 0.99, 1.0, 0.995, 1.0}, 3},
+        {"flat: no range, no stop", {0.5, 0.5, 0.5}, std::nullopt},
+        {"empty", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(stopStep(c.ramp, kInkStopShare), c.stop);
+    }
+}
+
+TEST(StopStep, TheShareIsOfTheRangeNotOfTheDensity) {
+    // Paper at 1.0 and a solid at 1.1: a rise of 0.0019 above the third step is less than 2 %
+    // of the range (0.002), though far less than 2 % of any density.
+    const DensityList ramp = {1.0, 1.05, 1.0981, 1.1};
+    EXPECT_EQ(stopStep(ramp, kInkStopShare), 3);
+    EXPECT_EQ(reportRamp(ramp).stopsAt, 3);
+    EXPECT_EQ(stopStep(ramp, 0.001), 4);
+}
+
 }  // namespace
 }  // namespace quendal

@@ -1,6 +1,8 @@
 // A chart made here, measured in its template's order, read back through the import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,37 @@ TEST(ChartReadback, EveryStepComesBackAsMeasured) {
                                c.withTemplate ? withTemplate(chartLayout) : ImportOptions{}));
         expectEveryStepMeasured(imported, c.steps);
         EXPECT_EQ(imported.summary.chartTemplate, c.withTemplate ? "chart.cgats" : "");
+    }
+}
+
+// What the lab re-measures: each measured level names the patches printed at it, as the
+// template places them, whether the file gave locations, numbers or neither.
+TEST(ChartReadback, EveryLevelNamesItsPatchesAsTheTemplatePlacesThem) {
+    const chart::ChartLayout chartLayout = layout(17);
+    for (const ChartColumns columns : {ChartColumns::Id, ChartColumns::Location,
+                                       ChartColumns::OwnIdsAndNames, ChartColumns::IdRoundedCmyk}) {
+        SCOPED_TRACE(static_cast<int>(columns));
+        const Result<ImportedMeasurements> read =
+            importMeasurements(chartMeasurement(chartLayout, columns), withTemplate(chartLayout));
+        ASSERT_TRUE(read);
+        const ImportedMeasurements& imported = *read;
+        for (const chart::PlacedPatch& placed : chartLayout.patches) {
+            if (placed.patch.ink == chart::PatchInk::Paper) {
+                continue;
+            }
+            const Ink ink = placed.patch.ink == chart::PatchInk::Cyan      ? Ink::Cyan
+                            : placed.patch.ink == chart::PatchInk::Magenta ? Ink::Magenta
+                            : placed.patch.ink == chart::PatchInk::Yellow  ? Ink::Yellow
+                                                                           : Ink::Black;
+            const std::vector<MeasuredLevel>& levels = imported.measuredLevels[ink];
+            const auto level = std::ranges::find_if(levels, [&](const MeasuredLevel& l) {
+                return std::abs(l.coverage * 100.0 - placed.patch.percent) < 1e-9;
+            });
+            ASSERT_NE(level, levels.end()) << placed.location;
+            EXPECT_EQ(level->patches, placed.location);
+        }
+        // Paper: every patch of it, in the file's order.
+        EXPECT_NE(imported.measuredLevels[Ink::Cyan].front().patches.find(", "), std::string::npos);
     }
 }
 

@@ -479,9 +479,10 @@ TEST(ColorimetricReadings, TheFileSaysWhichMapsAndALabBeyondThemIsRefused) {
     std::string beyond = colorimetricFile(Spelling::Lab);
     const std::size_t solid = beyond.find("\n9\t0\t100\t0\t0\t") + 1;
     beyond.replace(solid, beyond.find('\n', solid) - solid, "9\t0\t100\t0\t0\t41.3\t74.6\t60");
+    // Named by where it lies, its SAMPLE_ID, for the lab to measure it again.
     test::expectRefused(importMeasurements(beyond, {}),
-                        "line 16, field LAB_L: the magenta 100% patch lies beyond the colours the "
-                        "press maps were fitted on");
+                        "line 16, field LAB_L: the magenta 100% patch (9) lies beyond the colours "
+                        "the press maps were fitted on");
 }
 
 // Lab (D50, 2 degree) and the mean of the four Status T densities from the spectra of the

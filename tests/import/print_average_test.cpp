@@ -104,7 +104,7 @@ TEST(PrintAverage, ThePrintSpreadLinesOfTheSummary) {
     const TextList lines = importSummaryLines(averaged.summary, "A.txt");
     const TextList expected = {"Prints averaged (median per patch): 3: A.txt, B.txt, C.txt",
                                "Patches that spread more than 0.05 D between prints:",
-                               "  cyan 50%: 0.300 D, farthest: C.txt"};
+                               "  cyan 50% (patch 7): 0.300 D, farthest: C.txt"};
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(TextList(lines.end() - 3, lines.end()), expected);
     const TextList calm = printSpreadLines(

@@ -89,5 +89,92 @@ TEST(BuildCurveSections, FailsLoudlyOnAShortList) {
     EXPECT_THROW(buildCurveSections(inks, 17, "."), std::out_of_range);
 }
 
+// Read back, as written and as a lab keeps it.
+TEST(ReadCurveSections, ReadsBackWhatWasWrittenOnTheExactSteps) {
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const TextList written = buildCurveSections(rampsOf(33), 33, separator);
+        const Result<CurveSections> read = readCurveSections(written, separator);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(looksLikeCurveSections(written));
+        const std::vector<LadderStep> exact = buildLadder(33);
+        ASSERT_EQ(read->ladder.size(), exact.size());
+        for (std::size_t p = 0; p < exact.size(); ++p) {
+            EXPECT_EQ(read->ladder[p].hexSets, exact[p].hexSets);
+            EXPECT_EQ(read->ladder[p].hexPercent, exact[p].hexPercent);
+        }
+        for (const Ink ink : kCurvesFileInks) {
+            ASSERT_EQ(read->densities[ink].size(), 33u);
+            for (std::size_t p = 0; p < 33; ++p) {
+                EXPECT_NEAR(read->densities[ink][p], rampsOf(33)[ink][p], 0.0005);
+            }
+        }
+    }
+}
+
+TEST(ReadCurveSections, TakesSectionsInAnyOrderAFullStopAndBlankLines) {
+    TextList lines = buildCurveSections(rampsOf(17), 17, ".");
+    // Black's section first, as some RIPs keep their files, and an empty line at the end.
+    TextList reordered(lines.end() - 18, lines.end());
+    for (auto line = lines.begin(); line != lines.end() - 18; ++line) {
+        reordered.push_back(*line);
+    }
+    reordered.push_back("");
+    const Result<CurveSections> read = readCurveSections(reordered, ",");
+    ASSERT_TRUE(read);
+    EXPECT_NEAR(read->densities[Ink::Black].front(), 0.4, 1e-12);
+    EXPECT_NEAR(read->densities[Ink::Cyan].back(), 0.26, 1e-12);
+}
+
+TEST(ReadCurveSections, RefusalsNameTheLineAndWhatIsWrong) {
+    const TextList good = buildCurveSections(rampsOf(17), 17, ".");
+    const auto changed = [&good](std::size_t index, std::string_view line) {
+        TextList lines = good;
+        lines.replace(index, line);
+        return lines;
+    };
+    const auto cut = [&good](std::size_t count) {
+        return TextList(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    const struct {
+        const char* what;
+        TextList lines;
+        std::size_t line;
+        std::string reason;
+    } cases[] = {
+        {"no black section", cut(54), 54, "no black section"},
+        {"a section cut short", cut(60), 60, "the black section ends after 5 of its 17 steps"},
+        {"a step of two numbers", changed(3, "0.128906 0.120"), 4,
+         "\"0.128906 0.120\" is no step (a coverage fraction, a density and a device value)"},
+        {"a density that is no number", changed(3, "0.128906 x 223"), 4,
+         "\"0.128906 x 223\" is no step (a coverage fraction, a density and a device value)"},
+        {"a second cyan section", changed(18, "cyan 17"), 19, "a second cyan section"},
+        {"sections of other lengths", changed(18, "magenta 33"), 19,
+         "33 steps where the first section has 17"},
+        {"fractions that fall", changed(3, "0.003906 0.120 223"), 4,
+         "the coverage fraction 0.003906 does not rise from the step before to at most 1"},
+        {"another section's steps elsewhere", changed(21, "0.128906 0.220 222"), 22,
+         "step 3 lies elsewhere than in the first section"},
+        {"not a curves file", changed(0, "CGATS.17"), 1,
+         "\"CGATS.17\" is no section header (an ink and its steps)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result<CurveSections> read = readCurveSections(c.lines, ".");
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.problem().first().message, messages::kCalibrationFileReadError);
+        EXPECT_EQ(read.problem().first().where.line, c.line);
+        EXPECT_EQ(read.problem().first().where.what, c.reason);
+        EXPECT_EQ(read.problem().buildButton, BuildButton::Keep);
+    }
+}
+
+TEST(LooksLikeCurveSections, ByItsFirstLineThatIsNotEmpty) {
+    EXPECT_TRUE(looksLikeCurveSections(TextList{"", "Black 241", "x"}));
+    EXPECT_FALSE(looksLikeCurveSections(TextList{"CGATS.17", "cyan 17"}));
+    EXPECT_FALSE(looksLikeCurveSections(TextList{"cyan seventeen"}));
+    EXPECT_FALSE(looksLikeCurveSections(TextList{}));
+}
+
 }  // namespace
 }  // namespace quendal

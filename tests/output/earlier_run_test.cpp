@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/density_text.h"
 #include "support/temp_dir.h"
 
@@ -54,6 +56,41 @@ TEST_F(EarlierRunTest, ComparesOnTheCurrentBuildsSteps) {
     // Current step 1 is 17-step cyan's first row, 17; the earlier one is row 33.
     EXPECT_NEAR(comparison.inks[0].difference.differences[0],
                 test::sampleDensity(17) - test::sampleDensity(33), 1e-12);
+}
+
+TEST_F(EarlierRunTest, ReadsLastMonthsCurvesFileAsItWasWritten) {
+    const Result<Conversion> built = convertDensityText(test::densityTextPerInk(33), {});
+    ASSERT_TRUE(built);
+    const std::string path = densityFile(built->curvesText, "densitometry_calibrationCurves");
+    ConversionOptions smoothsAndCorrects;
+    smoothsAndCorrects.autoCorrect = true;
+    smoothsAndCorrects.smooth = true;
+    const Result<EarlierRun> earlier = readEarlierRun(path, smoothsAndCorrects, Blocking::Never);
+    ASSERT_TRUE(earlier);
+    EXPECT_EQ(earlier->kind, EarlierKind::CurvesFile);
+    EXPECT_EQ(earlierRunTitle(*earlier),
+              "densitometry_calibrationCurves (a calibration curves file)");
+    // Nothing is smoothed or corrected again: the file holds what the RIP got.
+    const RunComparison comparison = compareWithEarlier(built->curves, *earlier).value();
+    EXPECT_EQ(comparison.earlierSteps, 33u);
+    for (const auto& ink : comparison.inks) {
+        for (const double difference : ink.difference.differences) {
+            EXPECT_LE(std::abs(difference), 0.0005);
+        }
+    }
+}
+
+TEST_F(EarlierRunTest, ABrokenCurvesFileIsRefusedNamingItsLine) {
+    const Result<Conversion> built = convertDensityText(test::densityTextPerInk(17), {});
+    ASSERT_TRUE(built);
+    TextList lines = built->curvesText;
+    lines.replace(5, "0.253906 0,5x 191");
+    const std::string path = densityFile(lines, "old_calibrationCurves");
+    const Result<EarlierRun> earlier = readEarlierRun(path, {}, Blocking::Never);
+    ASSERT_FALSE(earlier);
+    EXPECT_EQ(earlierRunReason(earlier.problem().first(), "old_calibrationCurves"),
+              "comparing with old_calibrationCurves: old_calibrationCurves, line 6: \"0.253906 "
+              "0,5x 191\" is no step (a coverage fraction, a density and a device value)");
 }
 
 }  // namespace

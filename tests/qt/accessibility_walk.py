@@ -83,6 +83,12 @@ def check_main_window(app, seconds):
         ("push button", "Help", "F1"),
         ("push button", "Make Target Chart...",
          "Make a chart to print and measure, and its template"),
+        # Every action is on the window, named without the key its caption shows.
+        ("push button", "Import Measurements...", "Ctrl+I"),
+        ("push button", "Save Density File...", "Ctrl+S"),
+        ("push button", "Show Curves", "Ctrl+K"),
+        ("check box", "Smooth Ramps",
+         "Smooth each ramp before building, keeping its first and last readings"),
         ("text", "Density file", "The lines of the density file opened or imported"),
         ("text", "Quendal calibration curves",
          "The curves built, or what an import or a target chart made"),
@@ -103,6 +109,14 @@ def check_main_window(app, seconds):
         raise Failed(f"the density file's text is not read out: {text[:80]!r}")
     if not density.getState().contains(pyatspi.STATE_FOCUSABLE):
         raise Failed("the density text takes no focus")
+    # Reached from the keyboard as by the mouse: each button takes the focus and can be pressed.
+    for name in ("Import Measurements...", "Save Density File...", "Show Curves", "Smooth Ramps"):
+        node = find(frame, "push button", name) or find(frame, "check box", name)
+        states = node.getState()
+        if not (states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STATE_ENABLED)):
+            raise Failed(f"{described(node)} cannot be reached from the keyboard")
+        if node.queryAction().nActions < 1:
+            raise Failed(f"{described(node)} offers no action to press it")
     # Every control of the window has a role of its own; only the text areas' own scroll bar
     # holders inside them are plain fillers, as in any Qt text view.
     fillers = [described(node) for node in frame if node.getRoleName() == "filler"]

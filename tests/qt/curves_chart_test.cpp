@@ -41,7 +41,7 @@ void addMeasuredLevels(quendal::BuiltCurves& curves) {
         const quendal::DensityList& ramp = curves.measured[ink];
         for (const double coverage : {0.0, 0.5, 1.0}) {
             const auto step = static_cast<std::size_t>(coverage * double(ramp.size() - 1));
-            levels[ink].push_back({coverage, ramp[step]});
+            levels[ink].push_back({coverage, ramp[step], {}});
         }
     }
     curves.measuredLevels = levels;

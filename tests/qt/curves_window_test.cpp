@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMenu>
@@ -23,9 +24,14 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "chart/chart_requests.h"
+#include "chart/chart_template.h"
 #include "output/earlier_run.h"
 #include "qt/curves_window_size.h"
+#include "qt/import_actions.h"
 #include "qt/show_curves_action.h"
+#include "support/chart_measurements.h"
+#include "support/temp_dir.h"
 #include "window_driver.h"
 
 using quendal::qt::test::WindowDriver;
@@ -50,10 +56,14 @@ QString reportText(WindowDriver& driver) {
 }
 
 // Each series as "name:points", but the legend's entries for kinds of line, which have none.
+// The ramps drawn, with their points; where the inks stop is asked for apart (stopsShown).
 QStringList seriesShown(WindowDriver& driver) {
     QStringList shown;
     for (QAbstractSeries* series : curvesChart(driver)->series()) {
         const auto* line = qobject_cast<QLineSeries*>(series);
+        if (series->name().endsWith(" stops")) {
+            continue;
+        }
         if (line == nullptr || line->count() > 0) {
             shown.append(series->name() + ":" +
                          QString::number(line != nullptr ? line->count() : -1));
@@ -130,6 +140,27 @@ class CurvesWindowTest : public QObject {
         buildWithoutSaving(driver);
         QCOMPARE(seriesShown(driver),
                  QStringList({"cyan:17", "magenta:17", "yellow:17", "black:17"}));
+        // Each ink stops rising at step 16 (94.140625 %): a dotted line from the axis up to it.
+        const quendal::BuiltCurves& built = *driver.window().state().builtCurves;
+        QStringList stops;
+        for (QAbstractSeries* series : curvesChart(driver)->series()) {
+            if (!series->name().endsWith(" stops")) {
+                continue;
+            }
+            const auto* line = qobject_cast<QLineSeries*>(series);
+            QVERIFY(line != nullptr && line->count() == 2);
+            QCOMPARE(line->at(0), QPointF(0.94140625, 0.0));
+            QCOMPARE(line->at(1).x(), 0.94140625);
+            QCOMPARE(line->pen().style(), Qt::DotLine);
+            for (const quendal::Ink ink : quendal::kCurvesFileInks) {
+                if (series->name().startsWith(QString::fromUtf8(quendal::inkWord(ink).data()))) {
+                    QCOMPARE(line->at(1).y(), built.asBuilt[ink][15]);
+                }
+            }
+            stops.append(series->name());
+        }
+        QCOMPARE(stops,
+                 QStringList({"cyan stops", "magenta stops", "yellow stops", "black stops"}));
         // The points are the file's: its first cyan step line is "0.003906 0.068 255".
         const auto* cyan = qobject_cast<QLineSeries*>(curvesChart(driver)->series().first());
         QCOMPARE(cyan->at(0).x(), 1.0 / 256.0);
@@ -312,6 +343,42 @@ class CurvesWindowTest : public QObject {
                  QStringList({quendal::qt::kCompareDialogName}));
     }
 
+    // Last month's strip reader file, named by patch only: "Compare With..." offers every kind
+    // of earlier run, and asks for the chart's template over the Curves window.
+    void comparesWithAMeasurementFileThroughItsChartsTemplate() {
+        const quendal::test::TempDir dir;
+        const quendal::chart::ChartLayout layout =
+            quendal::chart::layOutChart(quendal::chart::testRequest("strip-8mm", "A4", 17)).value();
+        quendal::test::writeBytes(
+            dir.file("last-month.txt"),
+            quendal::test::chartMeasurement(layout, quendal::test::ChartColumns::Location));
+        quendal::test::writeBytes(dir.file("chart.cgats"), quendal::chart::templateText(layout));
+        WindowDriver driver;
+        QWidget* curves = curvesWindowFor(driver, kExample);
+        QStringList filters;
+        driver.script.onEveryModal([&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog);
+                files != nullptr && files->objectName() == quendal::qt::kCompareDialogName) {
+                filters = files->nameFilters();
+            }
+        });
+        const auto before = driver.script.fileDialogs.size();
+        driver.script.choose(QString::fromStdString(dir.file("last-month.txt")));
+        driver.script.choose(QString::fromStdString(dir.file("chart.cgats")));
+        QTest::mouseClick(curves->findChild<QPushButton*>(quendal::qt::kCompareWithName),
+                          Qt::LeftButton);
+        QCOMPARE(
+            driver.script.fileDialogs.mid(before),
+            QStringList({quendal::qt::kCompareDialogName, quendal::qt::kChartTemplateDialogName}));
+        QVERIFY(driver.script.boxes.empty());
+        QVERIFY2(!filters.isEmpty() && filters.front().startsWith("Earlier runs ("),
+                 qPrintable(filters.join(';')));
+        QCOMPARE(filters.back(), QString("All files (*)"));
+        QVERIFY2(reportText(driver).contains("Compared with last-month.txt (a measurement file, "
+                                             "with the chart template chart.cgats)"),
+                 qPrintable(reportText(driver)));
+    }
+
     void shiftF10OpensTheReportsMenu() {
         ShownCurves shown(kExample);
         shown.window.show();
@@ -403,7 +470,7 @@ class CurvesWindowTest : public QObject {
         QVERIFY(curves->size().expandedTo(curves->minimumSize()) == curves->size());
     }
 
-    void theClientAreaKeepsItsFourteenComponents() {
+    void theClientAreaKeepsItsComponents() {
         WindowDriver driver;
         // The file dialogs are made on their first use.
         driver.open(kExample);
@@ -423,7 +490,11 @@ class CurvesWindowTest : public QObject {
                                         "MemoCalibration",
                                         "dlgOpenDensity_File",
                                         "dlgSaveCalibrationCurves",
-                                        "btnMakeTargetChart"};
+                                        "btnMakeTargetChart",
+                                        "btnImportMeasurements",
+                                        "btnSaveDensityFile",
+                                        "btnShowCurves",
+                                        "cbSmooth"};
         QStringList inside;
         for (const QWidget* child :
              driver.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

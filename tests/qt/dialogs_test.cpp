@@ -37,8 +37,10 @@ class DialogsTest : public QObject {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         // The open handler checks the file itself; the dialog must not refuse a missing one.
         QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
-        QCOMPARE(dialog->nameFilters(), QStringList({"*.den.txt", "*"}));
-        QCOMPARE(dialog->selectedNameFilter(), QString("*.den.txt"));
+        // Named, the patterns as designed.
+        QCOMPARE(dialog->nameFilters(),
+                 QStringList({"Density files (*.den.txt)", "All files (*)"}));
+        QCOMPARE(dialog->selectedNameFilter(), QString("Density files (*.den.txt)"));
     }
 
     void openDialogFiltersFiles() {
@@ -47,7 +49,7 @@ class DialogsTest : public QObject {
         const auto* model = dialog->findChild<QFileSystemModel*>();
         QVERIFY(model != nullptr);
         QCOMPARE(model->nameFilters(), QStringList({"*.den.txt"}));
-        dialog->selectNameFilter("*");
+        dialog->selectNameFilter("All files (*)");
         QCOMPARE(model->nameFilters(), QStringList({"*"}));
     }
 

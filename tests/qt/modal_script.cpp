@@ -45,6 +45,8 @@ ModalSeams ModalScript::seams() {
         openedUrls.push_back(url);
         return addressesOpen_;
     };
+    // The tests reach no network: the help page's host answers as the script says.
+    seams.hostAnswers = [this](const std::string&) { return hostsAnswer; };
     seams.askDesktop =
         [this](QFileDialog& dialog,
                const std::string& lastChosen) -> std::optional<std::vector<std::string>> {

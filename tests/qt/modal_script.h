@@ -54,6 +54,7 @@ class ModalScript {
     QStringList otherDialogs;       // the same, of the dialogs answerDialog answers
     QStringList unansweredDialogs;  // dialogs that found the script empty (and were cancelled)
     std::vector<QUrl> openedUrls;
+    bool hostsAnswer = true;  // whether the help page's host answers
     /// When set, asked before each file dialog as the desktop's file chooser would be.
     std::function<std::optional<std::vector<std::string>>(QFileDialog&, const std::string&)>
         desktop;

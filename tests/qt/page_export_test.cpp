@@ -183,7 +183,8 @@ class PageExportTest : public QObject {
         QVERIFY(clear->isEnabled());
         const QString report =
             curves->findChild<QPlainTextEdit*>(quendal::qt::kRampReportName)->toPlainText();
-        QVERIFY(report.contains("Compared with ramps-33.den.txt: current minus earlier density"));
+        QVERIFY(report.contains(
+            "Compared with ramps-33.den.txt (a density file): current minus earlier density"));
         QVERIFY(curves->handlers().page().heading.back().starts_with(
             "Compared with: ramps-33.den.txt"));
 

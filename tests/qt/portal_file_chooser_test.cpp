@@ -109,8 +109,9 @@ class PortalFileChooserTest : public QObject {
         const quendal::qt::test::PortalQuestion& first = portal.questions[0];
         QCOMPARE(first.method, QStringLiteral("OpenFile"));
         QVERIFY(!first.title.isEmpty());
-        QCOMPARE(first.filters, (QStringList{"*.den.txt: *.den.txt", "*: *"}));
-        QCOMPARE(first.currentFilter, QStringLiteral("*.den.txt: *.den.txt"));
+        QCOMPARE(first.filters,
+                 (QStringList{"Density files (*.den.txt): *.den.txt", "All files (*): *"}));
+        QCOMPARE(first.currentFilter, QStringLiteral("Density files (*.den.txt): *.den.txt"));
         const QString entries = "[0=ANSI,1=ASCII,2=Unicode,3=Big Endian Unicode,4=UTF-8,5=UTF-7]";
         QCOMPARE(first.choices, QStringList{"encoding Encoding: " + entries + " 0"});
         // Asked again: the folder of the name chosen, its bytes whole, and the encoding kept.

@@ -3,6 +3,7 @@
 
 #include "qt/target_chart_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -49,6 +50,7 @@ class TargetChartDialogTest : public QObject {
         QStringList accessible;
         QString offered;
         QString seed;
+        QStringList cut;
         driver.script.answerDialog([&](QDialog& dialog) {
             const char* names[] = {quendal::qt::kChartStepsName, quendal::qt::kChartInstrumentName,
                                    quendal::qt::kChartPaperName, quendal::qt::kChartSeedName};
@@ -66,6 +68,15 @@ class TargetChartDialogTest : public QObject {
                             field<QComboBox>(dialog, quendal::qt::kChartPaperName)->currentText()}
                     .join(' ');
             seed = field<QLineEdit>(dialog, quendal::qt::kChartSeedName)->text();
+            // Each instrument reads whole with its description, in its list and in the box.
+            const QFontMetrics metrics(instrument->font());
+            for (int i = 0; i < instrument->count(); ++i) {
+                const int needed = metrics.horizontalAdvance(instrument->itemText(i));
+                if (instrument->view()->minimumWidth() < needed ||
+                    instrument->sizeHint().width() < needed) {
+                    cut.append(instrument->itemText(i));
+                }
+            }
             return static_cast<int>(QDialog::Rejected);
         });
         driver.click("btnMakeTargetChart");
@@ -74,6 +85,7 @@ class TargetChartDialogTest : public QObject {
         QCOMPARE(labels, QStringList({"&Steps per ink:", "&Instrument:", "&Paper:", "S&eed:"}));
         QCOMPARE(accessible, QStringList({"Steps per ink", "Instrument", "Paper", "Seed"}));
         QVERIFY(!seed.isEmpty());  // from the clock
+        QCOMPARE(cut.join(" | "), QString());
         QCOMPARE(offered,
                  QStringLiteral("33 15 %1 %2 %3")
                      .arg(QString::fromUtf8(quendal::chart::instruments().front().name.data()),

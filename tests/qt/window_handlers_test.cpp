@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -393,7 +394,8 @@ class WindowHandlersTest : public QObject {
             driver.script.failToOpenAddresses();
         }
         driver.click("btnHelp");
-        QCOMPARE(driver.script.openedUrls.size(), std::size_t{1});
+        // Where no browser takes the page, none takes the manual installed beside the program.
+        QCOMPARE(driver.script.openedUrls.size(), std::size_t{shellFails ? 2u : 1u});
         QCOMPARE(driver.script.openedUrls.front(), QUrl(quendal::product::kHelpAddress));
         QVERIFY(driver.script.openedUrls.front().path().endsWith("/quendal-linearization.html"));
         QVERIFY(driver.script.fileDialogs.isEmpty());
@@ -412,8 +414,29 @@ class WindowHandlersTest : public QObject {
                      QString("Open %1 in a web browser or")
                          .arg(QString::fromUtf8(quendal::product::kHelpAddress)),
                      QString("Contact %1 for assistance").arg(quendal::product::kSupportEmail)}));
+        const QUrl manual = driver.script.openedUrls.back();
+        QVERIFY(manual.isLocalFile());
+        QVERIFY(manual.path().endsWith("/manual/index.html"));
         QCOMPARE(driver.script.boxes.front().detailedText,
-                 QString::fromUtf8(quendal::product::kHelpAddress));
+                 QString::fromUtf8(quendal::product::kHelpAddress) +
+                     "\nThe manual installed with the program: " + manual.toLocalFile());
+    }
+
+    // Offline, the Help button opens the manual installed beside the program; F1 opens it first
+    // whatever the network.
+    void helpWithoutANetworkOpensTheInstalledManual() {
+        WindowDriver driver;
+        driver.script.hostsAnswer = false;
+        driver.click("btnHelp");
+        QCOMPARE(driver.script.openedUrls.size(), std::size_t{1});
+        QVERIFY(driver.script.openedUrls.front().isLocalFile());
+        QVERIFY(QFile::exists(driver.script.openedUrls.front().toLocalFile()));
+        QVERIFY(driver.script.boxes.empty());
+        driver.script.openedUrls.clear();
+        driver.script.hostsAnswer = true;
+        QTest::keyClick(&driver.window(), Qt::Key_F1);
+        QCOMPARE(driver.script.openedUrls.size(), std::size_t{1});
+        QVERIFY(driver.script.openedUrls.front().path().endsWith("/manual/index.html"));
     }
 
     // A folder named on the command line fails as the open dialog's choice does: the file error

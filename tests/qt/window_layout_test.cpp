@@ -31,8 +31,10 @@ namespace {
 
 const QStringList kLabels = {"labelDensityFileName", "labelCalibrationFilename",
                              "LabelNumberOFPatches", "labelErrors", "labelRealFileName"};
-const QStringList kButtons = {"buttonCGATS_Open", "buttonBuildQuendalCalibration", "btnHelp",
-                              "btnMakeTargetChart"};
+const QStringList kButtons = {
+    "buttonCGATS_Open",   "buttonBuildQuendalCalibration", "btnHelp",
+    "btnMakeTargetChart", "btnImportMeasurements",         "btnSaveDensityFile",
+    "btnShowCurves"};
 
 bool isLabel(const QString& name) {
     return kLabels.contains(name);
@@ -95,9 +97,21 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("make target chart") << "btnMakeTargetChart"
                                            << "QPushButton"
                                            << "Make Target Chart...";
+        QTest::newRow("import") << "btnImportMeasurements"
+                                << "QPushButton"
+                                << "Import Measurements... (Ctrl+I)";
+        QTest::newRow("save density file") << "btnSaveDensityFile"
+                                           << "QPushButton"
+                                           << "Save Density File... (Ctrl+S)";
+        QTest::newRow("show curves") << "btnShowCurves"
+                                     << "QPushButton"
+                                     << "Show Curves (Ctrl+K)";
         QTest::newRow("auto correct") << "cbAutoCorrect"
                                       << "QCheckBox"
                                       << "Auto Correct";
+        QTest::newRow("smooth") << "cbSmooth"
+                                << "QCheckBox"
+                                << "Smooth Ramps";
         QTest::newRow("density file name") << "labelDensityFileName"
                                            << "QLabel"
                                            << "";
@@ -236,6 +250,11 @@ class WindowLayoutTest : public QObject {
             << "buttonBuildQuendalCalibration" << QRect(8, 31, 137, 25);
         QTest::newRow("btnHelp") << "btnHelp" << QRect(599, 8, 44, 25);
         QTest::newRow("btnMakeTargetChart") << "btnMakeTargetChart" << QRect(468, 8, 125, 25);
+        QTest::newRow("btnShowCurves") << "btnShowCurves" << QRect(327, 8, 135, 25);
+        QTest::newRow("btnImportMeasurements")
+            << "btnImportMeasurements" << QRect(448, 33, 195, 23);
+        QTest::newRow("btnSaveDensityFile") << "btnSaveDensityFile" << QRect(476, 56, 167, 23);
+        QTest::newRow("cbSmooth") << "cbSmooth" << QRect(8, 58, 97, 17);
         QTest::newRow("cbAutoCorrect") << "cbAutoCorrect" << QRect(8, 58, 97, 17);
         QTest::newRow("labelDensityFileName") << "labelDensityFileName" << QRect(151, 14, 0, 0);
         QTest::newRow("labelCalibrationFilename")
@@ -259,10 +278,14 @@ class WindowLayoutTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("expected");
         const QSize grown(851, 586);  // 200 wider, 100 taller
-        QTest::newRow("grown: density text stretches both ways")
-            << grown << "MemoDensity" << QRect(8, 81, 585, 497);
-        QTest::newRow("grown: calibration text follows the right edge, stretches down")
-            << grown << "MemoCalibration" << QRect(599, 81, 244, 497);
+        // The text areas share the width gained as they share it at design size, 385 to 244:
+        // 122 of 200 to the density text, and the gap between them stays 6.
+        QTest::newRow("grown: density text takes its share of the width, stretches down")
+            << grown << "MemoDensity" << QRect(8, 81, 507, 497);
+        QTest::newRow("grown: calibration text takes the rest, follows the right edge")
+            << grown << "MemoCalibration" << QRect(521, 81, 322, 497);
+        QTest::newRow("grown: the buttons beside the labels follow the right edge")
+            << grown << "btnImportMeasurements" << QRect(648, 33, 195, 23);
         QTest::newRow("grown: help follows the right edge")
             << grown << "btnHelp" << QRect(799, 8, 44, 25);
         QTest::newRow("grown: open button stays")
@@ -276,9 +299,9 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("grown: errors label stays")
             << grown << "labelErrors" << QRect(309, 62, 0, 0);
         const QSize shrunk(551, 386);  // 100 narrower, 100 lower
-        QTest::newRow("shrunk: density text") << shrunk << "MemoDensity" << QRect(8, 81, 285, 297);
+        QTest::newRow("shrunk: density text") << shrunk << "MemoDensity" << QRect(8, 81, 324, 297);
         QTest::newRow("shrunk: calibration text")
-            << shrunk << "MemoCalibration" << QRect(299, 81, 244, 297);
+            << shrunk << "MemoCalibration" << QRect(338, 81, 205, 297);
         QTest::newRow("shrunk: help") << shrunk << "btnHelp" << QRect(499, 8, 44, 25);
         QTest::newRow("shrunk: the chart's button follows the right edge")
             << shrunk << "btnMakeTargetChart" << QRect(368, 8, 125, 25);
@@ -305,10 +328,11 @@ class WindowLayoutTest : public QObject {
     void minimumSizeKeepsControlsApart_data() {
         QTest::addColumn<QSize>("asked");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("far below") << QSize(1, 1) << QSize(492, 189);
-        QTest::newRow("narrower only") << QSize(200, 486) << QSize(492, 486);
+        // 519: the errors label's design caption, a gap, and "Save Density File..." beside it.
+        QTest::newRow("far below") << QSize(1, 1) << QSize(519, 189);
+        QTest::newRow("narrower only") << QSize(200, 486) << QSize(519, 486);
         QTest::newRow("lower only") << QSize(651, 100) << QSize(651, 189);
-        QTest::newRow("at the minimum") << QSize(492, 189) << QSize(492, 189);
+        QTest::newRow("at the minimum") << QSize(519, 189) << QSize(519, 189);
     }
 
     void minimumSizeKeepsControlsApart() {
@@ -352,6 +376,8 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("Enter on Help") << "btnHelp" << int(Qt::Key_Enter) << 0 << 1;
         QTest::newRow("Return on Help") << "btnHelp" << int(Qt::Key_Return) << 0 << 1;
         QTest::newRow("Return on Open") << "buttonCGATS_Open" << int(Qt::Key_Return) << 1 << 0;
+        QTest::newRow("Return on Import")
+            << "btnImportMeasurements" << int(Qt::Key_Return) << 1 << 0;
         QTest::newRow("Escape on Help does nothing") << "btnHelp" << int(Qt::Key_Escape) << 0 << 0;
     }
 
@@ -386,6 +412,12 @@ class WindowLayoutTest : public QObject {
         QTest::newRow("Ctrl+B builds")
             << int(Qt::Key_B) << ctrl << true << QStringList{"dlgSaveCalibrationCurves"} << 0;
         QTest::newRow("F1 is Help") << int(Qt::Key_F1) << 0 << false << QStringList{} << 1;
+        QTest::newRow("Ctrl+I imports")
+            << int(Qt::Key_I) << ctrl << false << QStringList{"dlgImportMeasurements"} << 0;
+        QTest::newRow("Ctrl+S while nothing is held to save")
+            << int(Qt::Key_S) << ctrl << false << QStringList{} << 0;
+        QTest::newRow("Ctrl+S saves the density text")
+            << int(Qt::Key_S) << ctrl << true << QStringList{"dlgSaveDensityFile"} << 0;
         QTest::newRow("B alone does nothing") << int(Qt::Key_B) << 0 << true << QStringList{} << 0;
     }
 
@@ -410,6 +442,37 @@ class WindowLayoutTest : public QObject {
         QCOMPARE(static_cast<int>(driver.script.openedUrls.size()), addresses);
         QVERIFY(memo->hasFocus());
         QVERIFY(driver.script.boxes.empty());
+    }
+
+    // What the keys and the text areas' menus reach, a click on the window reaches too.
+    void buttonsDoWhatTheirKeysDo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::newRow("import") << "btnImportMeasurements" << QStringList{"dlgImportMeasurements"};
+        QTest::newRow("save density file")
+            << "btnSaveDensityFile" << QStringList{"dlgSaveDensityFile"};
+        QTest::newRow("show curves") << "btnShowCurves" << QStringList{};
+    }
+
+    void buttonsDoWhatTheirKeysDo() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, dialogs);
+        WindowDriver driver;
+        QVERIFY(!driver.button("btnSaveDensityFile")->isEnabled());
+        driver.open(QStringLiteral(QUENDAL_EXAMPLES_DIR "/ramps-17.den.txt"));
+        QVERIFY(driver.button("btnSaveDensityFile")->isEnabled());
+        driver.script.fileDialogs.clear();
+        driver.script.cancel();
+        QTest::mouseClick(driver.button(name.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(driver.script.fileDialogs, dialogs);
+        QVERIFY(driver.script.boxes.empty());
+        const auto curves =
+            driver.window().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const bool curvesShown = std::any_of(curves.begin(), curves.end(), [](QWidget* child) {
+            return child->isWindow() && child->isVisible() &&
+                   child->windowTitle() == QLatin1String("Curves");
+        });
+        QCOMPARE(curvesShown, name == "btnShowCurves");
     }
 
     // Shift+F10 opens a text area's menu as the Menu key does, with the same entries.
@@ -457,7 +520,7 @@ class WindowLayoutTest : public QObject {
         open->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(open->hasFocus());
         QStringList visited;
-        for (int stop = 0; stop < 6; ++stop) {
+        for (int stop = 0; stop < 10; ++stop) {
             QWidget* focused = QApplication::focusWidget();
             visited.append(focused->objectName());
             if (auto* memo = qobject_cast<QAbstractScrollArea*>(focused)) {
@@ -477,9 +540,11 @@ class WindowLayoutTest : public QObject {
                 QTest::keyClick(focused, Qt::Key_Tab);
             }
         }
-        QCOMPARE(visited,
-                 QStringList({"buttonCGATS_Open", "MemoDensity", "buttonBuildQuendalCalibration",
-                              "MemoCalibration", "btnMakeTargetChart", "btnHelp"}));
+        QCOMPARE(
+            visited,
+            QStringList({"buttonCGATS_Open", "MemoDensity", "buttonBuildQuendalCalibration",
+                         "cbSmooth", "MemoCalibration", "btnImportMeasurements",
+                         "btnSaveDensityFile", "btnShowCurves", "btnMakeTargetChart", "btnHelp"}));
     }
 
     // Each column name of the density text's header stands over its column: the readings of a
@@ -534,6 +599,17 @@ class WindowLayoutTest : public QObject {
                               << "F1";
         QTest::newRow("chart") << "btnMakeTargetChart" << button << "Make Target Chart..."
                                << "Make a chart to print and measure, and its template";
+        // Named without the key their caption shows, which follows as the description.
+        QTest::newRow("import") << "btnImportMeasurements" << button << "Import Measurements..."
+                                << "Ctrl+I";
+        QTest::newRow("save density file")
+            << "btnSaveDensityFile" << button << "Save Density File..."
+            << "Ctrl+S";
+        QTest::newRow("show curves") << "btnShowCurves" << button << "Show Curves"
+                                     << "Ctrl+K";
+        QTest::newRow("smooth") << "cbSmooth" << int(QAccessible::CheckBox) << "Smooth Ramps"
+                                << "Smooth each ramp before building, keeping its first and last "
+                                   "readings";
         QTest::newRow("density text")
             << "MemoDensity" << int(QAccessible::EditableText) << "Density file"
             << "The lines of the density file opened or imported";
@@ -610,9 +686,9 @@ class WindowLayoutTest : public QObject {
         // Widening the window until the buttons at the top right clear the caption's end takes
         // the tooltip away again.
         const int buttonsWidth =
-            quendal::kClientWidth - quendal::rowOf(quendal::Control::btnMakeTargetChart).left;
+            quendal::kClientWidth - quendal::rowOf(quendal::Control::btnShowCurves).left;
         driver.window().resize(label->geometry().right() + 10 + buttonsWidth, 486);
-        QTRY_VERIFY(driver.button("btnMakeTargetChart")->x() > label->geometry().right());
+        QTRY_VERIFY(driver.button("btnShowCurves")->x() > label->geometry().right());
         QCOMPARE(label->toolTip(), QString());
     }
 
@@ -634,7 +710,7 @@ class WindowLayoutTest : public QObject {
             QTest::newRow(name.toLatin1().constData()) << name << true;
         }
         for (const QString& name :
-             kLabels + QStringList{"cbAutoCorrect", "MemoDensity", "MemoCalibration"}) {
+             kLabels + QStringList{"cbAutoCorrect", "cbSmooth", "MemoDensity", "MemoCalibration"}) {
             QTest::newRow(name.toLatin1().constData()) << name << false;
         }
     }
@@ -675,12 +751,40 @@ class WindowLayoutTest : public QObject {
         QCOMPARE(colour == QColor(Qt::blue), blue);
     }
 
+    // A dark theme's palette: the labels' light blue reads on its dark button face.
+    void labelsStayReadableOnADarkPalette() {
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        {
+            WindowDriver driver;
+            const QColor colour = driver.find<QLabel>("labelCalibrationFilename")
+                                      ->palette()
+                                      .color(QPalette::WindowText);
+            QCOMPARE(colour, QColor::fromRgb(static_cast<QRgb>(quendal::kCaptionBlueOnDark)));
+            QCOMPARE(
+                driver.find<QLabel>("labelRealFileName")->palette().color(QPalette::WindowText),
+                QColor(Qt::white));
+        }
+        QApplication::setPalette(before);
+    }
+
     void tabOrder() {
         WindowDriver driver;
-        const QStringList expected = {
-            "buttonCGATS_Open", "MemoDensity",        "buttonBuildQuendalCalibration",
-            "MemoCalibration",  "btnMakeTargetChart", "btnHelp",
-            "cbAutoCorrect"};
+        const QStringList expected = {"buttonCGATS_Open",
+                                      "MemoDensity",
+                                      "buttonBuildQuendalCalibration",
+                                      "cbSmooth",
+                                      "MemoCalibration",
+                                      "btnImportMeasurements",
+                                      "btnSaveDensityFile",
+                                      "btnShowCurves",
+                                      "btnMakeTargetChart",
+                                      "btnHelp",
+                                      "cbAutoCorrect"};
         QStringList order;
         QWidget* start = driver.find<QWidget>("buttonCGATS_Open");
         QWidget* next = start;
@@ -695,17 +799,20 @@ class WindowLayoutTest : public QObject {
 
     void tabMovesThroughVisibleControls() {
         WindowDriver driver;
-        // Enabled and visible: open button, density text, calibration text, chart, help.
+        // Enabled and visible before a file is held: all but the build and the density text's
+        // saving.
         QWidget* open = driver.find<QWidget>("buttonCGATS_Open");
         open->setFocus();
         QTRY_VERIFY(open->hasFocus());
         QStringList visited;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 9; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(visited, QStringList({"MemoDensity", "MemoCalibration", "btnMakeTargetChart",
-                                       "btnHelp", "buttonCGATS_Open"}));
+        QCOMPARE(visited,
+                 QStringList({"MemoDensity", "cbSmooth", "MemoCalibration", "btnImportMeasurements",
+                              "btnShowCurves", "btnMakeTargetChart", "btnHelp", "buttonCGATS_Open",
+                              "MemoDensity"}));
     }
 
     void autoCorrectToolTip() {

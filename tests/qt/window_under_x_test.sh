@@ -202,7 +202,8 @@ start "$work/$long_name"
 # shellcheck disable=SC2086
 click $help_button
 wait_for test -s "$work/opened-address" || true
-grep -q '/quendal-linearization.html$' "$work/opened-address" 2>/dev/null ||
+# The help page where its host answers, else (offline) the manual the build made.
+grep -qE '(/quendal-linearization.html|/manual/index.html)$' "$work/opened-address" 2>/dev/null ||
   fail "a click at the centre of Help did not reach it"
 stop
 echo "passed: the Help button is drawn whole and clickable with a long density file name"
@@ -248,7 +249,10 @@ xdotool key Escape
 wait_until_gone "$open_title"
 rm -f "$work/opened-address"
 press_in_main_window F1
-wait_for test -s "$work/opened-address" || fail "F1 did not hand the help page to the browser"
+wait_for test -s "$work/opened-address" || fail "F1 did not hand the manual to the browser"
+# The manual installed beside the program, with or without a network.
+grep -q '/share/quendal-linearization/manual/index.html$' "$work/opened-address" ||
+  fail "F1 opened $(cat "$work/opened-address"), not the manual beside the program"
 press_in_main_window Tab  # from "Open Density File" to the density text
 menu_opens_and_closes Menu
 menu_opens_and_closes shift+F10

@@ -52,6 +52,20 @@ bool FakePlatform::openAddress(const std::string& address) {
     return addressesOpen;
 }
 
+std::optional<bool> FakePlatform::addressAnswers(const std::string& address) {
+    askedAddresses.push_back(address);
+    return addressesAnswer;
+}
+
+std::string FakePlatform::manualPage() {
+    return manual;
+}
+
+bool FakePlatform::openLocalPage(const std::string& path) {
+    openedPages.push_back(path);
+    return addressesOpen;
+}
+
 OpenDialogResult FakePlatform::openMeasurementFileDialog(const DialogStart& start) {
     starts.push_back(start);
     ++importDialogs;

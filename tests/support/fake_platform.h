@@ -19,6 +19,12 @@ class FakePlatform : public Platform {
     void errorBox(const std::string& message, const std::string& reason) override;
     /// Records the address; answers `addressesOpen`.
     bool openAddress(const std::string& address) override;
+    /// Records the address asked about; answers `addressesAnswer`, never reaching a network.
+    std::optional<bool> addressAnswers(const std::string& address) override;
+    /// `manual`: empty, as though none were installed, unless the test names one.
+    std::string manualPage() override;
+    /// Records the page; answers `addressesOpen`.
+    bool openLocalPage(const std::string& path) override;
     OpenDialogResult openMeasurementFileDialog(const DialogStart& start) override;
     SaveDialogResult saveDensityFileDialog(const DialogStart& start) override;
     OpenDialogResult openChartTemplateDialog(const DialogStart& start) override;
@@ -52,6 +58,10 @@ class FakePlatform : public Platform {
     std::vector<std::string> errorReasons;  // one per box, empty where none was given
     std::vector<std::string> openedAddresses;
     bool addressesOpen = true;
+    std::vector<std::string> askedAddresses;  // whose host was asked whether it answers
+    bool addressesAnswer = true;
+    std::string manual;                        // what manualPage answers
+    std::vector<std::string> openedPages;      // local pages handed to the browser
     std::vector<DialogStart> starts;           // what each file dialog was asked to start with
     std::vector<std::size_t> boxesBeforeSave;  // boxes shown when each curves save dialog opened
     int openDialogs = 0;

@@ -202,7 +202,17 @@ TEST(Win32CurvesWindow, CtrlKShowsTheBuiltRampsAsTheCoreLaysThemOutAndTheirRepor
         ASSERT_EQ(lines.count(name), 1u) << name;
         expectSamePoints(lines.at(name), expected.ladder, expected.asBuilt[ink], name);
     }
-    EXPECT_EQ(lines.size(), kCurvesFileInks.size());  // nothing measured apart, no comparison
+    // Nothing measured apart, no comparison: the four ramps, and where each stops rising.
+    EXPECT_EQ(lines.size(), 2 * kCurvesFileInks.size());
+    const CurvesChartModel model = curvesChartModel(expected, nullptr);
+    for (const Ink ink : kCurvesFileInks) {
+        const std::string name = std::string(inkWord(ink)) + " stops";
+        ASSERT_EQ(lines.count(name), 1u) << name;
+        ASSERT_TRUE(model.stops[ink]) << name;
+        ASSERT_EQ(lines.at(name).size(), 1u) << name;
+        EXPECT_NEAR(lines.at(name)[0].coverage, model.stops[ink]->coverage, 1e-5) << name;
+        EXPECT_NEAR(lines.at(name)[0].density, model.stops[ink]->density, 1e-5) << name;
+    }
     EXPECT_EQ(textOf(GetDlgItem(curves, win32::kIdRampReport)),
               win32::wideLines(curvesReportLines(expected, nullptr, userFormatter())));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(curves, win32::kIdCompareWith)));
@@ -238,8 +248,13 @@ TEST(Win32CurvesWindow, ComparesWithAnEarlierFileAndClearsTheComparison) {
 
     // The first button has the focus, and Enter presses it before Tab was ever pressed.
     pressKeys(curves, {VK_RETURN});
-    const HWND dialog = app.waitForDialog(L"Compare With an Earlier Density File");
+    const HWND dialog = app.waitForDialog(L"Compare With an Earlier Run");
     ASSERT_NE(dialog, nullptr);
+    // What a lab keeps of an earlier run first: density, curves and measurement files.
+    const std::vector<std::wstring> types = comboEntries(descendantWithId(dialog, kFileTypeCombo));
+    ASSERT_EQ(types.size(), 5u);
+    EXPECT_EQ(types.front().rfind(L"Earlier runs (", 0), 0u);
+    EXPECT_EQ(types.back(), L"All files (*)");
     chooseInDialog(dialog, wideFromUtf8(then));
     const std::wstring compared =
         win32::wideLines(curvesReportLines(now, &*earlier, userFormatter()));
@@ -739,6 +754,30 @@ TEST(Win32CurvesWindow, PrintWithoutAPrinterSaysWhyOnce) {
 
 // The density text's context menu: Copy, Select All, then Import Measurements..., Save Density
 // File... and Show Curves; Up from no selection picks the last entry.
+// The window's own buttons reach what the keys and the menus reach.
+TEST(Win32CurvesWindow, TheButtonsShowCurvesImportAndSaveTheDensityText) {
+    const TempDir work;
+    const WindowProcess app({wideFromUtf8(example("ramps-17.den.txt"))});
+    ASSERT_TRUE(waitUntil(
+        [&] { return IsWindowEnabled(app.control(win32::kIdSaveDensityFile)) != FALSE; }));
+    SendMessageW(app.control(win32::kIdShowCurves), BM_CLICK, 0, 0);
+    EXPECT_NE(shownCurvesWindow(app), nullptr);
+    SetForegroundWindow(app.window());
+
+    PostMessageW(app.control(win32::kIdSaveDensityFile), BM_CLICK, 0, 0);
+    const HWND save = app.waitForDialog(L"Save Density File");
+    ASSERT_NE(save, nullptr);
+    PostMessageW(save, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntilGone(save));
+
+    PostMessageW(app.control(win32::kIdImportMeasurements), BM_CLICK, 0, 0);
+    const HWND import = app.waitForDialog(L"Import Measurements");
+    ASSERT_NE(import, nullptr);
+    PostMessageW(import, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntilGone(import));
+    EXPECT_TRUE(app.handledWhatWasPosted());
+}
+
 TEST(Win32CurvesWindow, SaveDensityFileFromTheContextMenuWritesWhatWasOpened) {
     const TempDir work;
     const std::string input = example("ramps-17.den.txt");

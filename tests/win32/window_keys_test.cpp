@@ -108,9 +108,11 @@ TEST(Win32WindowKeys, FocusStartsOnOpenAndTabCyclesEveryTabStopEscapeClosesNothi
     using namespace win32;
     const WindowProcess app;
     EXPECT_TRUE(focusBecomes(app, app.control(kIdOpen)));
-    // Build is disabled: Tab passes it by, as it passes the chart's button in a build without
-    // the chart writers.
-    std::vector<int> stops = {kIdOpen, kIdMemoDensity, kIdMemoCalibration};
+    // Build and the density text's saving are disabled: Tab passes them by, as it passes the
+    // chart's button in a build without the chart writers.
+    std::vector<int> stops = {
+        kIdOpen,      kIdMemoDensity, kIdSmooth, kIdMemoCalibration, kIdImportMeasurements,
+        kIdShowCurves};
     if (IsWindowEnabled(app.control(kIdChart)) != FALSE) {
         stops.push_back(kIdChart);
     }
@@ -131,10 +133,13 @@ TEST(Win32WindowKeys, TabReachesBuildOnceAFileIsOpen) {
     ASSERT_TRUE(waitUntil([&] { return IsWindowEnabled(app.control(kIdBuild)) != FALSE; }));
     expectKeys(app, {
                         {kIdMemoDensity, VK_TAB, 0, kIdBuild},
-                        {kIdBuild, VK_TAB, 0, kIdMemoCalibration},
-                        {kIdMemoCalibration, VK_TAB, VK_SHIFT, kIdBuild},
+                        {kIdBuild, VK_TAB, 0, kIdSmooth},
+                        {kIdSmooth, VK_TAB, VK_SHIFT, kIdBuild},
                         {kIdBuild, VK_TAB, VK_SHIFT, kIdMemoDensity},
                         {kIdBuild, VK_ESCAPE, 0, kIdBuild},
+                        // Held, the density text can be saved: its button takes the focus too.
+                        {kIdImportMeasurements, VK_TAB, 0, kIdSaveDensityFile},
+                        {kIdSaveDensityFile, VK_TAB, 0, kIdShowCurves},
                     });
     // Enter presses the focused button, as Space does: the save dialog opens.
     ASSERT_TRUE(focus(app, app.control(kIdBuild)));
@@ -152,6 +157,10 @@ TEST(Win32WindowKeys, ShortcutsOpenAndBuildFromAnyControl) {
     const WindowProcess app;
     ASSERT_TRUE(focus(app, app.control(kIdHelp)));
     press(app, 'B', VK_CONTROL);
+    ASSERT_TRUE(app.handledWhatWasPosted());
+    EXPECT_EQ(app.shownDialog(), nullptr);
+    // Nor Ctrl+S while no density text is held to save.
+    press(app, 'S', VK_CONTROL);
     ASSERT_TRUE(app.handledWhatWasPosted());
     EXPECT_EQ(app.shownDialog(), nullptr);
 
@@ -395,9 +404,11 @@ TEST(Win32WindowNames, EveryTabStopHasAName) {
         }
     }
     EXPECT_EQ(names,
-              (std::vector<std::wstring>{L"Open Density File", win32::kDensityTextName,
-                                         L"Build Quendal File", win32::kCalibrationTextName,
-                                         L"Make Target Chart...", L"Help", L"Auto Correct"}));
+              (std::vector<std::wstring>{
+                  L"Open Density File", win32::kDensityTextName, L"Build Quendal File",
+                  L"Smooth Ramps", win32::kCalibrationTextName, L"Import Measurements... (Ctrl+I)",
+                  L"Save Density File... (Ctrl+S)", L"Show Curves (Ctrl+K)",
+                  L"Make Target Chart...", L"Help", L"Auto Correct"}));
 }
 
 // The program started with `arguments`, answering in a box of `caption` before any window:

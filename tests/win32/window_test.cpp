@@ -199,9 +199,15 @@ TEST(Win32Window, ClientAreaCaptionAndFrame) {
     GetWindowRect(app.window(), &frame);
     EXPECT_EQ(frame.left, 0);
     EXPECT_EQ(frame.top, 0);
-    // The button-face colour where no control covers the client area.
+    // The button-face colour where no control covers the client area: between the label of the
+    // second line and "Import Measurements...".
+    const RECT label = placeOf(app.control(win32::kIdCalibrationFilename));
+    const RECT importButton = placeOf(app.control(win32::kIdImportMeasurements));
+    ASSERT_LT(label.right + scaled(4), importButton.left - scaled(4));
     EXPECT_TRUE(waitUntil([&] {
-        return pixelsWhere(app.window(), {scaled(320), scaled(8), scaled(340), scaled(30)},
+        return pixelsWhere(app.window(),
+                           {label.right + scaled(4), importButton.top + scaled(3),
+                            importButton.left - scaled(4), importButton.bottom - scaled(3)},
                            [](COLORREF c) { return c != GetSysColor(COLOR_BTNFACE); }) == 0;
     }));
 }
@@ -280,10 +286,12 @@ TEST(Win32Window, TabWalksTheControlsInTheirOrder) {
             order.push_back(GetDlgCtrlID(child));
         }
     }
-    EXPECT_EQ(order, (std::vector<int>{win32::kIdOpen, win32::kIdMemoDensity, win32::kIdBuild,
-                                       win32::kIdMemoCalibration,
-                                       win32::controlId(Control::btnMakeTargetChart),
-                                       win32::kIdHelp, win32::kIdAutoCorrect}));
+    EXPECT_EQ(order,
+              (std::vector<int>{win32::kIdOpen, win32::kIdMemoDensity, win32::kIdBuild,
+                                win32::kIdSmooth, win32::kIdMemoCalibration,
+                                win32::kIdImportMeasurements, win32::kIdSaveDensityFile,
+                                win32::kIdShowCurves, win32::controlId(Control::btnMakeTargetChart),
+                                win32::kIdHelp, win32::kIdAutoCorrect}));
     EXPECT_TRUE(GetWindowLongPtrW(app.window(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
 }
 
@@ -299,11 +307,13 @@ TEST(Win32Window, ControlsFollowTheEdgesTheyAreAnchoredTo) {
     const RECT calibration = placeOf(app.control(win32::kIdMemoCalibration));
     const RECT help = placeOf(app.control(win32::kIdHelp));
     const RECT open = placeOf(app.control(win32::kIdOpen));
+    // The text areas share the width gained as they share it at design size, 385 to 244: 73 of
+    // 120 to the density text; the gap between them stays.
     EXPECT_EQ(density.left, scaled(8));
-    EXPECT_EQ(density.right - density.left, scaled(385) + kWider);
+    EXPECT_EQ(density.right - density.left, scaled(385) + 73);
     EXPECT_EQ(density.bottom - density.top, scaled(397) + kTaller);
-    EXPECT_EQ(calibration.left, scaled(399) + kWider);
-    EXPECT_EQ(calibration.right - calibration.left, scaled(244));
+    EXPECT_EQ(calibration.left, density.right + scaled(6));
+    EXPECT_EQ(calibration.right - calibration.left, scaled(244) + 47);
     EXPECT_EQ(calibration.bottom - calibration.top, scaled(397) + kTaller);
     EXPECT_EQ(help.left, scaled(599) + kWider);
     EXPECT_EQ(help.top, scaled(8));
@@ -506,8 +516,9 @@ TEST(Win32Window, OpenDialogOffersTheFiltersAndTheEncodingsAndKeepsTheChoice) {
               (std::vector<std::wstring>{L"ANSI", L"ASCII", L"Unicode", L"Big Endian Unicode",
                                          L"UTF-8", L"UTF-7"}));
     EXPECT_EQ(SendMessageW(encodings, CB_GETCURSEL, 0, 0), 0);
+    // Named, with the patterns as designed.
     EXPECT_EQ(comboEntries(descendantWithId(dialog, kFileTypeCombo)),
-              (std::vector<std::wstring>{L"*.den.txt", L"*"}));
+              (std::vector<std::wstring>{L"Density files (*.den.txt)", L"All files (*)"}));
     SendMessageW(encodings, CB_SETCURSEL, 4, 0);
     const std::wstring chosen = fullPathOf(example("ramps-17.den.txt"));
     chooseInDialog(dialog, chosen);
